@@ -1,0 +1,244 @@
+// Every command builder against the literal text the player server expects.
+// A null expected text means the builder must refuse (return a null string).
+
+#include "protocol/Commands.h"
+
+#include <QTest>
+
+using namespace tuneloft::protocol;
+
+namespace {
+
+LibraryQuery query(const QString &search = {}, QList<int> ids = {})
+{
+    return {QStringLiteral("3"), QStringLiteral("video"), QStringLiteral("6"),
+            QStringLiteral("contain"), QStringLiteral("ASC"), search, ids};
+}
+
+QVariantList pairOf(const QString &a, const QString &b)
+{
+    return {a, b};
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void initialRequestsInOrder();
+    void initialRequestsRefuseOnlyWhatCannotBeCarried();
+};
+
+void TestCommands::texts_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char *name, const QString &actual, const char *expected) {
+        QTest::newRow(name) << actual << (expected ? QString::fromUtf8(expected) : QString());
+    };
+    const char *refused = nullptr;
+
+    // Transport: every cmd value goes through the same template.
+    const char *cmds[] = {"play",     "stop",       "prev",     "nxt",    "fb",          "ff",
+                          "vol_minus", "vol_plus",  "mute",     "achl",   "achs",        "achr",
+                          "vratio",   "toggleqr",   "v_ctrlbar", "v_playlist", "nextinfo", "sing",
+                          "shuffle",  "repeat",     "saveplaylist", "clearplaylist"};
+    for (const char *c : cmds) {
+        const QByteArray expected = "{'send':{'cmd':'" + QByteArray(c) + "'}}";
+        QTest::newRow(c) << transport(QString::fromLatin1(c)) << QString::fromLatin1(expected);
+    }
+    row("atrack 2", audioTrack(2), R"({'send':{'cmd':'atrack', 'opt':'2'}})");
+    row("atrack 10", audioTrack(10), R"({'send':{'cmd':'atrack', 'opt':'10'}})");
+    row("poweroff", powerOff("k3y"), R"({'poweroff':'k3y'})");
+    row("poweroff quote", powerOff("k'y"), refused);
+
+    // Requests.
+    row("get favorites", request(u"getfavoriteitems"), R"({'get': 'getfavoriteitems'})");
+    row("gettvshowfile empty", getTvShowFile(""), R"({'get':'gettvshowfile', 'q':''})");
+    row("gettvshowfile bbc", getTvShowFile("bbc"), R"({'get':'gettvshowfile', 'q':'bbc'})");
+    row("gettvshowfile quote", getTvShowFile("it's"), refused);
+
+    // Library items.
+    row("addtoandplay", addToAndPlay("12_video"), R"({'addtoandplay':'12_video'})");
+    row("addtonext", addToNext("12_video"), R"({'addtonext':'12_video'})");
+    row("addtolist", addToList("12_audio"), R"({'addtolist':'12_audio'})");
+    row("addtolist quote", addToList("1'2_video"), refused);
+    row("togglefavorite on", toggleFavorite("12_video", true), R"({'togglefavorite':'12_video_1'})");
+    row("togglefavorite off", toggleFavorite("12_video", false), R"({'togglefavorite':'12_video_0'})");
+
+    // Library query: the three page forms differ only in the marked spots.
+    row("library first", libraryItems(query()),
+        R"({'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'', 'artists':[]}})");
+    row("library first artists", libraryItems(query("rock", {4, 17})),
+        R"({'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'rock', 'artists':[4, 17]}})");
+    row("library next", libraryItems(query(), LibraryPage::Next, 3),
+        R"({'getlibraryitemsv207': '3_video','q':{'currentpage':3, 'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'', 'artists':[]}})");
+    row("library previous", libraryItems(query("", {5}), LibraryPage::Previous, 1),
+        R"({'getlibraryitemsv207': '3_video','q':{'currentpage':1, 'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'','artists':[5]}})");
+    row("library search quote", libraryItems(query("rock'n")), refused);
+
+    // Artist query: quoted libid only when a library is opened; blanks
+    // around 'pagesize' differ per form.
+    row("artists open", artists(query(), ArtistsForm::Open),
+        R"({'artists': {'libid': '3', 'tablename': 'video','pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':''}})");
+    row("artists typed", artists(query("ab"), ArtistsForm::Typed),
+        R"({'artists': {'libid': 3, 'tablename': 'video','pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'ab'}})");
+    row("artists method", artists(query(), ArtistsForm::MethodChanged),
+        R"({'artists': {'libid': 3, 'tablename': 'video', 'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':''}})");
+    row("artists next", artists(query(), ArtistsForm::NextPage, 2),
+        R"({'artists': {'libid': 3, 'tablename': 'video', 'currentpage':2,  'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':''}})");
+    row("artists previous", artists(query(), ArtistsForm::PreviousPage, 1),
+        R"({'artists': {'libid': 3, 'tablename': 'video', 'currentpage':1, 'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':''}})");
+    {
+        LibraryQuery bareQuote = query();
+        bareQuote.libraryId = QStringLiteral("3'");
+        row("artists bare libid quote", artists(bareQuote, ArtistsForm::Typed), refused);
+    }
+
+    // Current playlist and collections.
+    row("playlistplaynow", playlistPlayNow(0), R"({'playlistplaynow':0})");
+    row("reorderplaylist", reorderPlaylist(17, 0, 2), R"({'reorderplaylist':'17_0_2'})");
+    row("removefromplaylist", removeFromPlaylist(5, 3), R"({'removefromplaylist':'5_3'})");
+    row("getcollectionitems", getCollectionItems("Party"), R"({'getcollectionitems': 'Party'})");
+    row("getcollectionitems none", getCollectionItems(""), R"({'getcollectionitems': ''})");
+    const QVariantList oneItem{QVariant(pairOf("Song \"A\"", "C:\\m\\a.mp3"))};
+    row("collections switch one", collectionsAddToList(oneItem, true),
+        R"({"collectionsaddtolist":{"items":[["Song \"A\"","C:\\m\\a.mp3"]],"clearmode":1}})");
+    // Items go back with the types they came with: integer stays integer.
+    const QVariantList typed{QVariant(QVariantList{QStringLiteral("T"), 3, 2.0, true, QVariant()})};
+    row("collections keeps types", collectionsAddToList(typed, false),
+        R"({"collectionsaddtolist":{"items":[["T",3,2.0,true,null]],"clearmode":0}})");
+    row("collections add empty", collectionsAddToList({}, false),
+        R"({"collectionsaddtolist":{"items":[],"clearmode":0}})");
+
+    // Streams: pcplaynow carries the pair, the others a list of pairs.
+    row("pcplaynow", pcPlayNow("/live/1", "[TV Show] News"), R"({"pcplaynow":["/live/1","[TV Show] News"]})");
+    row("pcaddtonext", pcAddToNext("/live/1", "[TV Show] News"), R"({"pcaddtonext":[["/live/1","[TV Show] News"]]})");
+    row("pcaddtolist", pcAddToList("/live/1", "[TV Show] News"), R"({"pcaddtolist":[["/live/1","[TV Show] News"]]})");
+    row("pcplaynow escaped", pcPlayNow("http://h/a?b=1&c='2'", "Say \"Hi\" \\ ♪ Café"),
+        R"({"pcplaynow":["http://h/a?b=1&c='2'","Say \"Hi\" \\ ♪ Café"]})");
+    row("get_Url_Title", get_Url_Title("anykey", "u", "t"), R"({"anykey":[["u","t"]]})");
+
+    // TV channels.
+    row("gettvshowitems", getTvShowItems("list1", "News", ""), R"({'gettvshowitems':['list1','News', '' ]})");
+    row("gettvshowitems search", getTvShowItems("list1", "News", "bbc"), R"({'gettvshowitems':['list1','News', 'bbc' ]})");
+    row("gettvshowitems quote", getTvShowItems("list1", "Kids'", ""), refused);
+
+    // Online video: text in single quotes, key in double quotes.
+    row("getytdata", getYtData("rock  rolls", "k-1"), R"({'getytdata': 'rock  rolls', 'SearchResultKey':"k-1"})");
+    row("getytmoredata", getYtMoreData("rock", "k-1"), R"({'getytmoredata': 'rock', 'SearchResultKey':"k-1"})");
+    row("getytdata text dquote", getYtData("a \"b\"", "k"), R"({'getytdata': 'a "b"', 'SearchResultKey':"k"})");
+    row("getytdata text quote", getYtData("it's", "k"), refused);
+    row("getytdata key dquote", getYtData("a", "k\""), refused);
+    row("ytplaynow", ytPlayNow("https://v/1", "T \"x\""), R"({"ytplaynow":{"url":"https://v/1","title":"T \"x\""}})");
+    row("ytaddtonext", ytAddToNext("/d/f.mp4", "[Download] T"), R"({"ytaddtonext":{"url":"/d/f.mp4","title":"[Download] T"}})");
+    row("ytaddtolist", ytAddToList("u", "t"), R"({"ytaddtolist":{"url":"u","title":"t"}})");
+    row("ytdownload", ytDownload("u", "Tune", "3:05", "p.jpg", "ak", "uk"),
+        R"({"ytdownload":{"url":"u","title":"[YouTube] Tune","duration":"3:05","thumbnail_url":"p.jpg","adminkey":"ak","userkey":"uk"}})");
+    row("ytdownloadlist", ytDownloadList("ak"), R"({'ytdownloadlist': 'ak'})");
+    row("ytwsadmindownload", ytWsAdminDownload("https://v/1"), R"({"ytwsadmindownload":"https://v/1"})");
+    row("ytwsadmincanceldl", ytWsAdminCancelDl("https://v/1"), R"({"ytwsadmincanceldl":"https://v/1"})");
+
+    // Equalizer: reals keep a fraction, integers never sneak in.
+    row("seteq neutral", setEq(QList<double>(18, 10.0), 12, 12),
+        R"({"seteq":[[10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0],12.0,12.0]})");
+    row("seteq mixed", setEq({0, 7.5, 1.1, 20}, 0, 15), R"({"seteq":[[0.0,7.5,1.1,20.0],0.0,15.0]})");
+    row("seteqreset", setEqReset(), R"({"seteq":"seteqreset"})");
+    row("seteqkaraoke", setEqKaraoke(), R"({"seteq":"seteqkaraoke"})");
+
+    // On-screen messages.
+    row("cmdsendmessage", cmdSendMessage("Hello"), R"({'cmdsendmessage': 'Hello'})");
+    row("cmdsendmessage clap", cmdSendMessage("clap"), R"({'cmdsendmessage': 'clap'})");
+    row("cmdsendmessage dquote", cmdSendMessage("say \"hi\""), R"({'cmdsendmessage': 'say "hi"'})");
+    row("cmdsendmessage quote", cmdSendMessage("it's"), refused);
+    row("cmdemojiid", cmdEmojiId("7"), R"({'cmdemojiid': '7'})");
+
+    // Admin.
+    row("sessiononend on", sessionOnEnd(false), R"({'sessiononend':'on'})");
+    row("sessiononend end", sessionOnEnd(true), R"({'sessiononend':'end'})");
+    row("sessiontimeronoff", sessionTimerOnOff(true, "ak"), R"({'sessiontimeronoff': {'onoff': 'true', 'adminkey': 'ak'} })");
+    row("sessiontimeronoff off", sessionTimerOnOff(false, "ak"), R"({'sessiontimeronoff': {'onoff': 'false', 'adminkey': 'ak'} })");
+    row("sessionplus", sessionPlus(2, 30, "ak"), R"({'sessionplus': {'time': [2, 30], 'adminkey': 'ak'} })");
+    row("showhidesessiontime", showHideSessionTime(false, "ak"), R"({'showhidesessiontime':{'adminkey': 'ak', 'showhide': 'false'}})");
+    row("flytxtsave", flyTxtSave("ak"), R"({'flytxtsave': 'ak'})");
+    row("flytxtchecked", flyTxtChecked(true, "ak", 2), R"({'flytxtchecked': '1', 'adminkey': 'ak', 'index': 2 })");
+    row("flytxtchecked cleared", flyTxtChecked(false, "ak", 0), R"({'flytxtchecked': '0', 'adminkey': 'ak', 'index': 0 })");
+    row("flytxtislive", flyTxtIsLive(true, "ak"), R"({'flytxtislive': '1', 'adminkey': 'ak'})");
+    row("flytxtanimation", flyTxtAnimation(false, "ak"), R"({'flytxtanimation': '0', 'adminkey': 'ak'})");
+    row("flytxtrcolor", flyTxtRColor(true, "ak"), R"({'flytxtrcolor': '1', 'adminkey': 'ak'})");
+    row("flytxtrcolor key quote", flyTxtRColor(true, "a'k"), refused);
+
+    // User files: single quotes; the blank before '}' varies per form.
+    row("getuserfiles up", getUserFilesUp("a/b"), R"({'getuserfiles': 'a,,'})");
+    row("getuserfiles up top", getUserFilesUp("music"), R"({'getuserfiles': '.,,'})");
+    row("getuserfiles dir", getUserFilesDir("./", "Films"), R"({'getuserfiles': './,,Films' })");
+    row("getuserfiles dir quote", getUserFilesDir("./", "It's"), refused);
+    row("adduserfileplaynow", addUserFilePlayNow("a", "x.mp4"), R"({'adduserfileplaynow':'a,,x.mp4'})");
+    row("adduserfiletonext", addUserFileToNext("a", "x.mp4"), R"({'adduserfiletonext':'a,,x.mp4'})");
+    row("adduserfiletoplaylist", addUserFileToPlaylist("a", "x.mp4"), R"({'adduserfiletoplaylist':'a,,x.mp4'})");
+
+    // Network drive: double quotes on the drive screen, so a single quote
+    // passes and a double quote is refused.
+    row("getnetworkfiles up", getNetworkFilesUp("/share/films"), R"({"getnetworkfiles": "/share,,"})");
+    row("getnetworkfiles dir", getNetworkFilesDir("/share", "It's"), R"({"getnetworkfiles": "/share,,It's" })");
+    row("getnetworkfiles dir dquote", getNetworkFilesDir("/share", "a\"b"), refused);
+    row("addnetworkfileplaynow", addNetworkFilePlayNow("/share/It's", "a.mkv"),
+        R"({"addnetworkfileplaynow":"/share/It's,,a.mkv"})");
+    row("addnetworkfiletonext", addNetworkFileToNext("/s", "a.mkv"), R"({"addnetworkfiletonext":"/s,,a.mkv"})");
+    row("addnetworkfiletoplaylist", addNetworkFileToPlaylist("/s", "a.mkv"), R"({"addnetworkfiletoplaylist":"/s,,a.mkv"})");
+    row("addnetworkfiletoplaylist dquote", addNetworkFileToPlaylist("/s", "\"a\".mkv"), refused);
+    row("addnetworkfileplaynow ref", addNetworkFilePlayNowRef("/s,,a.mkv"), R"({'addnetworkfileplaynow':'/s,,a.mkv'})");
+    row("addnetworkfiletonext ref", addNetworkFileToNextRef("/s,,a.mkv"), R"({'addnetworkfiletonext':'/s,,a.mkv'})");
+    row("addnetworkfiletoplaylist ref", addNetworkFileToPlaylistRef("/s,,a.mkv"), R"({'addnetworkfiletoplaylist':'/s,,a.mkv'})");
+    row("addnetworkfileplaynow ref quote", addNetworkFilePlayNowRef("/share/It's,,a.mkv"), refused);
+}
+
+void TestCommands::texts()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+
+    // QString compares null and empty as equal; a refusal must be null.
+    QCOMPARE(actual.isNull(), expected.isNull());
+    QCOMPARE(actual, expected);
+}
+
+void TestCommands::initialRequestsInOrder()
+{
+    const QStringList expected = {
+        R"({'chkadmin': 'ak'})",
+        R"({'sessioninfo': 'ak'})",
+        R"({'get': 'gas'})",
+        R"({'get': 'kb'})",
+        R"({'get': 'getlibraries'})",
+        R"({'get': 'getplaylistcollection'})",
+        R"({'get': 'getplaylistitems'})",
+        R"({'get': 'getfavoriteitems'})",
+        R"({'get': 'geteq'})",
+        R"({'get': 'getemojimsg'})",
+        R"({'getuserfiles': ',,' })",
+        R"({"getnetworkfiles": ",," })",
+        R"({'get':'gettvshowfile', 'q':''})",
+        R"({'flytxt': 'ak'})",
+    };
+    QCOMPARE(initialRequests(QStringLiteral("ak"), QString()), expected);
+}
+
+void TestCommands::initialRequestsRefuseOnlyWhatCannotBeCarried()
+{
+    const QStringList sent = initialRequests(QStringLiteral("a'k"), QStringLiteral("bbc"));
+    QCOMPARE(sent.size(), 14);
+    for (int i : {0, 1, 13})
+        QVERIFY2(sent[i].isNull(), qPrintable(QString::number(i)));
+    for (int i = 2; i < 13; ++i)
+        QVERIFY2(!sent[i].isEmpty(), qPrintable(QString::number(i)));
+    QCOMPARE(sent[12], QStringLiteral("{'get':'gettvshowfile', 'q':'bbc'}"));
+}
+
+QTEST_APPLESS_MAIN(TestCommands)
+#include "tst_commands.moc"
