@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Registry.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+// Reconnects when the window comes back and drops the connection when it is hidden.
+// On a desktop "hidden" is the window being hidden or minimised; a focus change is neither.
+class LifeCycleController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(LifeCycleController)
+public:
+    explicit LifeCycleController(QObject *parent = nullptr);
+
+    void attachWindow(QWindow *window);
+    // Feeds one visibility change; public so that the rule can be tested without a window.
+    void onVisibilityChanged(QWindow::Visibility visibility);
+
+signals:
+    void resumed();
+    void hidden();
+
+private:
+    void handleResumed();
+    void handleHidden();
+
+    QPointer<QWindow> m_window;
+    bool m_isHidden = false;
+};
+
+} // namespace tuneloft

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/Registry.h"
+#include "models/ServerList.h"
+#include "models/Settings.h"
+#include "storage/CredentialStore.h"
+#include "storage/KeyValueStore.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace tuneloft {
+
+// Everything the remote remembers between runs, and the settings screen's text fields.
+class MyStorageController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(MyStorageController)
+
+    Q_PROPERTY(tuneloft::Settings settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    Q_PROPERTY(QVariantList servers READ servers NOTIFY serverListChanged)
+    Q_PROPERTY(tuneloft::ServerItem defaultServer READ defaultServer NOTIFY defaultServerChanged)
+    Q_PROPERTY(QStringList watchedList READ watchedList NOTIFY watchedListChanged)
+    Q_PROPERTY(QString watchedString READ watchedString WRITE setWatchedString NOTIFY watchedStringChanged)
+    Q_PROPERTY(QStringList favChannels READ favChannels WRITE setFavChannels NOTIFY favChannelsChanged)
+    Q_PROPERTY(bool isSettingsChanged READ isSettingsChanged WRITE setIsSettingsChanged NOTIFY isSettingsChangedChanged)
+    Q_PROPERTY(QString sortDirection READ sortDirection NOTIFY sortDirectionChanged)
+    Q_PROPERTY(QString adminKeyField MEMBER m_adminKeyField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString userKeyField MEMBER m_userKeyField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString tvModePasswordField MEMBER m_tvModePasswordField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString tvModePortField MEMBER m_tvModePortField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString sessionMessageField MEMBER m_sessionMessageField NOTIFY fieldsChanged)
+    Q_PROPERTY(bool hideUserKey MEMBER m_hideUserKey NOTIFY hideFlagsChanged)
+    Q_PROPERTY(bool hideAdminKey MEMBER m_hideAdminKey NOTIFY hideFlagsChanged)
+    Q_PROPERTY(bool hideTvPassword MEMBER m_hideTvPassword NOTIFY hideFlagsChanged)
+
+public:
+    // Empty directory: the platform's application data location.
+    explicit MyStorageController(const QString &directory = {},
+                                 CredentialStore::Backend backend = CredentialStore::Backend::Automatic,
+                                 QObject *parent = nullptr);
+    ~MyStorageController() override;
+
+    static QString defaultDirectory();
+
+    // Opens the store and runs the six loaders in order; ready runs once all values are in memory.
+    void initStorage(std::function<void()> ready);
+
+    // The loaders, in the order initStorage runs them.
+    void getAllSettings(const Secrets &secrets);
+    void restoreServerList();
+    void getDefaultServer();
+    void getWatchedList();
+    void getWatchedString();
+    void getFavChList();
+
+    // Writers.
+    Q_INVOKABLE void saveSettings();
+    void saveAllSettings(const Json &map);
+    Q_INVOKABLE void storeServerList();
+    void saveDefaultServer(const ServerItem &server);
+    void saveWatchedList(const QStringList &list);
+    Q_INVOKABLE void saveWatchedString(const QString &text);
+    Q_INVOKABLE void saveFavChList(const QStringList &list);
+
+    Q_INVOKABLE bool checkWatchedItem(const QString &path) const;
+    Q_INVOKABLE void toggleWatchedList(const QString &path);
+
+    // Server list edits made by the server screens; each one is stored.
+    Q_INVOKABLE QString addServer(const QString &name, const QString &ip, const QString &port);
+    Q_INVOKABLE void updateServer(const QString &id, const QString &name, const QString &ip, const QString &port);
+    Q_INVOKABLE void deleteServer(const QString &id);
+    Q_INVOKABLE tuneloft::ServerItem serverAt(int index) const;
+
+    Settings settings() const { return m_settings; }
+    Settings &settingsRef() { return m_settings; } // in-place changes, notified by the caller
+    void setSettings(const Settings &s);
+    Q_INVOKABLE void notifySettings() { emit settingsChanged(); }
+    Q_INVOKABLE void setSorting(const QString &sorting);
+
+    const ServerList &serverList() const { return m_serverList; }
+    QVariantList servers() const;
+    ServerItem defaultServer() const { return m_defaultServer; }
+    QStringList watchedList() const { return m_watchedList; }
+    QString watchedString() const { return m_watchedString; }
+    void setWatchedString(const QString &s);
+    QStringList favChannels() const { return m_favChannels; }
+    void setFavChannels(const QStringList &l);
+    bool isSettingsChanged() const { return m_isSettingsChanged; }
+    void setIsSettingsChanged(bool v);
+    QString sortDirection() const { return m_sortDirection; }
+    QString adminKeyField() const { return m_adminKeyField; }
+    QString userKeyField() const { return m_userKeyField; }
+    QString tvModePasswordField() const { return m_tvModePasswordField; }
+    QString tvModePortField() const { return m_tvModePortField; }
+    QString sessionMessageField() const { return m_sessionMessageField; }
+
+    KeyValueStore &store() { return *m_store; }
+    CredentialStore &credentials() { return *m_credentials; }
+
+signals:
+    void settingsChanged();
+    void serverListChanged();
+    void defaultServerChanged();
+    void watchedListChanged();
+    void watchedStringChanged();
+    void favChannelsChanged();
+    void isSettingsChangedChanged();
+    void sortDirectionChanged();
+    void fieldsChanged();
+    void hideFlagsChanged();
+    void settingsSaved(bool ok);
+
+private:
+    void setSortDirectionFrom(const QString &sorting);
+
+    std::unique_ptr<KeyValueStore> m_store;
+    std::unique_ptr<CredentialStore> m_credentials;
+
+    ServerItem m_defaultServer;
+    ServerList m_serverList;
+    Settings m_settings;
+    QStringList m_watchedList;
+    QString m_watchedString = QStringLiteral("Watched");
+    QStringList m_favChannels;
+    bool m_isSettingsChanged = false;
+    QString m_sortDirection = QStringLiteral("ASC");
+    // Placeholders until the stored values are loaded.
+    QString m_adminKeyField = QStringLiteral("730462");
+    QString m_userKeyField = QStringLiteral("358190");
+    QString m_tvModePasswordField = QStringLiteral("927514");
+    QString m_tvModePortField = QStringLiteral("5000");
+    QString m_sessionMessageField = QStringLiteral("Session End: \nThank You.");
+    bool m_hideUserKey = true;
+    bool m_hideAdminKey = true;
+    bool m_hideTvPassword = true;
+};
+
+} // namespace tuneloft

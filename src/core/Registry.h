@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace tuneloft {
+
+// Process-wide home of the controllers: one instance per type, made eagerly
+// (put) or at the first lookup (lazyPut). The first registration of a type wins.
+class Registry
+{
+public:
+    Registry() = default;
+    ~Registry();
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
+
+    // The registry the application (and QML) uses. Tests swap in a fresh one.
+    static Registry &instance();
+    static void setInstance(Registry *registry);
+
+    template <class T>
+    bool put(T *object)
+    {
+        const std::type_index key(typeid(T));
+        if (m_entries.count(key)) {
+            delete object; // keep the first registration
+            return false;
+        }
+        Entry &e = m_entries[key];
+        e.instance = object;
+        e.deleter = [](void *p) { delete static_cast<T *>(p); };
+        m_creationOrder.push_back(key);
+        return true;
+    }
+
+    template <class T>
+    bool lazyPut(std::function<T *()> factory)
+    {
+        const std::type_index key(typeid(T));
+        if (m_entries.count(key))
+            return false;
+        Entry &e = m_entries[key];
+        e.factory = [factory]() -> void * { return factory(); };
+        e.deleter = [](void *p) { delete static_cast<T *>(p); };
+        return true;
+    }
+
+    template <class T>
+    bool lazyPut()
+    {
+        return lazyPut<T>([] { return new T(); });
+    }
+
+    // The instance of T, created now if it was registered lazily; nullptr when T was never registered.
+    template <class T>
+    T *find()
+    {
+        return static_cast<T *>(findRaw(std::type_index(typeid(T))));
+    }
+
+    template <class T>
+    bool isRegistered() const
+    {
+        return m_entries.count(std::type_index(typeid(T))) != 0;
+    }
+
+    template <class T>
+    bool isCreated() const
+    {
+        auto it = m_entries.find(std::type_index(typeid(T)));
+        return it != m_entries.end() && it->second.instance;
+    }
+
+    // Lookup used by the QML singleton bridge: registers T lazily when nobody did, so that
+    // a screen never gets a null singleton.
+    template <class T>
+    T *findForQml()
+    {
+        if (!isRegistered<T>())
+            lazyPut<T>();
+        T *p = find<T>();
+        QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+        return p;
+    }
+
+    // Deletes every instance, newest first.
+    void clear();
+
+private:
+    struct Entry
+    {
+        void *instance = nullptr;
+        std::function<void *()> factory;
+        std::function<void(void *)> deleter;
+    };
+    void *findRaw(std::type_index key);
+
+    std::unordered_map<std::type_index, Entry> m_entries;
+    std::vector<std::type_index> m_creationOrder;
+};
+
+} // namespace tuneloft
+
+// QML singleton bridge: a QML lookup is a registry lookup, lazily creating like a C++ one.
+#define TUNELOFT_REGISTRY_SINGLETON(T)                                                   \
+public:                                                                                  \
+    static T *create(QQmlEngine *, QJSEngine *)                                          \
+    {                                                                                    \
+        return ::tuneloft::Registry::instance().findForQml<T>();                         \
+    }

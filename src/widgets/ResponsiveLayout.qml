@@ -1,0 +1,17 @@
+import QtQuick
+import Tuneloft
+
+// Shows one of three components by the width available to it.
+Item {
+    id: layout
+    property Component phone
+    property Component tablet
+    property Component desktop
+    readonly property int widthClass: Responsive.widthClass(width)
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: layout.widthClass === 0 ? layout.phone
+                       : layout.widthClass === 1 ? layout.tablet : layout.desktop
+    }
+}
