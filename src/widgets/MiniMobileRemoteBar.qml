@@ -1,0 +1,7 @@
+import QtQuick
+import Tuneloft
+
+// First cut; filled in by the next commits.
+Item {
+    objectName: "miniMobileRemoteBar"
+}
