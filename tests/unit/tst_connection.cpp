@@ -1,0 +1,296 @@
+// The connection against a real WebSocket peer on loopback.
+#include "controllers/MyStorageController.h"
+#include "controllers/ServerDataController.h"
+#include "controllers/TabletMainController.h"
+#include "controllers/WebsocketController.h"
+#include "core/Registry.h"
+#include "domain/bindings/SplashBinding.h"
+#include "routes/Navigator.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+using namespace tuneloft;
+
+namespace {
+
+const QStringList kInitial = {
+    QStringLiteral("{'chkadmin': '482731'}"),
+    QStringLiteral("{'sessioninfo': '482731'}"),
+    QStringLiteral("{'get': 'gas'}"),
+    QStringLiteral("{'get': 'kb'}"),
+    QStringLiteral("{'get': 'getlibraries'}"),
+    QStringLiteral("{'get': 'getplaylistcollection'}"),
+    QStringLiteral("{'get': 'getplaylistitems'}"),
+    QStringLiteral("{'get': 'getfavoriteitems'}"),
+    QStringLiteral("{'get': 'geteq'}"),
+    QStringLiteral("{'get': 'getemojimsg'}"),
+    QStringLiteral("{'getuserfiles': ',,' }"),
+    QStringLiteral("{\"getnetworkfiles\": \",,\" }"),
+    QStringLiteral("{'get':'gettvshowfile', 'q':''}"),
+    QStringLiteral("{'flytxt': '482731'}"),
+};
+
+// The player server's side of the wire: records what arrives, per connection.
+class Peer : public QObject
+{
+public:
+    QWebSocketServer server{QStringLiteral("peer"), QWebSocketServer::NonSecureMode};
+    QList<QWebSocket *> clients;
+    QStringList frames;
+    QString greeting; // sent to every new client at once
+
+    Peer()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        connect(&server, &QWebSocketServer::newConnection, this, [this] {
+            while (auto *c = server.nextPendingConnection()) {
+                clients.append(c);
+                connect(c, &QWebSocket::textMessageReceived, this, [this](const QString &t) { frames.append(t); });
+                if (!greeting.isEmpty())
+                    c->sendTextMessage(greeting);
+            }
+        });
+    }
+    QString port() const { return QString::number(server.serverPort()); }
+    QWebSocket *last() const { return clients.isEmpty() ? nullptr : clients.last(); }
+};
+
+ServerItem serverAt(const QString &port)
+{
+    ServerItem s;
+    s.serverID = QStringLiteral("peer-id");
+    s.serverName = QStringLiteral("Peer");
+    s.serverIP = QStringLiteral("127.0.0.1");
+    s.serverPort = port;
+    return s;
+}
+
+} // namespace
+
+class TestConnection : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Registry> m_registry;
+    TabletMainController *m_nav = nullptr;
+    MyStorageController *m_storage = nullptr;
+
+    // A fresh remote whose stored default server is `server` (nothing stored when null).
+    void startRemote(const ServerItem *server)
+    {
+        if (server) {
+            QFile f(m_dir->filePath(QStringLiteral("store.json")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            Json doc = Json::object();
+            doc["serverlist"] = Json::parse(R"({"currentServerIndex":-1,"servers":[]})");
+            doc["serverlist"]["servers"].push_back(server->toMap());
+            doc["defaultserver"] = server->toMap();
+            f.write(QByteArray::fromStdString(doc.dump()));
+        }
+        m_registry = std::make_unique<Registry>();
+        Registry::setInstance(m_registry.get());
+        m_nav = new TabletMainController();
+        m_registry->put(m_nav);
+        m_storage = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
+        m_registry->put(m_storage);
+        m_registry->put(new Navigator());
+        bool ready = false;
+        m_storage->initStorage([&ready] { ready = true; });
+        QTRY_VERIFY(ready);
+        SplashBinding::dependencies(*m_registry);
+    }
+    WebsocketController *ws() { return m_registry->find<WebsocketController>(); }
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup()
+    {
+        m_registry.reset();
+        Registry::setInstance(nullptr);
+        m_dir.reset();
+    }
+
+    void connectsToStoredServerAndSendsInitialRequests()
+    {
+        Peer peer;
+        // The server speaks first; the requests must still all go out before anything is handled.
+        peer.greeting = QStringLiteral(R"({"servermessage":"serveroff"})");
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        ws();
+        QTRY_COMPARE(peer.frames.size(), kInitial.size());
+        QCOMPARE(peer.frames, kInitial);
+        // ...and serveroff then logged out.
+        QTRY_VERIFY(!ws()->isConnected());
+        QVERIFY(ws()->currentServer().isPlaceholder());
+    }
+
+    void successShowsHomeAndSavesDefaultServer()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(nullptr);
+        QCOMPARE(m_nav->selectedMenuIndex(), 112);
+        m_nav->setSelectedMenuIndex(1200); // not remembered
+        QVERIFY(ws()->currentServer().isPlaceholder());
+        QTRY_COMPARE(m_nav->selectedMenuIndex(), 10); // the placeholder fails
+        ws()->setCurrentServer(s);
+        ws()->wsConnect();
+        QTRY_VERIFY(ws()->isConnected());
+        QCOMPARE(m_nav->selectedMenuIndex(), 0);
+        QTRY_COMPARE(peer.frames.size(), 14);
+        m_storage->store().waitForWrites();
+        QFile f(m_dir->filePath(QStringLiteral("store.json")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const Json doc = Json::parse(f.readAll().toStdString());
+        QCOMPARE(QString::fromStdString(doc["defaultserver"].dump()), QString::fromStdString(s.toMap().dump()));
+    }
+
+    void lossKeepsServerLogoutForgetsIt()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        m_nav->setSelectedMenuIndex(7);
+        m_storage->settingsRef().chkadmin = true;
+        QTRY_VERIFY(peer.last());
+        peer.last()->close();
+        QTRY_VERIFY(!ws()->isConnected());
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        QCOMPARE(ws()->currentServer(), s);
+        QVERIFY(!m_storage->settings().chkadmin);
+
+        // Reconnecting returns to the screen shown before the loss.
+        ws()->wsConnect();
+        QTRY_VERIFY(ws()->isConnected());
+        QCOMPARE(m_nav->selectedMenuIndex(), 7);
+
+        auto *data = m_registry->find<ServerDataController>();
+        peer.last()->sendTextMessage(QStringLiteral(R"({"durationchanged":100.0,"positionchanged":50.0})"));
+        QTRY_COMPARE(data->playState(), QStringLiteral("play"));
+        ws()->wsLogout();
+        QVERIFY(!ws()->isConnected());
+        QVERIFY(ws()->currentServer().isPlaceholder());
+        QCOMPARE(data->playState(), QStringLiteral("stop"));
+        QCOMPARE(data->position(), 0.0);
+        QCOMPARE(data->duration(), 0.0);
+        QTRY_VERIFY(peer.last()->state() != QAbstractSocket::ConnectedState);
+    }
+
+    void commandsWhileNotConnectedNeverReachTheWire()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        QTRY_COMPARE(peer.frames.size(), 14);
+        // A refused command is dropped without leaving the screen.
+        m_nav->setSelectedMenuIndex(4);
+        ws()->sendCommandToPlayer(QString());
+        QCOMPARE(m_nav->selectedMenuIndex(), 4);
+        ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'play'}}"));
+        QTRY_COMPARE(peer.frames.size(), 15);
+
+        ws()->wsConnectionLosed();
+        m_nav->setSelectedMenuIndex(4);
+        ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'stop'}}"));
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        QTest::qWait(100);
+        QCOMPARE(peer.frames.size(), 15);
+    }
+
+    // A second successful attempt replaces the first channel, which closes quietly.
+    void overlappingAttempts()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        ws()->wsConnect(); // overlaps the one started at creation
+        QTRY_COMPARE(peer.clients.size(), 2);
+        QTRY_COMPARE(peer.frames.size(), 28);
+        QTRY_VERIFY(peer.clients.first()->state() != QAbstractSocket::ConnectedState);
+        QVERIFY(ws()->isConnected());
+        QCOMPARE(m_nav->selectedMenuIndex(), 0);
+        QStringList onSecond;
+        connect(peer.clients.last(), &QWebSocket::textMessageReceived, this,
+                [&onSecond](const QString &t) { onSecond << t; });
+        ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'mute'}}"));
+        QTRY_COMPARE(onSecond, QStringList{QStringLiteral("{'send':{'cmd':'mute'}}")});
+    }
+
+    void failuresEndOnTheServerList_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("refused port") << QStringLiteral("refused");
+        QTest::newRow("handshake never completes") << QStringLiteral("silent");
+        QTest::newRow("placeholder address") << QStringLiteral("placeholder");
+        QTest::newRow("bad port") << QStringLiteral("badport");
+    }
+    void failuresEndOnTheServerList()
+    {
+        QFETCH(QString, kind);
+        QTcpServer silent; // accepts TCP, never answers the upgrade
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServerItem s = serverAt(QString::number(silent.serverPort()));
+        if (kind == QLatin1String("refused")) {
+            s.serverPort = QString::number(silent.serverPort());
+            silent.close();
+        } else if (kind == QLatin1String("placeholder")) {
+            s = ServerItem::placeholder();
+        } else if (kind == QLatin1String("badport")) {
+            s.serverPort = QStringLiteral("eighty");
+        }
+        startRemote(nullptr);
+        ws()->setCurrentServer(s);
+        m_nav->setSelectedMenuIndex(0);
+        QSignalSpy failed(ws(), &WebsocketController::connectFailed);
+        ws()->wsConnect();
+        QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1, 6000);
+        QVERIFY(!ws()->isConnected());
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        QTest::qWait(300);
+        QVERIFY(!ws()->isConnected()); // nothing retried
+    }
+
+    void garbageThenServeroffStillLogsOut()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        QSignalSpy handled(ws(), &WebsocketController::frameHandled);
+        const QStringList garbage = {
+            QStringLiteral("not json"),
+            QStringLiteral("[1,2,3]"),
+            QStringLiteral("\"text\""),
+            QString(300, QLatin1Char('[')) + QString(300, QLatin1Char(']')),
+            QStringLiteral(R"({"cuvol":null,"cumute":true})"),
+            QStringLiteral(R"({"positionchanged":"soon"})"),
+            QStringLiteral(R"({"unknown":{"deep":[1,2]}})"),
+            QStringLiteral(R"({"getplaylistitems":{"currentIndex":0,"items":[{"fileid":"x"}]}})"),
+            QStringLiteral("{\"title\":\"\xC3") + QChar(0xD800) + QStringLiteral("\"}"),
+            QStringLiteral("{\"big\":\"") + QString(16 * 1024 * 1024, QLatin1Char('a')) + QStringLiteral("\"}"),
+        };
+        for (const QString &g : garbage)
+            peer.last()->sendTextMessage(g);
+        QTRY_COMPARE_WITH_TIMEOUT(handled.count(), garbage.size(), 20000);
+        QVERIFY(ws()->isConnected());
+        peer.last()->sendTextMessage(QStringLiteral(R"({"servermessage":"serveroff"})"));
+        QTRY_VERIFY(!ws()->isConnected());
+        QTRY_VERIFY(peer.last()->state() != QAbstractSocket::ConnectedState); // the remote closed it
+        QVERIFY(ws()->currentServer().isPlaceholder());
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+    }
+};
+
+QTEST_MAIN(TestConnection)
+#include "tst_connection.moc"

@@ -1,0 +1,331 @@
+// Records, the plain store, the credential file and the six loaders.
+#include "controllers/MyStorageController.h"
+#include "controllers/TabletMainController.h"
+#include "core/Registry.h"
+#include "storage/KeyValueStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+
+using namespace tuneloft;
+
+namespace {
+
+const char *kServerA = R"({"serverID":"a","serverName":"Den","serverIP":"127.0.0.1","serverPort":"8091"})";
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Json readJson(const QString &path)
+{
+    const QByteArray b = readFile(path);
+    return Json::parse(b.constBegin(), b.constEnd(), nullptr, false);
+}
+
+} // namespace
+
+class TestStorage : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    TabletMainController *m_nav = nullptr;
+
+    MyStorageController *load()
+    {
+        auto *s = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
+        m_registry->put(s);
+        bool ready = false;
+        s->initStorage([&ready] { ready = true; });
+        [&] { QTRY_VERIFY(ready); }();
+        return s;
+    }
+    QString storePath() const { return m_dir->filePath(QStringLiteral("store.json")); }
+    void flush(MyStorageController *s)
+    {
+        s->store().waitForWrites();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        m_registry = std::make_unique<Registry>();
+        Registry::setInstance(m_registry.get());
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_nav = new TabletMainController();
+        m_registry->put(m_nav);
+    }
+    void cleanup()
+    {
+        m_registry.reset();
+        Registry::setInstance(nullptr);
+        m_dir.reset();
+    }
+
+    void recordsRoundTrip()
+    {
+        ServerItem s = ServerItem::fromMap(Json::parse(kServerA));
+        QCOMPARE(s.getWSUrl(), QStringLiteral("ws://127.0.0.1:8091"));
+        QCOMPARE(s.toString(), QStringLiteral("[ a, Den, 127.0.0.1, 8091 ]"));
+        QCOMPARE(QString::fromStdString(s.toMap().dump()), QString::fromLatin1(kServerA));
+        QVERIFY_THROWS_EXCEPTION(TypeError, ServerItem::fromMap(Json::parse(R"({"serverID":"a","serverName":"x","serverIP":"h"})")));
+        QVERIFY_THROWS_EXCEPTION(TypeError, ServerItem::fromMap(Json::parse(R"({"serverID":1,"serverName":"x","serverIP":"h","serverPort":"1"})")));
+
+        ServerList l = ServerList::fromMap(Json::parse(std::string(R"({"currentServerIndex":4,"servers":[)") + kServerA +
+                                                       "," + kServerA + R"(,{"serverID":"b","serverName":"B","serverIP":"h","serverPort":"1"}]})"));
+        QCOMPARE(l.toMap()["currentServerIndex"].get<int>(), -1);
+        l.deleteServer(QStringLiteral("a")); // both entries with the id go
+        QCOMPARE(l.servers.size(), 1);
+        ServerItem unknown = l.servers.first();
+        unknown.serverID = QStringLiteral("zzz");
+        unknown.serverName = QStringLiteral("changed");
+        l.updateServer(unknown);
+        QCOMPARE(l.servers.first().serverName, QStringLiteral("B"));
+
+        const Settings d = Settings::fromMap(Json::parse(R"({"primarythemecolor":4278190335})"));
+        QCOMPARE(d.sorting, QStringLiteral("AZ"));
+        QCOMPARE(d.tabletctrlbarglow, false);
+        QCOMPARE(d.primarythemecolor, 0xFF0000FFu);
+        QVERIFY_THROWS_EXCEPTION(TypeError, Settings::fromMap(Json::parse(R"({"sorting":"ZA"})")));
+        QVERIFY_THROWS_EXCEPTION(TypeError, Settings::fromMap(Json::parse(R"({"primarythemecolor":1.5})")));
+        const Json keys = Settings().toMap();
+        QStringList order;
+        for (auto it = keys.begin(); it != keys.end(); ++it)
+            order << QString::fromStdString(it.key());
+        QCOMPARE(order.join(QLatin1Char(',')), QStringLiteral("primarythemecolor,adminkey,userkey,tvmodepassword,"
+                                                              "tvmodeport,tabletctrlbarglow,searchmethod,pagesize,sorting,sessionmsg"));
+    }
+
+    void firstStartWritesNothing()
+    {
+        MyStorageController *s = load();
+        QCOMPARE(m_nav->selectedMenuIndex(), 112);
+        QVERIFY(s->serverList().servers.isEmpty());
+        QVERIFY(s->defaultServer().isPlaceholder());
+        QCOMPARE(s->defaultServer().serverPort, QStringLiteral("8091"));
+        QCOMPARE(s->watchedString(), QStringLiteral("Watched"));
+        QCOMPARE(s->settings(), Settings());
+        QCOMPARE(s->adminKeyField(), Settings().adminkey);
+        QCOMPARE(s->sortDirection(), QStringLiteral("ASC"));
+        flush(s);
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void restartRestoresEverything()
+    {
+        writeFile(storePath(), QByteArray(R"({"appsettings":{"primarythemecolor":4294198070,"tvmodeport":"8080",)"
+                                          R"("tabletctrlbarglow":true,"searchmethod":"start","pagesize":"12","sorting":"ZA",)"
+                                          R"("sessionmsg":"Bye"},"serverlist":{"currentServerIndex":3,"servers":[)") +
+                                   kServerA + R"(]},"defaultserver":)" + kServerA +
+                                   R"(,"watchedlist":["C:/a.mkv"],"watchedstring":"✓","Favchannels":["x,,y,,z"]})");
+        MyStorageController *s = load();
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        QCOMPARE(s->sortDirection(), QStringLiteral("DESC"));
+        QCOMPARE(s->tvModePortField(), QStringLiteral("8080"));
+        QCOMPARE(s->sessionMessageField(), QStringLiteral("Bye"));
+        QCOMPARE(s->settings().pagesize, QStringLiteral("12"));
+        QVERIFY(s->settings().tabletctrlbarglow);
+        QCOMPARE(s->serverList().servers.size(), 1);
+        QCOMPARE(s->serverList().currentServerIndex, -1);
+        QCOMPARE(s->defaultServer().serverName, QStringLiteral("Den"));
+        QCOMPARE(s->watchedList(), QStringList{QStringLiteral("C:/a.mkv")});
+        QCOMPARE(s->watchedString(), QStringLiteral("✓"));
+        QCOMPARE(s->favChannels(), QStringList{QStringLiteral("x,,y,,z")});
+        QVERIFY(s->checkWatchedItem(QStringLiteral("C:\\a.mkv")));
+
+        s->storeServerList();
+        flush(s);
+        QCOMPARE(readJson(storePath())["serverlist"]["currentServerIndex"].get<int>(), -1);
+    }
+
+    // A wrong-typed value stops only its own loader.
+    void wrongTypesStopOnlyTheirLoader()
+    {
+        writeFile(storePath(), QByteArray(R"({"appsettings":{"primarythemecolor":"cyan","sorting":"ZA"},)"
+                                          R"("serverlist":{"currentServerIndex":-1,"servers":[)") +
+                                   kServerA + R"(]},"defaultserver":{"serverID":"a"},"watchedlist":"nope",)"
+                                              R"("watchedstring":7,"Favchannels":["ok"]})");
+        MyStorageController *s = load();
+        QCOMPARE(s->settings(), Settings());
+        QCOMPARE(s->sortDirection(), QStringLiteral("ASC"));
+        QCOMPARE(s->serverList().servers.size(), 1);
+        QVERIFY(s->defaultServer().isPlaceholder());
+        QVERIFY(s->watchedList().isEmpty());
+        QCOMPARE(s->watchedString(), QStringLiteral("Watched"));
+        QCOMPARE(s->favChannels(), QStringList{QStringLiteral("ok")});
+    }
+
+    void secretsNeverInThePlainStore()
+    {
+        // An older store still holding the keys: read once, gone at the next save.
+        writeFile(storePath(), R"({"appsettings":{"primarythemecolor":4278238420,"adminkey":"old-admin",)"
+                               R"("userkey":"old-user","tvmodepassword":"old-tv","sorting":"AZ"}})");
+        MyStorageController *s = load();
+        QCOMPARE(s->settings().adminkey, QStringLiteral("old-admin"));
+        QCOMPARE(s->adminKeyField(), QStringLiteral("old-admin"));
+        Settings edited = s->settings();
+        edited.userkey = QStringLiteral("new-user");
+        s->setSettings(edited);
+        s->setIsSettingsChanged(true);
+        QSignalSpy saved(s, &MyStorageController::settingsSaved);
+        s->saveSettings();
+        QTRY_COMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toBool(), true);
+        QVERIFY(!s->isSettingsChanged());
+        flush(s);
+
+        const QByteArray plain = readFile(storePath());
+        for (const char *secret : {"old-admin", "new-user", "old-tv", "adminkey", "userkey", "tvmodepassword"})
+            QVERIFY2(!plain.contains(secret), secret);
+        const QString secretsPath = m_dir->filePath(QStringLiteral("secrets.json"));
+        struct stat st{};
+        QCOMPARE(::stat(QFile::encodeName(secretsPath).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+        QCOMPARE(readJson(secretsPath)["userkey"].get<std::string>(), std::string("new-user"));
+
+        // The next start takes the secrets from the credential store.
+        m_registry.reset();
+        init_keepDir();
+        MyStorageController *again = load();
+        QCOMPARE(again->settings().userkey, QStringLiteral("new-user"));
+        QCOMPARE(again->settings().adminkey, QStringLiteral("old-admin"));
+    }
+
+    void corruptStoreIsMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << QByteArray(R"({"serverlist":{"currentServerIndex":-1,"serv)");
+        QTest::newRow("not json") << QByteArray("hello\x01\xff");
+        QTest::newRow("array") << QByteArray("[1,2]");
+    }
+    void corruptStoreIsMovedAside()
+    {
+        QFETCH(QByteArray, content);
+        writeFile(storePath(), content);
+        MyStorageController *s = load();
+        QCOMPARE(m_nav->selectedMenuIndex(), 112);
+        const QStringList aside = QDir(m_dir->path()).entryList({QStringLiteral("store.json.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(m_dir->filePath(aside.first())), content);
+        s->saveWatchedString(QStringLiteral("seen"));
+        flush(s);
+        QCOMPARE(readJson(storePath())["watchedstring"].get<std::string>(), std::string("seen"));
+    }
+
+    void failingWriteKeepsMemoryAndReports()
+    {
+        // The data directory cannot be created: its parent is a file.
+        const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+        writeFile(blocker, "x");
+        auto *s = new MyStorageController(blocker + QStringLiteral("/data"), CredentialStore::Backend::File);
+        m_registry->put(s);
+        bool ready = false;
+        s->initStorage([&ready] { ready = true; });
+        QTRY_VERIFY(ready);
+        QSignalSpy done(&s->store(), &KeyValueStore::writeFinished);
+        s->saveWatchedString(QStringLiteral("kept"));
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(done.first().first().toBool(), false);
+        QCOMPARE(s->watchedString(), QStringLiteral("kept"));
+    }
+
+    void watchedToggleNormalisesSeparators()
+    {
+        MyStorageController *s = load();
+        s->toggleWatchedList(QStringLiteral("D:\\Films\\a.mkv"));
+        QCOMPARE(s->watchedList(), QStringList{QStringLiteral("D:/Films/a.mkv")});
+        s->toggleWatchedList(QStringLiteral("D:/Films/a.mkv"));
+        QVERIFY(s->watchedList().isEmpty());
+        s->toggleWatchedList(QStringLiteral("x"));
+        flush(s);
+        QCOMPARE(readJson(storePath())["watchedlist"].dump(), std::string(R"(["x"])"));
+    }
+
+    void serversAddedTwiceGetDistinctIds()
+    {
+        MyStorageController *s = load();
+        const QString a = s->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"), QStringLiteral("8091"));
+        const QString b = s->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"), QStringLiteral("8091"));
+        QVERIFY(a != b);
+        QCOMPARE(QUuid::fromString(a).version(), QUuid::Random);
+        s->updateServer(b, QStringLiteral("Loft"), QStringLiteral("127.0.0.2"), QStringLiteral("9000"));
+        s->deleteServer(a);
+        flush(s);
+        const Json stored = readJson(storePath())["serverlist"]["servers"];
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0]["serverName"].get<std::string>(), std::string("Loft"));
+    }
+
+    // A writer killed at any moment never leaves a half-written store behind.
+    void writesAreCrashSafe()
+    {
+        for (int round = 0; round < 4; ++round) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--writer"), m_dir->path()});
+            QVERIFY(child.waitForStarted());
+            QTest::qWait(150 + 37 * round);
+            ::kill(pid_t(child.processId()), SIGKILL);
+            child.waitForFinished();
+            if (!QFile::exists(storePath()))
+                continue;
+            const Json doc = readJson(storePath());
+            QVERIFY2(doc.is_object(), "store.json must always be a whole JSON object");
+            QVERIFY(doc.contains("watchedlist"));
+        }
+    }
+
+private:
+    void init_keepDir()
+    {
+        m_registry = std::make_unique<Registry>();
+        Registry::setInstance(m_registry.get());
+        m_nav = new TabletMainController();
+        m_registry->put(m_nav);
+    }
+};
+
+// Child mode for the crash test: write big values forever until killed.
+static int runWriter(const QString &dir)
+{
+    KeyValueStore store(dir);
+    store.open();
+    for (int i = 0;; ++i) {
+        Json list = Json::array();
+        for (int j = 0; j < 20000; ++j)
+            list.push_back("entry-" + std::to_string(i) + "-" + std::to_string(j));
+        store.write("watchedlist", list);
+        store.waitForWrites();
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--writer") == 0) {
+        QCoreApplication app(argc, argv);
+        return runWriter(QString::fromLocal8Bit(argv[2]));
+    }
+    QCoreApplication app(argc, argv);
+    TestStorage t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_storage.moc"
