@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Broadcast.h"
+#include "Peer.h"
+
+#include <QObject>
+#include <QTcpServer>
+#include <QWebSocketServer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWebSocket;
+
+namespace tuneloft::sim {
+
+// The WebSocket side: accepts remotes on loopback, hands their text frames on
+// and sends to them. The fault switches act here, between TCP and WebSocket.
+class WsServer : public QObject, public Broadcast
+{
+    Q_OBJECT
+
+public:
+    struct Faults {
+        int handshakeDelayMs = 0;
+        bool neverHandshake = false;
+        int closeAfterFrames = 0;
+        bool garbage = false;
+    };
+    using ConnectHandler = std::function<void(Peer &)>;
+    using FrameHandler = std::function<void(const QString &, Peer &)>;
+
+    explicit WsServer(Faults faults, QObject *parent = nullptr);
+    ~WsServer() override;
+
+    bool listen(quint16 port);
+    quint16 port() const { return m_tcp.serverPort(); }
+    void stopListening() { m_tcp.close(); }
+    void setHandlers(ConnectHandler onConnect, FrameHandler onFrame);
+    int clientCount() const { return int(m_clients.size()); }
+
+    // Sends a frame as it is, unchecked, to every remote; returns how many got it.
+    int pushRaw(const QString &text);
+
+    void toAll(const Json &message) override;
+    void toAdmins(const Json &message) override;
+    void closeAll() override;
+
+private:
+    class Client;
+    void accept();
+    void adopt(QWebSocket *socket);
+    void received(Client *client, const QString &text);
+    void sendText(QWebSocket *socket, const QString &text);
+    void forget(Client *client);
+
+    Faults m_faults;
+    QTcpServer m_tcp;
+    QWebSocketServer m_ws;
+    std::vector<std::unique_ptr<Client>> m_clients;
+    ConnectHandler m_onConnect;
+    FrameHandler m_onFrame;
+    size_t m_garbageTurn = 0;
+};
+
+} // namespace tuneloft::sim
