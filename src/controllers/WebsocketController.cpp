@@ -88,7 +88,7 @@ void WebsocketController::wsConnect()
         attemptFailed(socket, QStringLiteral("connection timed out"));
     });
     connect(socket, &QWebSocket::connected, this, [this, socket] { attemptSucceeded(socket); });
-    connect(socket, &QWebSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
         attemptFailed(socket, socket->errorString());
     });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
@@ -147,7 +147,7 @@ void WebsocketController::attemptSucceeded(QWebSocket *socket)
 void WebsocketController::getInitialData()
 {
     const QString adminKey = m_storage ? m_storage->settings().adminkey : QString();
-    const QString tvSearch = m_tvShows ? m_tvShows->searchText() : QString();
+    const QString tvSearch = m_tvShows ? m_tvShows->channelSearchText() : QString();
     for (const QString &text : protocol::initialRequests(adminKey, tvSearch))
         sendCommandToPlayer(text);
 }
@@ -158,7 +158,7 @@ void WebsocketController::messageListen(QWebSocket *socket)
         m_dispatcher->dispatch(frame.toUtf8());
         emit frameHandled();
     });
-    connect(socket, &QWebSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
         if (socket != m_channel)
             return;
         qCWarning(lcWs).noquote() << socket->errorString();

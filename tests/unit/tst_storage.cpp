@@ -214,7 +214,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("truncated") << QByteArray(R"({"serverlist":{"currentServerIndex":-1,"serv)");
+        QTest::newRow("truncated") << QByteArray("{\"serverlist\":{\"currentServerIndex\":-1,\"serv");
         QTest::newRow("not json") << QByteArray("hello\x01\xff");
         QTest::newRow("array") << QByteArray("[1,2]");
     }

@@ -1,0 +1,105 @@
+// Frame decoding figures: parsing alone vs parsing and applying to the controllers.
+#include "controllers/MyStorageController.h"
+#include "controllers/ServerMessageDispatcher.h"
+#include "controllers/TabletMainController.h"
+#include "core/Registry.h"
+#include "domain/bindings/SplashBinding.h"
+#include "routes/Navigator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+using namespace tuneloft;
+
+namespace {
+
+QByteArray positionFrame()
+{
+    return R"({"positionchanged":1234.5})";
+}
+
+QByteArray playlistFrame(int n)
+{
+    Json items = Json::array();
+    for (int i = 0; i < n; ++i)
+        items.push_back({{"fileid", i}, {"filepath", "D:\\Music\\Album " + std::to_string(i / 12) + "\\Track " +
+                                                         std::to_string(i) + ".mp3"},
+                         {"title", "Track number " + std::to_string(i)}});
+    Json frame = {{"getplaylistitems", {{"currentIndex", 17}, {"items", items}}}};
+    return QByteArray::fromStdString(frame.dump());
+}
+
+QByteArray libraryPageFrame(int n, int thumbBytes)
+{
+    const std::string thumb = QByteArray(thumbBytes * 3 / 4, 'x').toBase64().toStdString();
+    Json items = Json::array();
+    for (int i = 0; i < n; ++i)
+        items.push_back(Json::array({i, "Title " + std::to_string(i), "/media/video/" + std::to_string(i) + ".mkv",
+                                     thumb, 5400.5, "Artist", 1}));
+    Json frame = {{"getlibraryitemsv207", {{"items", items}, {"limitpageindex", 0}, {"pagesize", n}, {"totalpage", 12.0}}}};
+    return QByteArray::fromStdString(frame.dump());
+}
+
+// Mean microseconds per call over enough rounds to last about half a second.
+double measure(const std::function<void()> &f)
+{
+    f(); // warm up
+    QElapsedTimer t;
+    int rounds = 0;
+    t.start();
+    while (t.nsecsElapsed() < 500'000'000LL) {
+        f();
+        ++rounds;
+    }
+    return double(t.nsecsElapsed()) / 1000.0 / rounds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    Registry registry;
+    Registry::setInstance(&registry);
+    registry.put(new TabletMainController());
+    auto *storage = new MyStorageController(dir.path(), CredentialStore::Backend::File);
+    registry.put(storage);
+    registry.put(new Navigator());
+    bool ready = false;
+    storage->initStorage([&ready] { ready = true; });
+    while (!ready)
+        QCoreApplication::processEvents();
+    SplashBinding::dependencies(registry);
+    ServerMessageDispatcher dispatcher(registry, [] {});
+
+    struct Case
+    {
+        const char *name;
+        QByteArray frame;
+    };
+    const Case cases[] = {
+        {"positionchanged", positionFrame()},
+        {"getplaylistitems, 10000 entries", playlistFrame(10000)},
+        {"getlibraryitemsv207, 200 items, 30 KB thumbnails", libraryPageFrame(200, 30 * 1024)},
+    };
+    std::printf("cores: %d\n", QThread::idealThreadCount());
+    std::printf("%-50s %12s %14s %14s\n", "frame", "bytes", "parse us", "parse+apply us");
+    for (const Case &c : cases) {
+        const double parse = measure([&] {
+            Json j = Json::parse(c.frame.constBegin(), c.frame.constEnd(), nullptr, false);
+            (void)j;
+        });
+        const double apply = measure([&] { dispatcher.dispatch(c.frame); });
+        std::printf("%-50s %12lld %14.1f %14.1f\n", c.name, static_cast<long long>(c.frame.size()), parse, apply);
+    }
+    registry.clear();
+    return 0;
+}
