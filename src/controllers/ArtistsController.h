@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Registry.h"
+#include "models/SelectedArtist.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+// The last artist page the player sent, the artist search text and the artists picked as
+// library filters.
+class ArtistsController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(ArtistsController)
+
+    // The artist page; named after the player's message.
+    Q_PROPERTY(int totalpage READ totalpage NOTIFY artistPageChanged)
+    Q_PROPERTY(int currentpage READ currentpage NOTIFY artistPageChanged)
+    Q_PROPERTY(QVariantList artists READ artists NOTIFY artistPageChanged)
+    Q_PROPERTY(QString artistSearchText READ artistSearchText WRITE setArtistSearchText NOTIFY artistSearchTextChanged)
+    Q_PROPERTY(QVariantList selectedArtists READ selectedArtists NOTIFY selectedArtistsChanged)
+
+public:
+    explicit ArtistsController(QObject *parent = nullptr);
+
+    int totalpage() const { return m_totalpage; }
+    int currentpage() const { return m_currentpage; }
+    QVariantList artists() const { return m_artists; }
+    void setArtistPage(int currentpage, int totalpage, const QVariantList &artists);
+
+    QString artistSearchText() const { return m_artistSearchText; }
+    void setArtistSearchText(const QString &text);
+
+    const SelectedArtist &selection() const { return m_selected; }
+    QVariantList selectedArtists() const { return m_selected.records(); }
+    // The filter chips: false when the record has no integer artist_id/libid or is already picked.
+    Q_INVOKABLE bool addSelectedArtist(const QVariantMap &record);
+    Q_INVOKABLE void removeartistByID(qint64 artistId, qint64 libraryId);
+    Q_INVOKABLE bool checkExistByID(qint64 artistId, qint64 libraryId) const;
+    Q_INVOKABLE QList<qint64> get_seleceted_artists_ids(qint64 libraryId) const;
+    Q_INVOKABLE QVariantList get_current_library_selected_artists(qint64 libraryId) const;
+
+    // A lost connection forgets the selection and the page.
+    void resetOnDisconnect();
+
+signals:
+    void artistPageChanged();
+    void artistSearchTextChanged();
+    void selectedArtistsChanged();
+
+private:
+    int m_totalpage = 0;
+    int m_currentpage = 1;
+    QVariantList m_artists;
+    QString m_artistSearchText;
+    SelectedArtist m_selected;
+};
+
+} // namespace tuneloft

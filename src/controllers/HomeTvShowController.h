@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Registry.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+// The channel browser's state: the player's channel files and the channels of the opened
+// group, which file and group are shown, and the search box.
+class HomeTvShowController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(HomeTvShowController)
+
+    Q_PROPERTY(QString channelSearchText READ channelSearchText WRITE setChannelSearchText NOTIFY channelSearchTextChanged)
+    Q_PROPERTY(int currentFileIndex READ currentFileIndex WRITE setCurrentFileIndex NOTIFY currentFileIndexChanged)
+    // -1: no group opened
+    Q_PROPERTY(int selectedGroupIndex READ selectedGroupIndex WRITE setSelectedGroupIndex NOTIFY selectedGroupIndexChanged)
+    Q_PROPERTY(QString lastChannelQuery READ lastChannelQuery WRITE setLastChannelQuery NOTIFY lastChannelQueryChanged)
+    // Maps of filename and groupdata ([group name, channel count] lists).
+    Q_PROPERTY(QVariantList channelFiles READ channelFiles NOTIFY channelFilesChanged)
+    // Channel records: [logo address, name, stream address].
+    Q_PROPERTY(QVariantList channels READ channels WRITE setChannels NOTIFY channelsChanged)
+    Q_PROPERTY(QVariantList favChannelRecords READ favChannelRecords WRITE setFavChannelRecords NOTIFY favChannelRecordsChanged)
+    // The groups of the current file are listed instead of the channel grid.
+    Q_PROPERTY(bool groupListShown READ groupListShown WRITE setGroupListShown NOTIFY groupListShownChanged)
+    Q_PROPERTY(bool searchShown READ searchShown WRITE setSearchShown NOTIFY searchShownChanged)
+    // Bumped when the screen must redraw as a whole.
+    Q_PROPERTY(int revision READ revision NOTIFY refreshed)
+
+public:
+    explicit HomeTvShowController(QObject *parent = nullptr);
+
+    QString channelSearchText() const { return m_channelSearchText; }
+    void setChannelSearchText(const QString &text);
+    int currentFileIndex() const { return m_currentFileIndex; }
+    void setCurrentFileIndex(int index);
+    int selectedGroupIndex() const { return m_selectedGroupIndex; }
+    void setSelectedGroupIndex(int index);
+    QString lastChannelQuery() const { return m_lastChannelQuery; }
+    void setLastChannelQuery(const QString &text);
+    QVariantList channelFiles() const { return m_channelFiles; }
+    void setChannelFiles(const QVariantList &files);
+    Q_INVOKABLE void refreshChannelFiles() { emit channelFilesChanged(); }
+    QVariantList channels() const { return m_channels; }
+    void setChannels(const QVariantList &channels);
+    QVariantList favChannelRecords() const { return m_favChannelRecords; }
+    void setFavChannelRecords(const QVariantList &records);
+    bool groupListShown() const { return m_groupListShown; }
+    void setGroupListShown(bool v);
+    bool searchShown() const { return m_searchShown; }
+    void setSearchShown(bool v);
+    int revision() const { return m_revision; }
+    Q_INVOKABLE void refresh();
+
+signals:
+    void channelSearchTextChanged();
+    void currentFileIndexChanged();
+    void selectedGroupIndexChanged();
+    void lastChannelQueryChanged();
+    void channelFilesChanged();
+    void channelsChanged();
+    void favChannelRecordsChanged();
+    void groupListShownChanged();
+    void searchShownChanged();
+    void refreshed();
+
+private:
+    QString m_channelSearchText;
+    int m_currentFileIndex = 0;
+    int m_selectedGroupIndex = 0;
+    QString m_lastChannelQuery;
+    QVariantList m_channelFiles;
+    QVariantList m_channels;
+    QVariantList m_favChannelRecords;
+    bool m_groupListShown = true;
+    bool m_searchShown = false;
+    int m_revision = 0;
+};
+
+} // namespace tuneloft

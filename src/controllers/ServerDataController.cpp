@@ -1,0 +1,209 @@
+#include "controllers/ServerDataController.h"
+
+#include "helper/Converters.h"
+#include "models/Playlist.h"
+#include "protocol/JsonFrame.h"
+
+#include <algorithm>
+
+namespace tuneloft {
+
+namespace {
+
+// position / duration as a progress fraction; a zero length (nothing loaded yet) reads 0,
+// never the NaN of 0/0.
+double progress(double position, double duration)
+{
+    if (!(duration > 0))
+        return 0;
+    return std::clamp(position / duration, 0.0, 1.0);
+}
+
+} // namespace
+
+ServerDataController::ServerDataController(QObject *parent)
+    : QObject(parent)
+    , m_playlist(new PlaylistModel(this))
+{
+}
+
+bool ServerDataController::feature(const QString &key) const
+{
+    const QVariant v = m_featureMap.value(key);
+    return v.typeId() == QMetaType::Bool && v.toBool();
+}
+
+QString ServerDataController::printDuration(double seconds) const
+{
+    return tuneloft::printDuration(seconds);
+}
+
+void ServerDataController::setCurrentPosition(double p)
+{
+    if (p > m_duration) {
+        // Ran past the known length: the length grows to the position.
+        setPercent(1);
+        setDurationValue(p);
+    } else {
+        setPercent(progress(p, m_duration));
+    }
+    setPosition(p);
+    setPlayState(QStringLiteral("play"));
+}
+
+void ServerDataController::setDuration(double d)
+{
+    if (d < m_position) {
+        // A length shorter than the position is not believed.
+        setPercent(1);
+        setDurationValue(m_position);
+    } else {
+        setPercent(progress(m_position, d));
+        setDurationValue(d);
+    }
+    setPlayState(QStringLiteral("play"));
+}
+
+void ServerDataController::resetPercent()
+{
+    setPercent(0);
+    setPosition(0);
+    setDurationValue(0);
+}
+
+void ServerDataController::setItemData(const Json &page)
+{
+    const Json &items = json::list(json::member(page, "items"), "items");
+    m_libraryItems = toVariantList(items);
+    emit libraryItemsChanged();
+
+    const int start = json::int32(json::member(page, "limitpageindex"), "limitpageindex");
+    assign(m_pageStartIndex, start, &ServerDataController::pageStartIndexChanged);
+
+    const int size = json::int32(json::member(page, "pagesize"), "pagesize");
+    assign(m_pageSize, size, &ServerDataController::pageSizeChanged);
+
+    int current = 0;
+    if (!items.empty())
+        current = size == 0 ? 1 : json::roundToInt(double(start) / size + 1, "pagesize");
+    assign(m_currentPage, current, &ServerDataController::currentPageChanged);
+
+    const double total = json::finiteNumber(json::member(page, "totalpage"), "totalpage");
+    assign(m_totalPages, json::roundToInt(total, "totalpage"), &ServerDataController::totalPagesChanged);
+}
+
+void ServerDataController::setPlaylist(const Json &entries)
+{
+    QList<PlaylistItem> items;
+    try {
+        items = Playlist::itemsFromList(entries);
+    } catch (const TypeError &) {
+        m_playlist->clear();
+        throw;
+    }
+    m_playlist->setItems(std::move(items));
+}
+
+void ServerDataController::setPlayState(const QString &state)
+{
+    assign(m_playState, state, &ServerDataController::playStateChanged);
+}
+
+void ServerDataController::setCurrentIndex(int index)
+{
+    assign(m_currentIndex, index, &ServerDataController::currentIndexChanged);
+}
+
+void ServerDataController::setAudioTrackCount(int count)
+{
+    assign(m_audioTrackCount, count, &ServerDataController::audioTrackCountChanged);
+}
+
+void ServerDataController::setAudioChannel(const QString &channel)
+{
+    assign(m_audioChannel, channel, &ServerDataController::audioChannelChanged);
+}
+
+void ServerDataController::setCurrentAudioTrack(int track)
+{
+    assign(m_currentAudioTrack, track, &ServerDataController::currentAudioTrackChanged);
+}
+
+void ServerDataController::setVolume(double volume)
+{
+    const int percent = json::roundToInt(volume, "cuvol");
+    const double fraction = volume / 100.0;
+    if (percent == m_volumePercent && fraction == m_volumeFraction)
+        return;
+    m_volumePercent = percent;
+    m_volumeFraction = fraction;
+    emit volumeChanged();
+}
+
+void ServerDataController::setMuted(bool muted)
+{
+    assign(m_muted, muted, &ServerDataController::mutedChanged);
+}
+
+void ServerDataController::setRepeatMode(const QString &mode)
+{
+    assign(m_repeatMode, mode, &ServerDataController::repeatModeChanged);
+}
+
+void ServerDataController::setOriginalRatio(bool on)
+{
+    assign(m_originalRatio, on, &ServerDataController::originalRatioChanged);
+}
+
+void ServerDataController::setKeyboardLayouts(const QVariantList &layouts)
+{
+    m_keyboardLayouts = layouts;
+    emit keyboardLayoutsChanged();
+}
+
+void ServerDataController::setCollectionItems(const QVariantList &items)
+{
+    m_collectionItems = items;
+    emit collectionItemsChanged();
+}
+
+void ServerDataController::setFavoriteItems(const QVariantList &items)
+{
+    m_favoriteItems = items;
+    emit favoriteItemsChanged();
+}
+
+void ServerDataController::setPlaylistCollectionsSilently(const QVariantList &collections)
+{
+    m_playlistCollections.getplaylistcollection = collections;
+}
+
+void ServerDataController::clearLibraries()
+{
+    m_videoLibraries.clear();
+    m_audioLibraries.clear();
+    emit videoLibrariesChanged();
+    emit audioLibrariesChanged();
+}
+
+void ServerDataController::appendVideoLibrary(const QVariant &library)
+{
+    m_videoLibraries.append(library);
+    emit videoLibrariesChanged();
+}
+
+void ServerDataController::appendAudioLibrary(const QVariant &library)
+{
+    m_audioLibraries.append(library);
+    emit audioLibrariesChanged();
+}
+
+void ServerDataController::resetOnLogout()
+{
+    setPlayState(QStringLiteral("stop"));
+    setPosition(0);
+    setDurationValue(0);
+    setPercent(0);
+}
+
+} // namespace tuneloft
