@@ -14,6 +14,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include <memory>
+
 Q_LOGGING_CATEGORY(lcApp, "tuneloft.app")
 
 namespace tuneloft {
@@ -32,16 +34,16 @@ int runApplication(QGuiApplication &app)
     registry.put(storage);                    // 5
     registry.put(new Navigator());
 
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 
-    storage->initStorage([&engine, &registry] {
+    storage->initStorage([engine = engine.get(), &registry] {
         // 6: everything stored is in memory; start the root.
         SplashBinding::dependencies(registry);
-        engine.load(QUrl(QStringLiteral("qrc:/Tuneloft/app/Main.qml")));
-        const auto roots = engine.rootObjects();
+        engine->load(QUrl(QStringLiteral("qrc:/Tuneloft/app/Main.qml")));
+        const auto roots = engine->rootObjects();
         if (roots.isEmpty())
             return;
         if (auto *window = qobject_cast<QQuickWindow *>(roots.first()))
@@ -49,7 +51,8 @@ int runApplication(QGuiApplication &app)
     });
 
     const int code = app.exec();
-    // Controllers go before the engine and the application object they may reference.
+    // The views go first, then the controllers they watch.
+    engine.reset();
     registry.clear();
     return code;
 }

@@ -92,7 +92,10 @@ void WebsocketController::wsConnect()
         attemptFailed(socket, socket->errorString());
     });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-        attemptFailed(socket, QStringLiteral("connection closed before it was established"));
+        // The close often comes before the error signal; its text says more.
+        const bool hasError = socket->error() != QAbstractSocket::UnknownSocketError;
+        attemptFailed(socket, hasError ? socket->errorString()
+                                       : QStringLiteral("connection closed before it was established"));
     });
 
     if (!url.isValid() || url.host().isEmpty() || url.port() <= 0) {
