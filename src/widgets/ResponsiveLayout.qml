@@ -8,8 +8,10 @@ Item {
     property Component tablet
     property Component desktop
     readonly property int widthClass: Responsive.widthClass(width)
+    readonly property alias item: loader.item
 
     Loader {
+        id: loader
         anchors.fill: parent
         sourceComponent: layout.widthClass === 0 ? layout.phone
                        : layout.widthClass === 1 ? layout.tablet : layout.desktop

@@ -2,29 +2,40 @@ import QtQuick
 import QtQuick.Controls
 import Tuneloft
 
-// Shown while the player server has ended the session of a user who is not an administrator.
+// Shown while the player server has ended the session; the remote leaves it when the server
+// resumes the session.
 Item {
     id: screen
     objectName: "sessionEndScreen"
+    readonly property color themeColor: MyStorageController.settings.themeColor
 
-    Image {
-        anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
-        source: Responsive.isMobile(screen.width) ? "qrc:/assets/images/bgp.jpg" : "qrc:/assets/images/bgl.jpg"
-    }
+    ScreenBackground { anchors.fill: parent }
 
     Label {
         objectName: "sessionEndText"
         anchors.centerIn: parent
-        width: parent.width * 0.8
+        width: parent.width * 0.9
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: MyStorageController.sessionMessageField
-        color: MyStorageController.settings.themeColor
-        font.pixelSize: 28
+        color: screen.themeColor
+        font.pixelSize: 40
         font.bold: true
     }
 
-    // The route builder looks these up so that they exist while the screen is shown.
-    readonly property var admin: AdminController
+    Row {
+        objectName: "poweredBy"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        Label { text: "Powered by "; anchors.verticalCenter: parent.verticalCenter }
+        Image {
+            width: 24
+            height: 24
+            source: "qrc:/assets/images/logo.png"
+            sourceSize: Qt.size(48, 48)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label { text: " tuneloft "; color: screen.themeColor; anchors.verticalCenter: parent.verticalCenter }
+    }
 }

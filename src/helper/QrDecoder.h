@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <QVideoSink>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+// Reads QR codes from camera frames (through a video sink) or from a picture file.
+class QrDecoder : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
+    Q_PROPERTY(QString lastText READ lastText NOTIFY decoded)
+public:
+    // Frames closer together than this are skipped: decoding every frame would load the UI thread.
+    static constexpr int kFrameIntervalMs = 250;
+
+    explicit QrDecoder(QObject *parent = nullptr);
+
+    QVideoSink *videoSink() const { return m_sink; }
+    void setVideoSink(QVideoSink *sink);
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused);
+    QString lastText() const { return m_lastText; }
+
+    // The text of the first QR code in the picture, or "" when there is none.
+    static QString decodeImage(const QImage &image);
+    // Reads the picture at a local file URL; emits decoded on success.
+    Q_INVOKABLE QString decodeFile(const QUrl &fileUrl);
+    // A "ws://host:port" text as server fields {serverIP, serverPort}; empty when it is not one.
+    Q_INVOKABLE static QVariantMap serverFromText(const QString &text);
+
+signals:
+    void videoSinkChanged();
+    void pausedChanged();
+    void decoded(const QString &text);
+
+private:
+    void onFrame(const QVideoFrame &frame);
+    void report(const QString &text);
+
+    QPointer<QVideoSink> m_sink;
+    bool m_paused = false;
+    QString m_lastText;
+    QElapsedTimer m_sinceLastFrame;
+};
+
+} // namespace tuneloft

@@ -1,0 +1,44 @@
+import QtQuick
+import Tuneloft
+import "ScreenTable.js" as ScreenTable
+
+// The main area: the screen of the selected menu index, created anew on every change of the
+// index and whenever the navigation controller asks its dependants to rebuild.
+Item {
+    id: area
+    objectName: "mainArea"
+
+    readonly property int menuIndex: TabletMainController.selectedMenuIndex
+    readonly property string screenName: ScreenTable.screenName(menuIndex)
+    readonly property alias screen: loader.item
+
+    ScreenComponents { id: components }
+
+    // The screen of an index; one not built yet shows a placeholder with its name.
+    function tabletGetScreen(index) {
+        var c = components.byName[ScreenTable.screenName(index)]
+        return c === undefined ? components.placeholder : c
+    }
+
+    function rebuild() {
+        loader.sourceComponent = undefined
+        loader.sourceComponent = tabletGetScreen(menuIndex)
+    }
+
+    onMenuIndexChanged: rebuild()
+    Component.onCompleted: rebuild()
+    Connections {
+        target: TabletMainController
+        function onRefreshed() { area.rebuild() }
+    }
+
+    Loader {
+        id: loader
+        objectName: "mainAreaLoader"
+        anchors.fill: parent
+        onLoaded: {
+            if (item.hasOwnProperty("name") && item.objectName.indexOf("placeholder") === 0)
+                item.name = area.screenName
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tuneloft
+
+// Tablet and desktop: a thin theme bar on top, then edge strip | menu | menu strip | main area |
+// playlist strip | side panel | edge strip, and the bottom control bar; everything but the
+// strips and the main area only while connected.
+Item {
+    id: wide
+    objectName: "wideLayout"
+    property bool card: false
+
+    readonly property bool connected: WebsocketController.connected
+    readonly property color themeColor: MyStorageController.settings.themeColor
+    // Above this width the side panel takes a smaller share.
+    readonly property int wideShareWidth: 1340
+    readonly property int mainShares: width > wideShareWidth ? 8 : 10
+    readonly property int sideShares: width > wideShareWidth ? 3 : 5
+    readonly property bool sideShown: connected && TabletMainController.sidePlaylist
+
+    Rectangle {
+        id: topBar
+        objectName: "themeBar"
+        width: parent.width
+        height: 10
+        color: wide.themeColor
+        z: 1
+        layer.enabled: true
+    }
+
+    Row {
+        id: row
+        objectName: "shellRow"
+        anchors.top: topBar.bottom
+        width: parent.width
+        height: wide.height - topBar.height - (bottomBarLoader.active ? bottomBarLoader.height : 0)
+
+        // Free width shared by the main area and, when shown, the side panel.
+        readonly property real free: Math.max(0, width - leftStrip.width - rightStrip.width
+                                              - (wide.connected ? menuLoader.width + menuToggle.width
+                                                                 + playlistToggle.width : 0)
+                                              - (wide.sideShown ? 0 : (wide.connected ? 1 : 0)))
+
+        EdgeStrip { id: leftStrip; objectName: "leftStrip"; height: row.height }
+
+        Loader {
+            id: menuLoader
+            active: wide.connected
+            visible: active
+            height: row.height
+            sourceComponent: TabletMenu { height: row.height }
+        }
+        ToggleMenuButton {
+            id: menuToggle
+            visible: wide.connected
+            width: visible ? 15 : 0
+            screenWidth: wide.width
+            screenHeight: wide.height
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Item {
+            id: mainSlot
+            objectName: "mainSlot"
+            height: row.height
+            width: wide.sideShown ? row.free * wide.mainShares / (wide.mainShares + wide.sideShares)
+                                  : row.free
+            Pane {
+                visible: wide.card
+                anchors.fill: parent
+                anchors.margins: 4
+                padding: 0
+                Material.elevation: 4
+            }
+            MainArea {
+                anchors.fill: parent
+                anchors.margins: wide.card ? 4 : 0
+                clip: true
+            }
+        }
+
+        TogglePlaylistButton {
+            id: playlistToggle
+            visible: wide.connected
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Loader {
+            id: sidePanel
+            objectName: "sidePanel"
+            active: wide.connected
+            visible: active
+            height: row.height
+            width: !active ? 0 : wide.sideShown ? row.free - mainSlot.width : 1
+            sourceComponent: SidePanel { shown: TabletMainController.sidePlaylist }
+        }
+
+        EdgeStrip { id: rightStrip; objectName: "rightStrip"; height: row.height }
+    }
+
+    Loader {
+        id: bottomBarLoader
+        objectName: "bottomBarSlot"
+        active: wide.connected
+        visible: active
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: active ? 60 : 0
+        sourceComponent: TabletBottomBar {}
+    }
+}

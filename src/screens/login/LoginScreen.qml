@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// The stored player servers: connect to one, edit or delete it, add one, or scan one.
+Page {
+    id: screen
+    objectName: "loginScreen"
+    background: ScreenBackground {}
+
+    // Make sure the connection and the player state exist while the list is shown.
+    readonly property var _deps: [WebsocketController, ServerDataController, TabletMainController]
+
+    header: MobileLoginAppbar { screenWidth: screen.width }
+
+    ListView {
+        id: list
+        objectName: "serverList"
+        anchors.fill: parent
+        clip: true
+        model: MyStorageController.servers
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+        delegate: PlayerserverListtile {
+            required property var modelData
+            server: modelData
+            width: list.width
+        }
+    }
+
+    footer: RowLayout {
+        objectName: "loginFooter"
+        height: 36
+        spacing: 0
+        Item { Layout.fillWidth: true }
+        Image {
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            source: "qrc:/assets/images/logo.png"
+            sourceSize: Qt.size(40, 40)
+        }
+        Label { text: "  tuneloft remote "; color: "#00BCD4" }
+        Label { text: "version 2.9 "; color: "grey" }
+        Item { Layout.fillWidth: true }
+    }
+}

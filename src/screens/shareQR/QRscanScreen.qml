@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtMultimedia
+import Tuneloft
+
+// Scans a server's QR code with the camera, or from a picture file on a desktop. A code of the
+// form ws://host:port fills the new-server form so that the user can name and save it.
+Page {
+    id: screen
+    objectName: "qrScanScreen"
+    background: ScreenBackground {}
+    header: BackTitleBar { title: "QR Scan"; backIndex: 10 }
+
+    readonly property bool hasCamera: devices.videoInputs.length > 0
+    readonly property string facing: !hasCamera || camera.cameraDevice.isNull ? "loading"
+                                   : camera.cameraDevice.position === CameraDevice.FrontFace ? "front" : "back"
+    readonly property string flashState: camera.flashMode === Camera.FlashOn ? "on"
+                                       : camera.flashMode === Camera.FlashAuto ? "auto" : "off"
+    property string notice
+
+    function useScanned(text) {
+        const server = decoder.serverFromText(text)
+        if (server.serverIP === undefined) {
+            screen.notice = qsTr("Not a server code: %1").arg(text)
+            return
+        }
+        TabletMainController.setNewServerFields(server.serverIP, server.serverIP, server.serverPort)
+        TabletMainController.selectedMenuIndex = 101
+    }
+
+    MediaDevices { id: devices }
+
+    CaptureSession {
+        camera: Camera {
+            id: camera
+            active: screen.hasCamera
+        }
+        videoOutput: preview
+    }
+
+    QrDecoder {
+        id: decoder
+        videoSink: preview.videoSink
+        onDecoded: text => screen.useScanned(text)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 4
+            clip: true
+            VideoOutput {
+                id: preview
+                objectName: "scanPreview"
+                anchors.fill: parent
+                fillMode: VideoOutput.PreserveAspectCrop
+            }
+            ScanOverlay {
+                anchors.fill: parent
+                cutOut: screen.width >= 400 && screen.height >= 400 ? 300 : 150
+            }
+            Label {
+                objectName: "scanNotice"
+                visible: !screen.hasCamera || screen.notice !== ""
+                anchors.centerIn: parent
+                width: parent.width * 0.8
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: screen.notice !== "" ? screen.notice
+                                           : qsTr("No camera found on this device. Open a picture of the code instead.")
+                color: "white"
+                style: Text.Outline
+                styleColor: "black"
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 1
+            Layout.margins: 4
+            spacing: 4
+
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Scan a code"
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Button {
+                    objectName: "flashButton"
+                    text: "Flash: " + screen.flashState
+                    onClicked: {
+                        const next = camera.flashMode === Camera.FlashOn ? Camera.FlashOff : Camera.FlashOn
+                        if (screen.hasCamera && camera.isFlashModeSupported(next))
+                            camera.flashMode = next
+                    }
+                }
+                Button {
+                    objectName: "cameraButton"
+                    text: "Camera facing " + screen.facing
+                    onClicked: {
+                        const inputs = devices.videoInputs
+                        if (inputs.length < 2)
+                            return
+                        let i = 0
+                        while (i < inputs.length && inputs[i].id !== camera.cameraDevice.id)
+                            ++i
+                        camera.cameraDevice = inputs[(i + 1) % inputs.length]
+                    }
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Button {
+                    objectName: "pauseButton"
+                    text: "pause"
+                    font.pixelSize: 20
+                    onClicked: { camera.active = false; decoder.paused = true }
+                }
+                Button {
+                    objectName: "resumeButton"
+                    text: "resume"
+                    font.pixelSize: 20
+                    onClicked: { camera.active = screen.hasCamera; decoder.paused = false }
+                }
+                Button {
+                    objectName: "openPictureButton"
+                    visible: !Responsive.isMobile(screen.width) || !screen.hasCamera
+                    text: qsTr("Open picture")
+                    onClicked: pictureDialog.open()
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: pictureDialog
+        title: qsTr("Picture of a QR code")
+        nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)")]
+        onAccepted: {
+            if (decoder.decodeFile(selectedFile) === "")
+                screen.notice = qsTr("No QR code found in that picture.")
+        }
+    }
+}
