@@ -69,10 +69,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     Registry registry;
     Registry::setInstance(&registry);
-    registry.put(new TabletMainController());
+    registry.put(new TabletMainController(nullptr));
     auto *storage = new MyStorageController(dir.path(), CredentialStore::Backend::File);
     registry.put(storage);
-    registry.put(new Navigator());
+    registry.put(new Navigator(nullptr));
     bool ready = false;
     storage->initStorage([&ready] { ready = true; });
     while (!ready)

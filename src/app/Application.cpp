@@ -28,11 +28,11 @@ int runApplication(QGuiApplication &app)
         qCWarning(lcApp) << "icon font missing";
 
     Registry &registry = Registry::instance();
-    registry.put(new LifeCycleController());  // 3
-    registry.put(new TabletMainController()); // 4: loading the server list may select a screen
-    auto *storage = new MyStorageController();
+    registry.put(new LifeCycleController(nullptr));  // 3
+    registry.put(new TabletMainController(nullptr)); // 4: loading the server list may select a screen
+    auto *storage = new MyStorageController(nullptr);
     registry.put(storage);                    // 5
-    registry.put(new Navigator());
+    registry.put(new Navigator(nullptr));
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath(QStringLiteral("qrc:/"));

@@ -29,7 +29,7 @@ class AdminController : public QObject
     Q_PROPERTY(tuneloft::FlyingTextData flyingText READ flyingText NOTIFY flyingTextChanged)
 
 public:
-    explicit AdminController(QObject *parent = nullptr);
+    explicit AdminController(QObject *parent);
 
     int sessionPickHour() const { return m_pickHour; }
     int sessionPickMinute() const { return m_pickMinute; }

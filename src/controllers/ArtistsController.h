@@ -27,7 +27,7 @@ class ArtistsController : public QObject
     Q_PROPERTY(QVariantList selectedArtists READ selectedArtists NOTIFY selectedArtistsChanged)
 
 public:
-    explicit ArtistsController(QObject *parent = nullptr);
+    explicit ArtistsController(QObject *parent);
 
     int totalpage() const { return m_totalpage; }
     int currentpage() const { return m_currentpage; }

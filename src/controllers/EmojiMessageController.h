@@ -21,7 +21,7 @@ class EmojiMessageController : public QObject
     Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
 
 public:
-    explicit EmojiMessageController(QObject *parent = nullptr);
+    explicit EmojiMessageController(QObject *parent);
 
     EmojiMessageModel model() const { return m_model; }
     // The presets are read when the screen is built, so a new set does not notify.

@@ -19,7 +19,7 @@ class EqualizerController : public QObject
     Q_PROPERTY(tuneloft::EqualizerModel model READ model NOTIFY modelChanged)
 
 public:
-    explicit EqualizerController(QObject *parent = nullptr);
+    explicit EqualizerController(QObject *parent);
 
     EqualizerModel model() const { return m_model; }
     // In-place changes; the caller notifies with refreshModel().

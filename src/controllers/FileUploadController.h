@@ -27,7 +27,7 @@ class FileUploadController : public QObject
 public:
     static constexpr const char *kNoFile = "None";
 
-    explicit FileUploadController(QObject *parent = nullptr);
+    explicit FileUploadController(QObject *parent);
 
     QVariantMap userFiles() const { return m_userFiles; }
     void setUserFiles(const QVariantMap &listing);

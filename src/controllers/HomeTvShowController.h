@@ -35,7 +35,7 @@ class HomeTvShowController : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY refreshed)
 
 public:
-    explicit HomeTvShowController(QObject *parent = nullptr);
+    explicit HomeTvShowController(QObject *parent);
 
     QString channelSearchText() const { return m_channelSearchText; }
     void setChannelSearchText(const QString &text);

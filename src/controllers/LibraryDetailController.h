@@ -31,7 +31,7 @@ class LibraryDetailController : public QObject
     Q_PROPERTY(bool keyboardShown READ keyboardShown WRITE setKeyboardShown NOTIFY keyboardShownChanged)
 
 public:
-    explicit LibraryDetailController(QObject *parent = nullptr);
+    explicit LibraryDetailController(QObject *parent);
 
     QString libraryId() const { return m_libraryId; }
     void setLibraryId(const QString &id);

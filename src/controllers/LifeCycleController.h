@@ -18,7 +18,7 @@ class LifeCycleController : public QObject
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(LifeCycleController)
 public:
-    explicit LifeCycleController(QObject *parent = nullptr);
+    explicit LifeCycleController(QObject *parent);
 
     void attachWindow(QWindow *window);
     // Feeds one visibility change; public so that the rule can be tested without a window.

@@ -40,6 +40,11 @@ void runLoader(const char *name, F &&f)
 
 } // namespace
 
+MyStorageController::MyStorageController(QObject *parent)
+    : MyStorageController(QString(), CredentialStore::Backend::Automatic, parent)
+{
+}
+
 MyStorageController::MyStorageController(const QString &directory, CredentialStore::Backend backend, QObject *parent)
     : QObject(parent)
 {

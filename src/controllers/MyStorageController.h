@@ -42,10 +42,10 @@ class MyStorageController : public QObject
     Q_PROPERTY(bool hideTvPassword MEMBER m_hideTvPassword NOTIFY hideFlagsChanged)
 
 public:
+    // The platform's application data location and keychain.
+    explicit MyStorageController(QObject *parent);
     // Empty directory: the platform's application data location.
-    explicit MyStorageController(const QString &directory = {},
-                                 CredentialStore::Backend backend = CredentialStore::Backend::Automatic,
-                                 QObject *parent = nullptr);
+    MyStorageController(const QString &directory, CredentialStore::Backend backend, QObject *parent = nullptr);
     ~MyStorageController() override;
 
     static QString defaultDirectory();

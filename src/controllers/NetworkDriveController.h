@@ -20,7 +20,7 @@ class NetworkDriveController : public QObject
     Q_PROPERTY(QVariantMap networkFiles READ networkFiles NOTIFY networkFilesChanged)
 
 public:
-    explicit NetworkDriveController(QObject *parent = nullptr);
+    explicit NetworkDriveController(QObject *parent);
 
     QVariantMap networkFiles() const { return m_networkFiles; }
     void setNetworkFiles(const QVariantMap &listing);

@@ -19,7 +19,7 @@ class PlaylisCollectionDetailController : public QObject
     Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName WRITE setSelectedCollectionName NOTIFY selectedCollectionNameChanged)
 
 public:
-    explicit PlaylisCollectionDetailController(QObject *parent = nullptr);
+    explicit PlaylisCollectionDetailController(QObject *parent);
     explicit PlaylisCollectionDetailController(const QString &initialName, QObject *parent = nullptr);
 
     QString selectedCollectionName() const { return m_selectedCollectionName; }

@@ -18,7 +18,7 @@ class PlaylistController : public QObject
 public:
     static constexpr int kRowHeight = 70;
 
-    explicit PlaylistController(QObject *parent = nullptr);
+    explicit PlaylistController(QObject *parent);
 
     // Asks an attached list to bring the row to its top (offset kRowHeight × index).
     // Nothing happens while no list listens.

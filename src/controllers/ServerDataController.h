@@ -51,7 +51,7 @@ class ServerDataController : public QObject
     Q_PROPERTY(tuneloft::PlaylistModel *playlist READ playlist CONSTANT)
 
 public:
-    explicit ServerDataController(QObject *parent = nullptr);
+    explicit ServerDataController(QObject *parent);
 
     QString playState() const { return m_playState; }
     double position() const { return m_position; }

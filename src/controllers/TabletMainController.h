@@ -32,7 +32,7 @@ class TabletMainController : public QObject
     Q_PROPERTY(QString editServerPort MEMBER m_editServerPort NOTIFY editServerChanged)
 
 public:
-    explicit TabletMainController(QObject *parent = nullptr);
+    explicit TabletMainController(QObject *parent);
 
     // Indices that are never remembered as the last content screen.
     static bool isRemembered(int index);

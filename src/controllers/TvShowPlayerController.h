@@ -16,7 +16,7 @@ class TvShowPlayerController : public QObject
     TUNELOFT_REGISTRY_SINGLETON(TvShowPlayerController)
 
 public:
-    explicit TvShowPlayerController(QObject *parent = nullptr)
+    explicit TvShowPlayerController(QObject *parent)
         : QObject(parent)
     {
     }

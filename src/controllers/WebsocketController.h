@@ -34,7 +34,7 @@ class WebsocketController : public QObject
 public:
     static constexpr int kConnectTimeoutMs = 2000;
 
-    explicit WebsocketController(QObject *parent = nullptr);
+    explicit WebsocketController(QObject *parent);
     ~WebsocketController() override;
 
     bool isConnected() const { return m_connected; }

@@ -25,7 +25,7 @@ class YtController : public QObject
     Q_PROPERTY(tuneloft::YtDownloadItems downloadList READ downloadList NOTIFY downloadListChanged)
 
 public:
-    explicit YtController(QObject *parent = nullptr);
+    explicit YtController(QObject *parent);
 
     QString searchResultKey() const { return m_searchResultKey; }
     QString searchText() const { return m_searchText; }

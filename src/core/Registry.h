@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -56,7 +57,12 @@ public:
     template <class T>
     bool lazyPut()
     {
-        return lazyPut<T>([] { return new T(); });
+        return lazyPut<T>([]() -> T * {
+            if constexpr (std::is_constructible_v<T, std::nullptr_t>)
+                return new T(nullptr); // controllers take their parent explicitly
+            else
+                return new T();
+        });
     }
 
     // The instance of T, created now if it was registered lazily; nullptr when T was never registered.
@@ -110,9 +116,13 @@ private:
 } // namespace tuneloft
 
 // QML singleton bridge: a QML lookup is a registry lookup, lazily creating like a C++ one.
+// Qt 6.4 prefers a default constructor over create(), so registry types must not have one:
+// their constructors take the parent explicitly.
 #define TUNELOFT_REGISTRY_SINGLETON(T)                                                   \
 public:                                                                                  \
     static T *create(QQmlEngine *, QJSEngine *)                                          \
     {                                                                                    \
+        static_assert(!std::is_default_constructible_v<T>,                               \
+                      "QML would build its own instance instead of the registry's");     \
         return ::tuneloft::Registry::instance().findForQml<T>();                         \
     }

@@ -22,7 +22,7 @@ public:
     static constexpr const char *kMain = "/tuneloft";
     static constexpr const char *kEndSession = "/endsession";
 
-    explicit Navigator(QObject *parent = nullptr);
+    explicit Navigator(QObject *parent);
 
     QString currentRoute() const { return m_stack.isEmpty() ? QString() : m_stack.last(); }
     QStringList stack() const { return m_stack; }

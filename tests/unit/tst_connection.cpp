@@ -96,11 +96,11 @@ private:
         }
         m_registry = std::make_unique<Registry>();
         Registry::setInstance(m_registry.get());
-        m_nav = new TabletMainController();
+        m_nav = new TabletMainController(nullptr);
         m_registry->put(m_nav);
         m_storage = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
         m_registry->put(m_storage);
-        m_registry->put(new Navigator());
+        m_registry->put(new Navigator(nullptr));
         bool ready = false;
         m_storage->initStorage([&ready] { ready = true; });
         QTRY_VERIFY(ready);

@@ -5,6 +5,8 @@
 #include "helper/Responsive.h"
 #include "routes/Navigator.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +82,24 @@ private slots:
         QCOMPARE(QJSEngine::objectOwnership(fromQml), QJSEngine::CppOwnership);
     }
 
+    // What QML gets for a controller singleton is the registry's instance, made lazily.
+    void qmlSingletonIsTheRegistryInstance()
+    {
+        m_registry->lazyPut<TabletMainController>();
+        m_registry->lazyPut<Navigator>();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Tuneloft\nQtObject { property var nav: TabletMainController; "
+                          "property var routes: Navigator }",
+                          QUrl());
+        std::unique_ptr<QObject> obj(component.create());
+        QVERIFY2(obj, qPrintable(component.errorString()));
+        QCOMPARE(obj->property("nav").value<QObject *>(), m_registry->find<TabletMainController>());
+        QCOMPARE(obj->property("routes").value<QObject *>(), m_registry->find<Navigator>());
+        obj.reset();
+    }
+
     void menuIndexRemembersContentScreensOnly_data()
     {
         QTest::addColumn<QList<int>>("selections");
@@ -96,7 +116,7 @@ private slots:
     void menuIndexRemembersContentScreensOnly()
     {
         QFETCH(QList<int>, selections);
-        TabletMainController c;
+        TabletMainController c(nullptr);
         for (int i : selections)
             c.setSelectedMenuIndex(i);
         QTEST(c.selectedMenuIndex(), "selected");
@@ -127,7 +147,7 @@ private slots:
 
     void routesReplaceAndPush()
     {
-        Navigator nav;
+        Navigator nav(nullptr);
         QSignalSpy spy(&nav, &Navigator::transition);
         QCOMPARE(nav.currentRoute(), QStringLiteral("/tuneloft"));
         nav.push(QStringLiteral("/tuneloft")); // already current
@@ -145,7 +165,7 @@ private slots:
     // Focus changes never reach the rule; only hiding and coming back do, once each.
     void lifeCycleMapsVisibilityNotFocus()
     {
-        LifeCycleController lc;
+        LifeCycleController lc(nullptr);
         QSignalSpy resumed(&lc, &LifeCycleController::resumed);
         QSignalSpy hidden(&lc, &LifeCycleController::hidden);
         lc.onVisibilityChanged(QWindow::Windowed);

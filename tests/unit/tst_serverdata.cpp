@@ -27,7 +27,7 @@ private slots:
 
 void TestServerData::initialValues()
 {
-    ServerDataController d;
+    ServerDataController d(nullptr);
     QCOMPARE(d.playState(), QStringLiteral("stop"));
     QCOMPARE(d.currentIndex(), 1);
     QCOMPARE(d.playlist()->currentIndex(), 0); // the playlist's own index starts apart
@@ -65,7 +65,7 @@ void TestServerData::playback_data()
 void TestServerData::playback()
 {
     QFETCH(QString, steps);
-    ServerDataController d;
+    ServerDataController d(nullptr);
     for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const double v = step.mid(1).toDouble();
         switch (step.at(0).toLatin1()) {
@@ -121,7 +121,7 @@ void TestServerData::itemData()
 {
     QFETCH(QByteArray, page);
     QFETCH(bool, typeError);
-    ServerDataController d;
+    ServerDataController d(nullptr);
     const auto json = parseFrame(page);
     QVERIFY(json);
     bool thrown = false;
@@ -163,7 +163,7 @@ void TestServerData::playlist()
     QFETCH(bool, typeError);
     QFETCH(QStringList, titles);
 
-    ServerDataController d;
+    ServerDataController d(nullptr);
     PlaylistModel *model = d.playlist();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     // A playlist is already there: a bad one must not leave it behind.
@@ -204,7 +204,7 @@ void TestServerData::volume_data()
 void TestServerData::volume()
 {
     QFETCH(double, cuvol);
-    ServerDataController d;
+    ServerDataController d(nullptr);
     QSignalSpy spy(&d, &ServerDataController::volumeChanged);
     d.setVolume(cuvol);
     QTEST(d.volumePercent(), "percent");

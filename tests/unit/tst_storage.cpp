@@ -71,7 +71,7 @@ private slots:
         m_registry = std::make_unique<Registry>();
         Registry::setInstance(m_registry.get());
         m_dir = std::make_unique<QTemporaryDir>();
-        m_nav = new TabletMainController();
+        m_nav = new TabletMainController(nullptr);
         m_registry->put(m_nav);
     }
     void cleanup()
@@ -299,7 +299,7 @@ private:
     {
         m_registry = std::make_unique<Registry>();
         Registry::setInstance(m_registry.get());
-        m_nav = new TabletMainController();
+        m_nav = new TabletMainController(nullptr);
         m_registry->put(m_nav);
     }
 };

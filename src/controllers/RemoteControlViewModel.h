@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+class ServerDataController;
+class TabletMainController;
+
+// What the remote control screen and the control bars show, derived from the player
+// state store: formatted texts, ring fills, which optional controls exist, and the
+// navigation rules of their buttons. Holds no state of its own.
+class RemoteControlViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // One notifier: the screen and the tablet bar are one reactive region each, so any
+    // change of a watched value rebuilds them, and the silently replaced feature map is
+    // read again on that occasion.
+    Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
+    Q_PROPERTY(double positionFill READ positionFill NOTIFY changed)
+    Q_PROPERTY(double percentFill READ percentFill NOTIFY changed)
+    Q_PROPERTY(bool showsPlayIcon READ showsPlayIcon NOTIFY changed)
+    Q_PROPERTY(double volumeFill READ volumeFill NOTIFY changed)
+    Q_PROPERTY(QString volumeText READ volumeText NOTIFY changed)
+    Q_PROPERTY(bool muted READ muted NOTIFY changed)
+    Q_PROPERTY(QString repeatLine READ repeatLine NOTIFY changed)
+    Q_PROPERTY(QString ratioLine READ ratioLine NOTIFY changed)
+    Q_PROPERTY(QString audioLine READ audioLine NOTIFY changed)
+    Q_PROPERTY(QString ratioTarget READ ratioTarget NOTIFY changed)
+    Q_PROPERTY(QVariantList audioTracks READ audioTracks NOTIFY changed)
+    Q_PROPERTY(bool singShown READ singShown NOTIFY changed)
+    Q_PROPERTY(bool tvModeShown READ tvModeShown NOTIFY changed)
+
+public:
+    // A server could announce any number of tracks; more buttons than this would only
+    // stall the screen.
+    static constexpr int kMaxAudioTracks = 64;
+    static constexpr int kPlaylistIndex = 1200;
+
+    // Takes the controllers from the registry.
+    explicit RemoteControlViewModel(QObject *parent = nullptr);
+    RemoteControlViewModel(ServerDataController *data, TabletMainController *nav, QObject *parent = nullptr);
+
+    QString positionText() const;
+    double positionFill() const;
+    double percentFill() const;
+    bool showsPlayIcon() const;
+    double volumeFill() const;
+    QString volumeText() const;
+    bool muted() const;
+    QString repeatLine() const;
+    QString ratioLine() const;
+    QString audioLine() const;
+    QString ratioTarget() const;
+    QVariantList audioTracks() const;
+    bool singShown() const;
+    bool tvModeShown() const;
+
+    // An empty gate is always open; otherwise the feature switch must be the boolean true.
+    Q_INVOKABLE bool gateOpen(const QString &feature) const;
+    // Selects the menu index when the gate is open; returns whether it did.
+    Q_INVOKABLE bool openScreen(int menuIndex, const QString &feature = {});
+    // On a phone the playlist is a screen of its own; wider layouts show it beside the main area.
+    Q_INVOKABLE void togglePlaylist(double width);
+
+    // The position ring needs room: always on a phone, elsewhere only above 300 high.
+    Q_INVOKABLE bool showsPositionRing(double width, double height) const;
+    Q_INVOKABLE double positionRingRadius(double width, double height) const;
+
+signals:
+    void changed();
+
+private:
+    void watch();
+
+    QPointer<ServerDataController> m_data;
+    QPointer<TabletMainController> m_nav;
+};
+
+} // namespace tuneloft
