@@ -16,15 +16,20 @@ QrDecoder::QrDecoder(QObject *parent)
 {
 }
 
-void QrDecoder::setVideoSink(QVideoSink *sink)
+QObject *QrDecoder::videoSink() const
+{
+    return m_sink;
+}
+
+void QrDecoder::setVideoSink(QObject *sink)
 {
     if (sink == m_sink)
         return;
     if (m_sink)
         m_sink->disconnect(this);
     m_sink = sink;
-    if (m_sink)
-        connect(m_sink, &QVideoSink::videoFrameChanged, this, &QrDecoder::onFrame);
+    if (auto *videoSink = qobject_cast<QVideoSink *>(sink))
+        connect(videoSink, &QVideoSink::videoFrameChanged, this, &QrDecoder::onFrame);
     emit videoSinkChanged();
 }
 

@@ -7,8 +7,9 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
-#include <QVideoSink>
 #include <QtQml/qqmlregistration.h>
+
+class QVideoFrame;
 
 namespace tuneloft {
 
@@ -17,7 +18,8 @@ class QrDecoder : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    // A QVideoSink; typed as QObject so that users of this header need no multimedia headers.
+    Q_PROPERTY(QObject *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
     Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
     Q_PROPERTY(QString lastText READ lastText NOTIFY decoded)
 public:
@@ -26,8 +28,8 @@ public:
 
     explicit QrDecoder(QObject *parent = nullptr);
 
-    QVideoSink *videoSink() const { return m_sink; }
-    void setVideoSink(QVideoSink *sink);
+    QObject *videoSink() const;
+    void setVideoSink(QObject *sink);
     bool paused() const { return m_paused; }
     void setPaused(bool paused);
     QString lastText() const { return m_lastText; }
@@ -48,7 +50,7 @@ private:
     void onFrame(const QVideoFrame &frame);
     void report(const QString &text);
 
-    QPointer<QVideoSink> m_sink;
+    QPointer<QObject> m_sink;
     bool m_paused = false;
     QString m_lastText;
     QElapsedTimer m_sinceLastFrame;

@@ -12,6 +12,7 @@ ItemDelegate {
     readonly property color themeColor: MyStorageController.settings.themeColor
     readonly property bool current: server.serverID === WebsocketController.currentServer.serverID
     readonly property bool menuShown: !(current && WebsocketController.connected)
+    readonly property alias actionsMenu: actions
 
     objectName: "serverTile_" + index
     highlighted: current

@@ -1,0 +1,133 @@
+import QtQuick
+import QtTest
+import Tuneloft
+import TestSupport
+
+// The server list and the server forms: taps on the real controls, checked in the store.
+TestCase {
+    id: tc
+    name: "Login"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 600
+
+    Component { id: loginComponent; LoginScreen { width: 800; height: 600 } }
+    Component { id: newComponent; NewServerScreen { width: 800; height: 600 } }
+    Component { id: editComponent; EditServerScreen { width: 800; height: 600 } }
+
+    function init() {
+        if (WebsocketController.connected)
+            WebsocketController.wsLogout()
+        while (MyStorageController.servers.length > 0)
+            MyStorageController.deleteServer(MyStorageController.servers[0].serverID)
+        TabletMainController.selectedMenuIndex = 10
+    }
+
+    function make(component) {
+        var item = createTemporaryObject(component, tc)
+        verify(item)
+        waitForRendering(item)
+        return item
+    }
+
+    function control(root, name) {
+        var c = findChild(root, name)
+        verify(c, "no control " + name)
+        return c
+    }
+
+    // Opens a row's menu and taps one of its entries.
+    readonly property var actionRows: ({ "serverConnect": 1, "serverEdit": 2, "serverDelete": 3 })
+    function tapRowAction(screen, action, row) {
+        mouseClick(control(screen, "serverMenu_" + row))
+        var menu = control(screen, "serverTile_" + row).actionsMenu
+        tryCompare(menu, "opened", true)
+        var entry = menu.itemAt(actionRows[action])
+        compare(entry.objectName, action + "_" + row)
+        mouseClick(entry)
+    }
+
+    function typeInto(root, name, text) {
+        var field = control(root, name)
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    // Runs first (names sort): the form's texts at start.
+    function test_a_newFormStartsEmptyWithDefaultPort() {
+        var form = make(newComponent)
+        compare(control(form, "serverNameField").text, "")
+        compare(control(form, "serverIpField").text, "")
+        compare(control(form, "serverPortField").text, "8091")
+    }
+
+    function test_newServerSavedTwiceGivesTwoEntries() {
+        var form = make(newComponent)
+        typeInto(form, "serverNameField", "Den")
+        typeInto(form, "serverIpField", "127.0.0.1")
+        typeInto(form, "serverPortField", "9001")
+        mouseClick(control(form, "serverSaveButton"))
+        compare(TabletMainController.selectedMenuIndex, 10)
+        // The texts survive leaving the form.
+        form = make(newComponent)
+        compare(control(form, "serverNameField").text, "Den")
+        mouseClick(control(form, "serverSaveButton"))
+
+        var servers = MyStorageController.servers
+        compare(servers.length, 2)
+        for (var i = 0; i < 2; ++i) {
+            compare(servers[i].serverName, "Den")
+            compare(servers[i].serverIP, "127.0.0.1")
+            compare(servers[i].serverPort, "9001")
+            verify(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/.test(servers[i].serverID))
+        }
+        verify(servers[0].serverID !== servers[1].serverID)
+    }
+
+    function test_editChangesTheEntryInPlace() {
+        MyStorageController.addServer("A", "127.0.0.1", "1")
+        MyStorageController.addServer("B", "127.0.0.1", "2")
+        var list = make(loginComponent)
+        tapRowAction(list, "serverEdit", 1)
+        compare(TabletMainController.selectedMenuIndex, 102)
+        compare(TabletMainController.editServerID, MyStorageController.servers[1].serverID)
+
+        var form = make(editComponent)
+        compare(control(form, "serverNameField").text, "B")
+        typeInto(form, "serverNameField", "B2")
+        mouseClick(control(form, "serverSaveButton"))
+        compare(TabletMainController.selectedMenuIndex, 10)
+        compare(MyStorageController.servers.length, 2)
+        compare(MyStorageController.servers[0].serverName, "A")
+        compare(MyStorageController.servers[1].serverName, "B2")
+    }
+
+    function test_deleteRemovesTheRow() {
+        MyStorageController.addServer("A", "127.0.0.1", "1")
+        MyStorageController.addServer("B", "127.0.0.1", "2")
+        var list = make(loginComponent)
+        tapRowAction(list, "serverDelete", 0)
+        compare(MyStorageController.servers.length, 1)
+        compare(MyStorageController.servers[0].serverName, "B")
+        tryVerify(function() { return findChild(list, "serverTile_1") === null })
+    }
+
+    function test_connectOpensTheConnection() {
+        MyStorageController.addServer("elsewhere", "127.0.0.1", "1")
+        MyStorageController.addServer("peer", "127.0.0.1", String(TestPeer.port))
+        var list = make(loginComponent)
+        verify(control(list, "qrScanButton").visible)
+        tapRowAction(list, "serverConnect", 1)
+        tryCompare(WebsocketController, "connected", true, 3000)
+        compare(WebsocketController.currentServer.serverID, MyStorageController.servers[1].serverID)
+        // The connected server's row has no menu; the others keep theirs.
+        tryVerify(function() { return !control(list, "serverMenu_1").visible })
+        verify(control(list, "serverMenu_0").visible)
+        // Built while connected: no QR button.
+        verify(!control(make(loginComponent), "qrScanButton").visible)
+    }
+}

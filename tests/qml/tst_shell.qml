@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import Tuneloft
+import TestSupport
+
+// The main screen's layouts and menu against a loopback peer.
+TestCase {
+    id: tc
+    name: "Shell"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 900
+
+    Component { id: mainComponent; TabletMainScreen {} }
+    Component { id: toggleComponent; ToggleMenuButton { screenHeight: 300 } }
+
+    function setAdmin(on) {
+        var s = MyStorageController.settings
+        s.chkadmin = on
+        MyStorageController.settings = s
+    }
+
+    function connectToPeer() {
+        if (WebsocketController.connected)
+            return
+        MyStorageController.addServer("peer", "127.0.0.1", String(TestPeer.port))
+        WebsocketController.selectServer(MyStorageController.servers.length - 1)
+        WebsocketController.wsConnect()
+        tryCompare(WebsocketController, "connected", true, 3000)
+    }
+
+    function pushFeatures(map) {
+        TestPeer.push(JSON.stringify({ gas: map }))
+        tryVerify(function() {
+            var held = ServerDataController.featureMap
+            var keys = Object.keys(map)
+            return Object.keys(held).length === keys.length
+                && keys.every(function(k) { return held[k] === map[k] })
+        }, 3000)
+    }
+
+    function make(w) {
+        var item = createTemporaryObject(mainComponent, tc, { width: w, height: 900 })
+        verify(item)
+        waitForRendering(item)
+        return item
+    }
+
+    // Rows are wider than the collapsed menu: tap near their icon.
+    function tapRow(row) {
+        mouseClick(row, 20, row.height / 2)
+    }
+
+    function shown(root, name) {
+        var c = findChild(root, name)
+        return c !== null && c.visible && c.width > 0
+    }
+
+    function init() {
+        TabletMainController.sidePlaylist = false
+        TabletMainController.menuCollapsed = true
+    }
+
+    // Runs first (names sort): nothing is connected yet.
+    function test_a_notConnectedShowsOnlyStripsAndMainArea() {
+        verify(!WebsocketController.connected)
+        var m = make(700)
+        verify(shown(m, "leftStrip") && shown(m, "rightStrip"))
+        verify(!shown(m, "tabletMenu"))
+        verify(!shown(m, "toggleMenuButton"))
+        verify(!shown(m, "sidePanel"))
+        verify(!shown(m, "bottomBarSlot"))
+        compare(findChild(m, "mainSlot").width, 700 - 20)
+        verify(findChild(m, "loginScreen"))
+    }
+
+    function test_layoutByWidth_data() {
+        return [
+            { tag: "649 phone", w: 649, wide: false, card: false },
+            { tag: "650 tablet", w: 650, wide: true, card: false },
+            { tag: "799 tablet", w: 799, wide: true, card: false },
+            { tag: "800 desktop", w: 800, wide: true, card: true }
+        ]
+    }
+    function test_layoutByWidth(data) {
+        var m = make(data.w)
+        var wide = findChild(m, "wideLayout")
+        compare(wide !== null, data.wide)
+        if (wide)
+            compare(wide.card, data.card)
+        // The phone's main area is the whole body.
+        compare(findChild(m, "mainArea").width, data.wide ? data.w - 20 - (data.card ? 8 : 0) : data.w)
+    }
+
+    function test_menuRows_data() {
+        return [
+            { tag: "cs false, admin", features: { cs: false }, admin: true, has: ["Collections", "Servers", "Admin"], hasNot: ["TV Mode"] },
+            { tag: "cs false, no admin", features: { cs: false }, admin: false, has: ["Home", "Share QR", "Logout"], hasNot: ["Collections", "Servers", "Admin"] },
+            { tag: "text true is not true", features: { fs: "true", ns: 1 }, admin: false, has: [], hasNot: ["File Upload", "Network Drive"] },
+            { tag: "features on", features: { fs: true, ts: true, ms: true }, admin: false, has: ["File Upload", "TV Show", "vidHub"], hasNot: ["Network Drive"] },
+            { tag: "tv mode needs both", features: { tv: true }, admin: true, has: [], hasNot: ["TV Mode"] },
+            { tag: "tv mode", features: { tv: true, ar: true }, admin: false, has: ["TV Mode"], hasNot: [] }
+        ]
+    }
+    function test_menuRows(data) {
+        connectToPeer()
+        pushFeatures(data.features)
+        setAdmin(data.admin)
+        var m = make(1000)
+        var menu = findChild(m, "tabletMenu")
+        verify(menu && menu.visible)
+        var labels = menu.rows.map(function(r) { return r.label })
+        for (var i = 0; i < data.has.length; ++i)
+            verify(labels.indexOf(data.has[i]) >= 0, data.has[i] + " missing")
+        for (i = 0; i < data.hasNot.length; ++i)
+            verify(labels.indexOf(data.hasNot[i]) < 0, data.hasNot[i] + " shown")
+        setAdmin(false)
+    }
+
+    function test_rowTapSelectsFirstIndexAndHighlights() {
+        connectToPeer()
+        pushFeatures({})
+        var m = make(1000)
+        var row = findChild(m, "menuRow_Home")
+        TabletMainController.selectedMenuIndex = 1102
+        verify(row.highlighted)
+        TabletMainController.selectedMenuIndex = 2
+        verify(!row.highlighted)
+        tapRow(findChild(m, "menuRow_Equalizer"))
+        compare(TabletMainController.selectedMenuIndex, 2)
+        tapRow(row)
+        compare(TabletMainController.selectedMenuIndex, 0)
+    }
+
+    function test_sideShares_data() {
+        return [
+            { tag: "1340", w: 1340, main: 10, side: 5 },
+            { tag: "1341", w: 1341, main: 8, side: 3 }
+        ]
+    }
+    function test_sideShares(data) {
+        connectToPeer()
+        TabletMainController.sidePlaylist = true
+        var m = make(data.w)
+        var main = findChild(m, "mainSlot").width
+        var side = findChild(m, "sidePanel").width
+        fuzzyCompare(main / side, data.main / data.side, 0.01)
+        TabletMainController.sidePlaylist = false
+        waitForRendering(m)
+        compare(findChild(m, "sidePanel").width, 1)
+    }
+
+    function test_menuToggle_data() {
+        return [
+            { tag: "649 does nothing", w: 649, changes: false },
+            { tag: "650 toggles", w: 650, changes: true }
+        ]
+    }
+    function test_menuToggle(data) {
+        var strip = createTemporaryObject(toggleComponent, tc, { screenWidth: data.w })
+        var before = TabletMainController.menuCollapsed
+        mouseClick(strip)
+        compare(TabletMainController.menuCollapsed, data.changes ? !before : before)
+    }
+
+    // Runs last (names sort): it ends the connection.
+    function test_z_logoutRowLogsOut() {
+        connectToPeer()
+        var m = make(1000)
+        TabletMainController.selectedMenuIndex = 2
+        tapRow(findChild(m, "menuRow_Logout"))
+        tryCompare(WebsocketController, "connected", false)
+        compare(TabletMainController.selectedMenuIndex, 10)
+        verify(WebsocketController.currentServer.serverID === "")
+        tryVerify(function() { return !shown(m, "tabletMenu") })
+    }
+}
