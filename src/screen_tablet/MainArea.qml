@@ -21,8 +21,10 @@ Item {
     }
 
     function rebuild() {
+        const index = TabletMainController.selectedMenuIndex
         loader.sourceComponent = undefined
-        loader.sourceComponent = tabletGetScreen(menuIndex)
+        loader.name = ScreenTable.screenName(index)
+        loader.sourceComponent = tabletGetScreen(index)
     }
 
     onMenuIndexChanged: rebuild()
@@ -36,9 +38,11 @@ Item {
         id: loader
         objectName: "mainAreaLoader"
         anchors.fill: parent
+        // Read when a placeholder is made, which may be before screenName's binding catches up.
+        property string name
         onLoaded: {
             if (item.hasOwnProperty("name") && item.objectName.indexOf("placeholder") === 0)
-                item.name = area.screenName
+                item.name = loader.name
         }
     }
 }

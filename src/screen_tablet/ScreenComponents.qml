@@ -6,6 +6,7 @@ QtObject {
     readonly property Component placeholder: Component { PlaceholderScreen {} }
 
     readonly property var byName: ({
+        "RemoteControlScreen": remote,
         "LoginScreen": login,
         "NewServerScreen": newServer,
         "EditServerScreen": editServer,
@@ -13,6 +14,7 @@ QtObject {
         "QRscanScreen": qrScan
     })
 
+    readonly property Component remote: Component { RemoteControlScreen {} }
     readonly property Component login: Component { LoginScreen {} }
     readonly property Component newServer: Component { NewServerScreen {} }
     readonly property Component editServer: Component { EditServerScreen {} }

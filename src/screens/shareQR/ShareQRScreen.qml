@@ -23,8 +23,8 @@ Page {
         QrCode {
             id: code
             objectName: "shareQrCode"
-            width: 250
-            height: 250
+            implicitWidth: 250
+            implicitHeight: 250
             margin: 10
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("QR code of %1").arg(text)
