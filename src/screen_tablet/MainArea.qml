@@ -3,7 +3,8 @@ import Tuneloft
 import "ScreenTable.js" as ScreenTable
 
 // The main area: the screen of the selected menu index, created anew on every change of the
-// index and whenever the navigation controller asks its dependants to rebuild.
+// index. A refresh of the navigation controller does not recreate it: screens bind to what they
+// show, and recreating one on every playlist update would throw away what the user was doing.
 Item {
     id: area
     objectName: "mainArea"
@@ -29,10 +30,6 @@ Item {
 
     onMenuIndexChanged: rebuild()
     Component.onCompleted: rebuild()
-    Connections {
-        target: TabletMainController
-        function onRefreshed() { area.rebuild() }
-    }
 
     Loader {
         id: loader

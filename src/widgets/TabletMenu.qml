@@ -13,7 +13,10 @@ Pane {
     width: TabletMainController.menuCollapsed ? 54 : 160
 
     readonly property color themeColor: MyStorageController.settings.themeColor
-    readonly property var rows: MenuTable.visibleRows(ServerDataController.featureMap,
+    // The feature map and the admin flag change without notifying; the menu is rebuilt when the
+    // navigation controller refreshes its dependants.
+    readonly property var rows: TabletMainController.revision,
+                                MenuTable.visibleRows(ServerDataController.featureMap,
                                                       MyStorageController.settings.chkadmin)
 
     ListView {
