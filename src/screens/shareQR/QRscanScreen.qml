@@ -14,10 +14,13 @@ Page {
     header: BackTitleBar { title: "QR Scan"; backIndex: 10 }
 
     readonly property bool hasCamera: devices.videoInputs.length > 0
-    readonly property string facing: !hasCamera || camera.cameraDevice.isNull ? "loading"
+    // Made only where a camera exists: the media backend complains loudly about a camera
+    // object without a device.
+    readonly property Camera camera: cameraLoader.item ? cameraLoader.item.camera : null
+    readonly property string facing: !camera || camera.cameraDevice.isNull ? "loading"
                                    : camera.cameraDevice.position === CameraDevice.FrontFace ? "front" : "back"
-    readonly property string flashState: camera.flashMode === Camera.FlashOn ? "on"
-                                       : camera.flashMode === Camera.FlashAuto ? "auto" : "off"
+    readonly property string flashState: camera && camera.flashMode === Camera.FlashOn ? "on"
+                                       : camera && camera.flashMode === Camera.FlashAuto ? "auto" : "off"
     property string notice
 
     function useScanned(text) {
@@ -32,12 +35,16 @@ Page {
 
     MediaDevices { id: devices }
 
-    CaptureSession {
-        camera: Camera {
-            id: camera
-            active: screen.hasCamera
+    Loader {
+        id: cameraLoader
+        active: screen.hasCamera
+        sourceComponent: Item {
+            property alias camera: cam
+            CaptureSession {
+                camera: Camera { id: cam; active: true }
+                videoOutput: preview
+            }
         }
-        videoOutput: preview
     }
 
     QrDecoder {
@@ -97,8 +104,11 @@ Page {
                     objectName: "flashButton"
                     text: "Flash: " + screen.flashState
                     onClicked: {
+                        const camera = screen.camera
+                        if (!camera)
+                            return
                         const next = camera.flashMode === Camera.FlashOn ? Camera.FlashOff : Camera.FlashOn
-                        if (screen.hasCamera && camera.isFlashModeSupported(next))
+                        if (camera.isFlashModeSupported(next))
                             camera.flashMode = next
                     }
                 }
@@ -107,7 +117,8 @@ Page {
                     text: "Camera facing " + screen.facing
                     onClicked: {
                         const inputs = devices.videoInputs
-                        if (inputs.length < 2)
+                        const camera = screen.camera
+                        if (!camera || inputs.length < 2)
                             return
                         let i = 0
                         while (i < inputs.length && inputs[i].id !== camera.cameraDevice.id)
@@ -122,13 +133,21 @@ Page {
                     objectName: "pauseButton"
                     text: "pause"
                     font.pixelSize: 20
-                    onClicked: { camera.active = false; decoder.paused = true }
+                    onClicked: {
+                        if (screen.camera)
+                            screen.camera.active = false
+                        decoder.paused = true
+                    }
                 }
                 Button {
                     objectName: "resumeButton"
                     text: "resume"
                     font.pixelSize: 20
-                    onClicked: { camera.active = screen.hasCamera; decoder.paused = false }
+                    onClicked: {
+                        if (screen.camera)
+                            screen.camera.active = true
+                        decoder.paused = false
+                    }
                 }
                 Button {
                     objectName: "openPictureButton"
