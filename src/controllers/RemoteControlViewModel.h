@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
@@ -33,7 +32,8 @@ class RemoteControlViewModel : public QObject
     Q_PROPERTY(QString ratioLine READ ratioLine NOTIFY changed)
     Q_PROPERTY(QString audioLine READ audioLine NOTIFY changed)
     Q_PROPERTY(QString ratioTarget READ ratioTarget NOTIFY changed)
-    Q_PROPERTY(QVariantList audioTracks READ audioTracks NOTIFY changed)
+    // A count, not a list: a view's repeater rebuilds only when the number changes.
+    Q_PROPERTY(int audioTrackCount READ audioTrackCount NOTIFY changed)
     Q_PROPERTY(bool singShown READ singShown NOTIFY changed)
     Q_PROPERTY(bool tvModeShown READ tvModeShown NOTIFY changed)
 
@@ -58,7 +58,7 @@ public:
     QString ratioLine() const;
     QString audioLine() const;
     QString ratioTarget() const;
-    QVariantList audioTracks() const;
+    int audioTrackCount() const;
     bool singShown() const;
     bool tvModeShown() const;
 

@@ -1,7 +1,53 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tuneloft
 
-// First cut; filled in by the next commits.
-Item {
+// Asks before the player's computer is switched off. The admin key goes out whether or
+// not the user is an admin: the player decides. finished always reports false, which
+// the callers ignore.
+Dialog {
+    id: dialog
     objectName: "confirmPoerOff"
+    property string adminKey
+
+    signal finished(bool result)
+
+    function confirmPoerOff(key) {
+        adminKey = key
+        open()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: "Player Power Off"
+
+    Label {
+        text: "Are you sure?"
+    }
+
+    // A plain row keeps "No" before "Yes" whatever the platform's button order.
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "powerOffNo"
+            text: "No"
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "powerOffYes"
+            text: "Yes"
+            flat: true
+            Layout.rightMargin: 8
+            onClicked: {
+                WebsocketController.sendCommandToPlayer(Commands.powerOff(dialog.adminKey))
+                dialog.close()
+            }
+        }
+    }
+
+    onClosed: finished(false)
 }

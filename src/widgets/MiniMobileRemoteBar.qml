@@ -1,7 +1,63 @@
 import QtQuick
 import Tuneloft
 
-// First cut; filled in by the next commits.
+// The compact transport bar at the bottom of the list screens on a phone.
 Item {
+    id: bar
     objectName: "miniMobileRemoteBar"
+    readonly property color themeColor: MyStorageController.settings.themeColor
+
+    implicitHeight: 64
+    implicitWidth: row.implicitWidth + 24
+
+    // Glow in the theme colour, then the black body with rounded top corners.
+    Rectangle {
+        anchors.fill: body
+        anchors.margins: -3
+        radius: body.radius + 3
+        color: bar.themeColor
+        opacity: 0.35
+    }
+    Rectangle {
+        id: body
+        anchors.fill: parent
+        radius: 16
+        color: "black"
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.radius
+            color: "black"
+        }
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 4
+        TransportRow {
+            anchors.verticalCenter: parent.verticalCenter
+            namePrefix: "mini_"
+            color: "white"
+            entries: [
+                { command: "prev", icon: "skip_previous", name: "Previous" },
+                { command: "fb", icon: "fast_rewind", name: "Step backward" }
+            ]
+        }
+        PlayPauseRing {
+            anchors.verticalCenter: parent.verticalCenter
+            buttonName: "mini_play"
+            radius: 22
+            lineWidth: 8
+            progressColor: "white"
+        }
+        TransportRow {
+            anchors.verticalCenter: parent.verticalCenter
+            namePrefix: "mini_"
+            color: "white"
+            entries: [
+                { command: "ff", icon: "fast_forward", name: "Step forward" },
+                { command: "nxt", icon: "skip_next", name: "Next" }
+            ]
+        }
+    }
 }

@@ -1,0 +1,49 @@
+import QtQuick
+import Tuneloft
+
+// Volume down, the volume ring and volume up; wider layouts add the QR and ratio
+// controls on either side.
+Row {
+    id: row
+    property bool phone
+    spacing: 8
+
+    TransportButton {
+        visible: !row.phone
+        objectName: "remote_toggleqr"
+        anchors.verticalCenter: parent.verticalCenter
+        command: "toggleqr"
+        iconName: "qr_code"
+        label: "TV"
+        accessibleName: "QR code on the player"
+    }
+    TransportButton {
+        objectName: "remote_vol_minus"
+        anchors.verticalCenter: parent.verticalCenter
+        command: "vol_minus"
+        iconName: "volume_down"
+        iconSize: 32
+        accessibleName: "Volume down"
+    }
+    VolumeRing {
+        buttonName: "remote_mute"
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    TransportButton {
+        objectName: "remote_vol_plus"
+        anchors.verticalCenter: parent.verticalCenter
+        command: "vol_plus"
+        iconName: "volume_up"
+        iconSize: 32
+        accessibleName: "Volume up"
+    }
+    TransportButton {
+        visible: !row.phone
+        objectName: "remote_vratio"
+        anchors.verticalCenter: parent.verticalCenter
+        command: "vratio"
+        iconName: "aspect_ratio"
+        label: RemoteControlViewModel.ratioTarget
+        accessibleName: "Switch ratio to " + RemoteControlViewModel.ratioTarget
+    }
+}

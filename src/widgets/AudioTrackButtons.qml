@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Tuneloft
+
+// One "AT n" button per audio track the player reports.
+Repeater {
+    id: tracks
+    property string namePrefix
+    property color color: MyStorageController.settings.themeColor
+    property int iconSize: 24
+
+    model: RemoteControlViewModel.audioTrackCount
+    IconButton {
+        required property int index
+        readonly property int track: index + 1
+        objectName: tracks.namePrefix + track
+        iconName: "mic"
+        label: "AT " + track
+        accessibleName: "Audio track " + track
+        color: tracks.color
+        iconSize: tracks.iconSize
+        // Natural width in the tablet bar, with a small margin.
+        Layout.leftMargin: 2
+        Layout.rightMargin: 2
+        onClicked: WebsocketController.sendCommandToPlayer(Commands.audioTrack(track))
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Tuneloft
+
+// The play state as a progress ring with the play/pause control in its centre.
+Item {
+    id: root
+    property real radius: 22
+    property real lineWidth: 8
+    property real fill: RemoteControlViewModel.percentFill
+    property color progressColor: "white"
+    property color trackColor: "transparent"
+    property color iconColor: "white"
+    property int iconSize: 24
+    property alias buttonName: button.objectName
+
+    implicitWidth: ring.implicitWidth
+    implicitHeight: ring.implicitHeight
+
+    ProgressRing {
+        id: ring
+        anchors.centerIn: parent
+        radius: root.radius
+        lineWidth: root.lineWidth
+        fill: root.fill
+        progressColor: root.progressColor
+        trackColor: root.trackColor
+        Accessible.name: "Progress"
+    }
+    TransportButton {
+        id: button
+        anchors.centerIn: parent
+        command: "play"
+        iconName: RemoteControlViewModel.showsPlayIcon ? "play_arrow" : "pause"
+        accessibleName: RemoteControlViewModel.showsPlayIcon ? "Play" : "Pause"
+        color: root.iconColor
+        iconSize: root.iconSize
+        background: null
+    }
+}

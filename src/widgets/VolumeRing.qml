@@ -1,0 +1,35 @@
+import QtQuick
+import Tuneloft
+
+// The volume as a ring; its centre toggles mute and shows the percent, or a red
+// muted icon while muted.
+Item {
+    id: root
+    property color color: MyStorageController.settings.themeColor
+    property alias buttonName: button.objectName
+
+    implicitWidth: ring.implicitWidth
+    implicitHeight: ring.implicitHeight
+
+    ProgressRing {
+        id: ring
+        anchors.centerIn: parent
+        radius: 25
+        lineWidth: 4
+        fill: RemoteControlViewModel.volumeFill
+        progressColor: root.color
+        Accessible.name: "Volume " + RemoteControlViewModel.volumeText
+    }
+    TransportButton {
+        id: button
+        anchors.centerIn: parent
+        command: "mute"
+        readonly property bool muted: RemoteControlViewModel.muted
+        iconName: muted ? "volume_off" : ""
+        label: muted ? "" : RemoteControlViewModel.volumeText
+        labelSize: 12
+        color: muted ? "red" : root.color
+        accessibleName: muted ? "Unmute" : "Mute"
+        background: null
+    }
+}
