@@ -91,7 +91,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Item { Layout.fillHeight: true }
+                // Lets the column take the whole width, so its rows centre on the screen.
+                Item { Layout.fillHeight: true; Layout.fillWidth: true }
                 RemoteStatusBox {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: screen.width / 2
