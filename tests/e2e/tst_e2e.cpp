@@ -10,28 +10,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "../common/InitialRequests.h"
 #include <QUuid>
 
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-const QStringList kInitial = {
-    QStringLiteral("{'chkadmin': '482731'}"),
-    QStringLiteral("{'sessioninfo': '482731'}"),
-    QStringLiteral("{'get': 'gas'}"),
-    QStringLiteral("{'get': 'kb'}"),
-    QStringLiteral("{'get': 'getlibraries'}"),
-    QStringLiteral("{'get': 'getplaylistcollection'}"),
-    QStringLiteral("{'get': 'getplaylistitems'}"),
-    QStringLiteral("{'get': 'getfavoriteitems'}"),
-    QStringLiteral("{'get': 'geteq'}"),
-    QStringLiteral("{'get': 'getemojimsg'}"),
-    QStringLiteral("{'getuserfiles': ',,' }"),
-    QStringLiteral("{\"getnetworkfiles\": \",,\" }"),
-    QStringLiteral("{'get':'gettvshowfile', 'q':''}"),
-    QStringLiteral("{'flytxt': '482731'}"),
-};
 
 QStringList readLines(const QString &path)
 {
@@ -141,8 +126,8 @@ private slots:
     {
         startSim({});
         startRemote();
-        QTRY_VERIFY_WITH_TIMEOUT(readLines(recordPath()).size() >= kInitial.size(), 20000);
-        QCOMPARE(readLines(recordPath()).mid(0, kInitial.size()), kInitial);
+        QTRY_VERIFY_WITH_TIMEOUT(readLines(recordPath()).size() >= kInitialRequests.size(), 20000);
+        QCOMPARE(readLines(recordPath()).mid(0, kInitialRequests.size()), kInitialRequests);
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 5000);
 
         // The server is written under "defaultserver" after the connection.
@@ -169,7 +154,7 @@ private slots:
     {
         startSim({QStringLiteral("--garbage")});
         startRemote();
-        QTRY_VERIFY_WITH_TIMEOUT(readLines(recordPath()).size() >= kInitial.size(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readLines(recordPath()).size() >= kInitialRequests.size(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 5000);
         QTest::qWait(1500); // junk frames follow every answer and push
         QCOMPARE(clients(), 1);

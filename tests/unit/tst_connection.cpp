@@ -12,29 +12,14 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "../common/InitialRequests.h"
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 using namespace tuneloft;
 
 namespace {
-
-const QStringList kInitial = {
-    QStringLiteral("{'chkadmin': '482731'}"),
-    QStringLiteral("{'sessioninfo': '482731'}"),
-    QStringLiteral("{'get': 'gas'}"),
-    QStringLiteral("{'get': 'kb'}"),
-    QStringLiteral("{'get': 'getlibraries'}"),
-    QStringLiteral("{'get': 'getplaylistcollection'}"),
-    QStringLiteral("{'get': 'getplaylistitems'}"),
-    QStringLiteral("{'get': 'getfavoriteitems'}"),
-    QStringLiteral("{'get': 'geteq'}"),
-    QStringLiteral("{'get': 'getemojimsg'}"),
-    QStringLiteral("{'getuserfiles': ',,' }"),
-    QStringLiteral("{\"getnetworkfiles\": \",,\" }"),
-    QStringLiteral("{'get':'gettvshowfile', 'q':''}"),
-    QStringLiteral("{'flytxt': '482731'}"),
-};
 
 // The player server's side of the wire: records what arrives, per connection.
 class Peer : public QObject
@@ -126,8 +111,8 @@ private slots:
         startRemote(&s);
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
         ws();
-        QTRY_COMPARE(peer.frames.size(), kInitial.size());
-        QCOMPARE(peer.frames, kInitial);
+        QTRY_COMPARE(peer.frames.size(), kInitialRequests.size());
+        QCOMPARE(peer.frames, kInitialRequests);
         // ...and serveroff then logged out.
         QTRY_VERIFY(!ws()->isConnected());
         QVERIFY(ws()->currentServer().isPlaceholder());
