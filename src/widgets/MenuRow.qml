@@ -71,7 +71,8 @@ AbstractButton {
                 height: 30
                 source: row.picture
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(60, 60)
+                sourceSize.width: 60
+                sourceSize.height: 60
             }
         }
         Label {

@@ -34,7 +34,8 @@ ItemDelegate {
             Layout.maximumWidth: 64
             Layout.maximumHeight: 64
             source: "qrc:/assets/images/logo.png"
-            sourceSize: Qt.size(128, 128)
+            sourceSize.width: 128
+            sourceSize.height: 128
             fillMode: Image.PreserveAspectFit
         }
         ColumnLayout {

@@ -39,7 +39,8 @@ Page {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             source: "qrc:/assets/images/logo.png"
-            sourceSize: Qt.size(40, 40)
+            sourceSize.width: 40
+            sourceSize.height: 40
         }
         Label { text: "  tuneloft remote "; color: "#00BCD4" }
         Label { text: "version 2.9 "; color: "grey" }

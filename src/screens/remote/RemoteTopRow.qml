@@ -18,6 +18,7 @@ RowLayout {
         onClicked: TabletMainController.selectedMenuIndex = 1101
     }
     IconButton {
+        id: powerButton
         objectName: "remote_power"
         Layout.fillWidth: true
         iconName: "power_settings_new"
@@ -35,7 +36,7 @@ RowLayout {
                 radius: 16
                 color: Qt.rgba(1, 1, 1, 0.10)
                 border.width: 1
-                border.color: parent.parent.visualFocus ? "red" : Qt.rgba(1, 0, 0, 0.3)
+                border.color: powerButton.visualFocus ? "red" : Qt.rgba(1, 0, 0, 0.3)
             }
         }
         onClicked: row.powerRequested()

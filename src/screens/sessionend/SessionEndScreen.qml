@@ -33,7 +33,8 @@ Item {
             width: 24
             height: 24
             source: "qrc:/assets/images/logo.png"
-            sourceSize: Qt.size(48, 48)
+            sourceSize.width: 48
+            sourceSize.height: 48
             anchors.verticalCenter: parent.verticalCenter
         }
         Label { text: " tuneloft "; color: screen.themeColor; anchors.verticalCenter: parent.verticalCenter }

@@ -25,7 +25,7 @@ Page {
 
     function useScanned(text) {
         const server = decoder.serverFromText(text)
-        if (server.serverIP === undefined) {
+        if (!("serverIP" in server)) {
             screen.notice = qsTr("Not a server code: %1").arg(text)
             return
         }
