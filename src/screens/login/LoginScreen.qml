@@ -30,6 +30,18 @@ Page {
         }
     }
 
+    // A first start shows an empty list; say how to fill it.
+    Label {
+        objectName: "emptyServerHint"
+        visible: list.count === 0
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: Qt.rgba(1, 1, 1, 0.6)
+        text: qsTr("No player servers yet. Add one with the + button, or scan the QR code that another remote shares.")
+    }
+
     footer: RowLayout {
         objectName: "loginFooter"
         height: 36
