@@ -40,6 +40,10 @@ void RemoteControlViewModel::watch()
                         &S::volumeChanged, &S::mutedChanged, &S::repeatModeChanged, &S::originalRatioChanged,
                         &S::featureMapChanged})
         connect(m_data, signal, this, &RemoteControlViewModel::changed);
+    // The feature map arrives without a notification of its own; the navigation controller's
+    // refresh is when the views that depend on it catch up.
+    if (m_nav)
+        connect(m_nav, &TabletMainController::refreshed, this, &RemoteControlViewModel::changed);
 }
 
 QString RemoteControlViewModel::positionText() const

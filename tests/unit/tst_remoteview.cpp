@@ -210,6 +210,18 @@ private slots:
         data->setMuted(true);
         QCOMPARE(changed.size(), afterPosition + 1);
     }
+
+    // Features arrive silently; the navigation refresh that follows them updates the pictures.
+    void featuresShowAfterRefresh()
+    {
+        QSignalSpy changed(vm, &RemoteControlViewModel::changed);
+        data->setFeatureMapSilently({{QStringLiteral("tv"), true}, {QStringLiteral("ar"), true}});
+        QCOMPARE(changed.size(), 0);
+        nav->refresh();
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(vm->singShown());
+        QVERIFY(vm->tvModeShown());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRemoteView)
