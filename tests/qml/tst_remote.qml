@@ -44,8 +44,8 @@ TestCase {
     function cmd(c) { return "{'send':{'cmd':'" + c + "'}}" }
 
     function make(kind) {
-        var spec = components[kind]
-        var item = createTemporaryObject(spec[0], root, spec[1])
+        var entry = components[kind]
+        var item = createTemporaryObject(entry[0], root, entry[1])
         verify(item, kind)
         waitForRendering(item)
         return item

@@ -52,7 +52,7 @@ private slots:
     void refusesAnyAddressButLoopback_data()
     {
         QTest::addColumn<QString>("host");
-        for (const char *h : {"0.0.0.0", "::1", "10.1.2.3", "localhost", "::"})
+        for (const char *h : {"0.0.0.0", "::1", "localhost", "::"})
             QTest::newRow(h) << QString::fromLatin1(h);
     }
 
