@@ -97,7 +97,6 @@ void MyStorageController::getAllSettings(const Secrets &secrets)
         m_tvModePortField = m_settings.tvmodeport;
         m_sessionMessageField = m_settings.sessionmsg;
         emit fieldsChanged();
-        setSortDirectionFrom(m_settings.sorting);
     });
 }
 
@@ -158,7 +157,6 @@ void MyStorageController::getFavChList()
 
 void MyStorageController::saveSettings()
 {
-    saveAllSettings(m_settings.toPlainMap());
     Secrets secrets;
     secrets.insert(QStringLiteral("adminkey"), m_settings.adminkey);
     secrets.insert(QStringLiteral("userkey"), m_settings.userkey);
@@ -174,16 +172,16 @@ void MyStorageController::saveSettings()
             setIsSettingsChanged(false);
         emit settingsSaved(*allOk);
     };
-    m_store->write("appsettings", m_settings.toPlainMap(), finish);
+    saveAllSettings(m_settings.toPlainMap(), finish);
     m_credentials->writeAll(secrets, finish);
 }
 
-void MyStorageController::saveAllSettings(const Json &map)
+void MyStorageController::saveAllSettings(const Json &map, std::function<void(bool)> done)
 {
     Json plain = map;
     for (const QString &k : kSecretKeys)
         plain.erase(utf8(k));
-    m_store->write("appsettings", std::move(plain));
+    m_store->write("appsettings", std::move(plain), std::move(done));
 }
 
 void MyStorageController::storeServerList()
@@ -289,7 +287,6 @@ void MyStorageController::setSorting(const QString &sorting)
 {
     m_settings.sorting = sorting;
     emit settingsChanged();
-    setSortDirectionFrom(sorting);
 }
 
 QVariantList MyStorageController::servers() const
@@ -325,13 +322,9 @@ void MyStorageController::setIsSettingsChanged(bool v)
     emit isSettingsChangedChanged();
 }
 
-void MyStorageController::setSortDirectionFrom(const QString &sorting)
+QString MyStorageController::sortDirection() const
 {
-    const QString dir = sorting == QLatin1String("ZA") ? QStringLiteral("DESC") : QStringLiteral("ASC");
-    if (dir == m_sortDirection)
-        return;
-    m_sortDirection = dir;
-    emit sortDirectionChanged();
+    return m_settings.sorting == QLatin1String("ZA") ? QStringLiteral("DESC") : QStringLiteral("ASC");
 }
 
 } // namespace tuneloft

@@ -31,7 +31,8 @@ class MyStorageController : public QObject
     Q_PROPERTY(QString watchedString READ watchedString WRITE setWatchedString NOTIFY watchedStringChanged)
     Q_PROPERTY(QStringList favChannels READ favChannels WRITE setFavChannels NOTIFY favChannelsChanged)
     Q_PROPERTY(bool isSettingsChanged READ isSettingsChanged WRITE setIsSettingsChanged NOTIFY isSettingsChangedChanged)
-    Q_PROPERTY(QString sortDirection READ sortDirection NOTIFY sortDirectionChanged)
+    // Follows the sorting setting: "DESC" for "ZA", else "ASC".
+    Q_PROPERTY(QString sortDirection READ sortDirection NOTIFY settingsChanged)
     Q_PROPERTY(QString adminKeyField MEMBER m_adminKeyField NOTIFY fieldsChanged)
     Q_PROPERTY(QString userKeyField MEMBER m_userKeyField NOTIFY fieldsChanged)
     Q_PROPERTY(QString tvModePasswordField MEMBER m_tvModePasswordField NOTIFY fieldsChanged)
@@ -63,7 +64,7 @@ public:
 
     // Writers.
     Q_INVOKABLE void saveSettings();
-    void saveAllSettings(const Json &map);
+    void saveAllSettings(const Json &map, std::function<void(bool ok)> done = {});
     Q_INVOKABLE void storeServerList();
     void saveDefaultServer(const ServerItem &server);
     void saveWatchedList(const QStringList &list);
@@ -95,7 +96,7 @@ public:
     void setFavChannels(const QStringList &l);
     bool isSettingsChanged() const { return m_isSettingsChanged; }
     void setIsSettingsChanged(bool v);
-    QString sortDirection() const { return m_sortDirection; }
+    QString sortDirection() const;
     QString adminKeyField() const { return m_adminKeyField; }
     QString userKeyField() const { return m_userKeyField; }
     QString tvModePasswordField() const { return m_tvModePasswordField; }
@@ -113,13 +114,11 @@ signals:
     void watchedStringChanged();
     void favChannelsChanged();
     void isSettingsChangedChanged();
-    void sortDirectionChanged();
     void fieldsChanged();
     void hideFlagsChanged();
     void settingsSaved(bool ok);
 
 private:
-    void setSortDirectionFrom(const QString &sorting);
 
     std::unique_ptr<KeyValueStore> m_store;
     std::unique_ptr<CredentialStore> m_credentials;
@@ -131,7 +130,6 @@ private:
     QString m_watchedString = QStringLiteral("Watched");
     QStringList m_favChannels;
     bool m_isSettingsChanged = false;
-    QString m_sortDirection = QStringLiteral("ASC");
     // Placeholders until the stored values are loaded.
     QString m_adminKeyField = QStringLiteral("730462");
     QString m_userKeyField = QStringLiteral("358190");
