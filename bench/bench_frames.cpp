@@ -24,13 +24,15 @@ QByteArray positionFrame()
     return R"({"positionchanged":1234.5})";
 }
 
-QByteArray playlistFrame(int n)
+// renamed: the entry whose title differs, so that two such frames in turn change one row.
+QByteArray playlistFrame(int n, int renamed = -1)
 {
     Json items = Json::array();
     for (int i = 0; i < n; ++i)
-        items.push_back({{"fileid", i}, {"filepath", "D:\\Music\\Album " + std::to_string(i / 12) + "\\Track " +
-                                                         std::to_string(i) + ".mp3"},
-                         {"title", "Track number " + std::to_string(i)}});
+        items.push_back(
+            {{"fileid", i},
+             {"filepath", "D:\\Music\\Album " + std::to_string(i / 12) + "\\Track " + std::to_string(i) + ".mp3"},
+             {"title", "Track number " + std::to_string(i) + (i == renamed ? " (live)" : "")}});
     Json frame = {{"getplaylistitems", {{"currentIndex", 17}, {"items", items}}}};
     return QByteArray::fromStdString(frame.dump());
 }
@@ -42,7 +44,8 @@ QByteArray libraryPageFrame(int n, int thumbBytes)
     for (int i = 0; i < n; ++i)
         items.push_back(Json::array({i, "Title " + std::to_string(i), "/media/video/" + std::to_string(i) + ".mkv",
                                      thumb, 5400.5, "Artist", 1}));
-    Json frame = {{"getlibraryitemsv207", {{"items", items}, {"limitpageindex", 0}, {"pagesize", n}, {"totalpage", 12.0}}}};
+    Json frame = {
+        {"getlibraryitemsv207", {{"items", items}, {"limitpageindex", 0}, {"pagesize", n}, {"totalpage", 12.0}}}};
     return QByteArray::fromStdString(frame.dump());
 }
 
@@ -84,10 +87,12 @@ int main(int argc, char **argv)
     {
         const char *name;
         QByteArray frame;
+        QByteArray other = {}; // when set, applied in turn with frame
     };
     const Case cases[] = {
         {"positionchanged", positionFrame()},
         {"getplaylistitems, 10000 entries", playlistFrame(10000)},
+        {"getplaylistitems, 10000 entries, one row changes", playlistFrame(10000), playlistFrame(10000, 5000)},
         {"getlibraryitemsv207, 200 items, 30 KB thumbnails", libraryPageFrame(200, 30 * 1024)},
     };
     std::printf("cores: %d\n", QThread::idealThreadCount());
@@ -97,7 +102,11 @@ int main(int argc, char **argv)
             Json j = Json::parse(c.frame.constBegin(), c.frame.constEnd(), nullptr, false);
             (void)j;
         });
-        const double apply = measure([&] { dispatcher.dispatch(c.frame); });
+        bool turn = false;
+        const double apply = measure([&] {
+            turn = !turn;
+            dispatcher.dispatch(turn || c.other.isEmpty() ? c.frame : c.other);
+        });
         std::printf("%-50s %12lld %14.1f %14.1f\n", c.name, static_cast<long long>(c.frame.size()), parse, apply);
     }
     registry.clear();

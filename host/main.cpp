@@ -1,6 +1,7 @@
 #include "DBusWakeLock.h"
 
 #include "app/Application.h"
+#include "core/AppInfo.h"
 #include "core/Platform.h"
 
 #include <QGuiApplication>
@@ -10,10 +11,7 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("tuneloft"));
-    QGuiApplication::setApplicationName(QStringLiteral("tuneloft-remote"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("tuneloft remote"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("2.8.0"));
+    tuneloft::AppInfo::applyPackageInformation();
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
     tuneloft::host::DBusWakeLock wakeLock;

@@ -52,9 +52,9 @@ QString AdminController::sessionEndText() const
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const int hour = m_sessionEndTime.time().hour();
     return us.toString(m_sessionEndTime.date(), QStringLiteral("yyyy-MM-dd")) + QString::fromUtf8(" \u2013 ")
-        + QStringLiteral("%1:%2")
-              .arg(hour == 0 ? 24 : hour, 2, 10, QLatin1Char('0'))
-              .arg(m_sessionEndTime.time().minute(), 2, 10, QLatin1Char('0'));
+           + QStringLiteral("%1:%2")
+                 .arg(hour == 0 ? 24 : hour, 2, 10, QLatin1Char('0'))
+                 .arg(m_sessionEndTime.time().minute(), 2, 10, QLatin1Char('0'));
 }
 
 void AdminController::setSessionTime(qint64 seconds)
@@ -62,11 +62,19 @@ void AdminController::setSessionTime(qint64 seconds)
     // Beyond about 292 million years the milliseconds overflow; such a time is not a time.
     constexpr qint64 kLimit = std::numeric_limits<qint64>::max() / 1000;
     const QDateTime t = seconds > kLimit || seconds < -kLimit ? QDateTime()
-                                                               : QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
+                                                              : QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
     if (t == m_sessionEndTime)
         return;
     m_sessionEndTime = t;
     emit sessionEndTimeChanged();
+}
+
+void AdminController::setFlyingText(const FlyingTextData &data)
+{
+    if (data == m_flyingText)
+        return;
+    m_flyingText = data;
+    emit flyingTextChanged();
 }
 
 void AdminController::toggleRandomColor()

@@ -48,8 +48,7 @@ public:
     Q_INVOKABLE void setSessionTime(qint64 seconds);
 
     FlyingTextData flyingText() const { return m_flyingText; }
-    // In-place changes; the caller notifies with refreshFlyingText().
-    FlyingTextData &flyingTextRef() { return m_flyingText; }
+    void setFlyingText(const FlyingTextData &data);
     Q_INVOKABLE void refreshFlyingText() { emit flyingTextChanged(); }
     // The panel's buttons flip these at once, ahead of the player's confirmation.
     Q_INVOKABLE void toggleRandomColor();

@@ -4,15 +4,13 @@ namespace tuneloft {
 
 ArtistsController::ArtistsController(QObject *parent)
     : QObject(parent)
+    , m_artistPage(new PagedListModel(RecordSchema::artist(), this))
 {
 }
 
-void ArtistsController::setArtistPage(int currentpage, int totalpage, const QVariantList &artists)
+void ArtistsController::setArtistPage(const ListPage &page)
 {
-    m_currentpage = currentpage;
-    m_totalpage = totalpage;
-    m_artists = artists;
-    emit artistPageChanged();
+    m_artistPage->setPage(page);
 }
 
 void ArtistsController::setArtistSearchText(const QString &text)
@@ -54,9 +52,11 @@ QVariantList ArtistsController::get_current_library_selected_artists(qint64 libr
 
 void ArtistsController::resetOnDisconnect()
 {
-    m_selected.clear();
-    emit selectedArtistsChanged();
-    setArtistPage(1, 0, {});
+    if (!m_selected.isEmpty()) {
+        m_selected.clear();
+        emit selectedArtistsChanged();
+    }
+    m_artistPage->setPage({QVariantList{}, {}, {}, 1, 0});
 }
 
 } // namespace tuneloft

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Registry.h"
+#include "models/PagedListModel.h"
 #include "models/SelectedArtist.h"
 
 #include <QObject>
@@ -19,20 +20,16 @@ class ArtistsController : public QObject
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(ArtistsController)
 
-    // The artist page; named after the player's message.
-    Q_PROPERTY(int totalpage READ totalpage NOTIFY artistPageChanged)
-    Q_PROPERTY(int currentpage READ currentpage NOTIFY artistPageChanged)
-    Q_PROPERTY(QVariantList artists READ artists NOTIFY artistPageChanged)
+    // The artist page: artist records, current page and total pages.
+    Q_PROPERTY(tuneloft::PagedListModel *artistPage READ artistPage CONSTANT)
     Q_PROPERTY(QString artistSearchText READ artistSearchText WRITE setArtistSearchText NOTIFY artistSearchTextChanged)
     Q_PROPERTY(QVariantList selectedArtists READ selectedArtists NOTIFY selectedArtistsChanged)
 
 public:
     explicit ArtistsController(QObject *parent);
 
-    int totalpage() const { return m_totalpage; }
-    int currentpage() const { return m_currentpage; }
-    QVariantList artists() const { return m_artists; }
-    void setArtistPage(int currentpage, int totalpage, const QVariantList &artists);
+    PagedListModel *artistPage() const { return m_artistPage; }
+    void setArtistPage(const ListPage &page);
 
     QString artistSearchText() const { return m_artistSearchText; }
     void setArtistSearchText(const QString &text);
@@ -50,14 +47,11 @@ public:
     void resetOnDisconnect();
 
 signals:
-    void artistPageChanged();
     void artistSearchTextChanged();
     void selectedArtistsChanged();
 
 private:
-    int m_totalpage = 0;
-    int m_currentpage = 1;
-    QVariantList m_artists;
+    PagedListModel *m_artistPage;
     QString m_artistSearchText;
     SelectedArtist m_selected;
 };

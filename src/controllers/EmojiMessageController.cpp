@@ -7,10 +7,12 @@ EmojiMessageController::EmojiMessageController(QObject *parent)
 {
 }
 
-void EmojiMessageController::setPresetsSilently(const QVariantList &emoji, const QVariantList &message)
+void EmojiMessageController::setModel(const EmojiMessageModel &model)
 {
-    m_model.emoji = emoji;
-    m_model.message = message;
+    if (model == m_model)
+        return;
+    m_model = model;
+    emit modelChanged();
 }
 
 void EmojiMessageController::setMessageText(const QString &text)

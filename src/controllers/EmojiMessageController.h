@@ -24,8 +24,7 @@ public:
     explicit EmojiMessageController(QObject *parent);
 
     EmojiMessageModel model() const { return m_model; }
-    // The presets are read when the screen is built, so a new set does not notify.
-    void setPresetsSilently(const QVariantList &emoji, const QVariantList &message);
+    void setModel(const EmojiMessageModel &model);
     Q_INVOKABLE void refreshModel() { emit modelChanged(); }
 
     QString messageText() const { return m_messageText; }

@@ -7,6 +7,14 @@ EqualizerController::EqualizerController(QObject *parent)
 {
 }
 
+void EqualizerController::setModel(const EqualizerModel &model)
+{
+    if (model == m_model)
+        return;
+    m_model = model;
+    emit modelChanged();
+}
+
 void EqualizerController::setBandValue(int band, double value)
 {
     if (band < 0 || band >= m_model.bandValues.size() || m_model.bandValues.at(band) == value)

@@ -22,8 +22,8 @@ public:
     explicit EqualizerController(QObject *parent);
 
     EqualizerModel model() const { return m_model; }
-    // In-place changes; the caller notifies with refreshModel().
-    EqualizerModel &modelRef() { return m_model; }
+    // The player's report, all fields at once.
+    void setModel(const EqualizerModel &model);
     Q_INVOKABLE void refreshModel() { emit modelChanged(); }
 
     // Slider moves. Tempo and key take the stored form (shown value + 12).

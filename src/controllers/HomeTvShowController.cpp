@@ -1,9 +1,13 @@
 #include "controllers/HomeTvShowController.h"
 
+#include "models/VariantCompare.h"
+
 namespace tuneloft {
 
 HomeTvShowController::HomeTvShowController(QObject *parent)
     : QObject(parent)
+    , m_channels(new PagedListModel(RecordSchema::channel(), this))
+    , m_favChannelRecords(new PagedListModel(RecordSchema::channel(), this))
 {
 }
 
@@ -41,20 +45,20 @@ void HomeTvShowController::setLastChannelQuery(const QString &text)
 
 void HomeTvShowController::setChannelFiles(const QVariantList &files)
 {
+    if (sameVariants(files, m_channelFiles))
+        return;
     m_channelFiles = files;
     emit channelFilesChanged();
 }
 
 void HomeTvShowController::setChannels(const QVariantList &channels)
 {
-    m_channels = channels;
-    emit channelsChanged();
+    m_channels->setRecords(channels);
 }
 
 void HomeTvShowController::setFavChannelRecords(const QVariantList &records)
 {
-    m_favChannelRecords = records;
-    emit favChannelRecordsChanged();
+    m_favChannelRecords->setRecords(records);
 }
 
 void HomeTvShowController::setGroupListShown(bool v)
@@ -71,12 +75,6 @@ void HomeTvShowController::setSearchShown(bool v)
         return;
     m_searchShown = v;
     emit searchShownChanged();
-}
-
-void HomeTvShowController::refresh()
-{
-    ++m_revision;
-    emit refreshed();
 }
 
 } // namespace tuneloft

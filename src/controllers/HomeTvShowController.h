@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Registry.h"
+#include "models/PagedListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -18,21 +19,22 @@ class HomeTvShowController : public QObject
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(HomeTvShowController)
 
-    Q_PROPERTY(QString channelSearchText READ channelSearchText WRITE setChannelSearchText NOTIFY channelSearchTextChanged)
+    Q_PROPERTY(
+        QString channelSearchText READ channelSearchText WRITE setChannelSearchText NOTIFY channelSearchTextChanged)
     Q_PROPERTY(int currentFileIndex READ currentFileIndex WRITE setCurrentFileIndex NOTIFY currentFileIndexChanged)
     // -1: no group opened
-    Q_PROPERTY(int selectedGroupIndex READ selectedGroupIndex WRITE setSelectedGroupIndex NOTIFY selectedGroupIndexChanged)
+    Q_PROPERTY(
+        int selectedGroupIndex READ selectedGroupIndex WRITE setSelectedGroupIndex NOTIFY selectedGroupIndexChanged)
     Q_PROPERTY(QString lastChannelQuery READ lastChannelQuery WRITE setLastChannelQuery NOTIFY lastChannelQueryChanged)
     // Maps of filename and groupdata ([group name, channel count] lists).
     Q_PROPERTY(QVariantList channelFiles READ channelFiles NOTIFY channelFilesChanged)
-    // Channel records: [logo address, name, stream address].
-    Q_PROPERTY(QVariantList channels READ channels WRITE setChannels NOTIFY channelsChanged)
-    Q_PROPERTY(QVariantList favChannelRecords READ favChannelRecords WRITE setFavChannelRecords NOTIFY favChannelRecordsChanged)
+    // Channel records of the opened group: [logo address, name, stream address].
+    Q_PROPERTY(tuneloft::PagedListModel *channels READ channels CONSTANT)
+    // The favourite channels, as channel records.
+    Q_PROPERTY(tuneloft::PagedListModel *favChannelRecords READ favChannelRecords CONSTANT)
     // The groups of the current file are listed instead of the channel grid.
     Q_PROPERTY(bool groupListShown READ groupListShown WRITE setGroupListShown NOTIFY groupListShownChanged)
     Q_PROPERTY(bool searchShown READ searchShown WRITE setSearchShown NOTIFY searchShownChanged)
-    // Bumped when the screen must redraw as a whole.
-    Q_PROPERTY(int revision READ revision NOTIFY refreshed)
 
 public:
     explicit HomeTvShowController(QObject *parent);
@@ -48,16 +50,14 @@ public:
     QVariantList channelFiles() const { return m_channelFiles; }
     void setChannelFiles(const QVariantList &files);
     Q_INVOKABLE void refreshChannelFiles() { emit channelFilesChanged(); }
-    QVariantList channels() const { return m_channels; }
-    void setChannels(const QVariantList &channels);
-    QVariantList favChannelRecords() const { return m_favChannelRecords; }
-    void setFavChannelRecords(const QVariantList &records);
+    PagedListModel *channels() const { return m_channels; }
+    Q_INVOKABLE void setChannels(const QVariantList &channels);
+    PagedListModel *favChannelRecords() const { return m_favChannelRecords; }
+    Q_INVOKABLE void setFavChannelRecords(const QVariantList &records);
     bool groupListShown() const { return m_groupListShown; }
     void setGroupListShown(bool v);
     bool searchShown() const { return m_searchShown; }
     void setSearchShown(bool v);
-    int revision() const { return m_revision; }
-    Q_INVOKABLE void refresh();
 
 signals:
     void channelSearchTextChanged();
@@ -65,11 +65,8 @@ signals:
     void selectedGroupIndexChanged();
     void lastChannelQueryChanged();
     void channelFilesChanged();
-    void channelsChanged();
-    void favChannelRecordsChanged();
     void groupListShownChanged();
     void searchShownChanged();
-    void refreshed();
 
 private:
     QString m_channelSearchText;
@@ -77,11 +74,10 @@ private:
     int m_selectedGroupIndex = 0;
     QString m_lastChannelQuery;
     QVariantList m_channelFiles;
-    QVariantList m_channels;
-    QVariantList m_favChannelRecords;
+    PagedListModel *m_channels;
+    PagedListModel *m_favChannelRecords;
     bool m_groupListShown = true;
     bool m_searchShown = false;
-    int m_revision = 0;
 };
 
 } // namespace tuneloft

@@ -106,7 +106,7 @@ void MyStorageController::restoreServerList()
         const Json *stored = m_store->value("serverlist");
         if (!stored) {
             if (auto *nav = Registry::instance().find<TabletMainController>())
-                nav->setSelectedMenuIndex(112);
+                nav->setSelectedMenuIndex(ScreenTable::Logout);
             return;
         }
         const ServerList list = ServerList::fromMap(*stored);
@@ -280,6 +280,14 @@ void MyStorageController::setSettings(const Settings &s)
     if (s == m_settings)
         return;
     m_settings = s;
+    emit settingsChanged();
+}
+
+void MyStorageController::setChkAdmin(bool admin)
+{
+    if (admin == m_settings.chkadmin)
+        return;
+    m_settings.chkadmin = admin;
     emit settingsChanged();
 }
 

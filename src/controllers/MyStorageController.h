@@ -81,8 +81,9 @@ public:
     Q_INVOKABLE tuneloft::ServerItem serverAt(int index) const;
 
     Settings settings() const { return m_settings; }
-    Settings &settingsRef() { return m_settings; } // in-place changes, notified by the caller
     void setSettings(const Settings &s);
+    // The player's answer to the admin key check; runtime only, never stored.
+    void setChkAdmin(bool admin);
     Q_INVOKABLE void notifySettings() { emit settingsChanged(); }
     Q_INVOKABLE void setSorting(const QString &sorting);
 
@@ -119,7 +120,6 @@ signals:
     void settingsSaved(bool ok);
 
 private:
-
     std::unique_ptr<KeyValueStore> m_store;
     std::unique_ptr<CredentialStore> m_credentials;
 

@@ -6,12 +6,8 @@
 #include "helper/Converters.h"
 #include "helper/Responsive.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcRemote, "tuneloft.remote")
 
 namespace tuneloft {
 
@@ -40,10 +36,6 @@ void RemoteControlViewModel::watch()
                         &S::volumeChanged, &S::mutedChanged, &S::repeatModeChanged, &S::originalRatioChanged,
                         &S::featureMapChanged})
         connect(m_data, signal, this, &RemoteControlViewModel::changed);
-    // The feature map arrives without a notification of its own; the navigation controller's
-    // refresh is when the views that depend on it catch up.
-    if (m_nav)
-        connect(m_nav, &TabletMainController::refreshed, this, &RemoteControlViewModel::changed);
 }
 
 QString RemoteControlViewModel::positionText() const
@@ -134,20 +126,11 @@ bool RemoteControlViewModel::singShown() const
 
 bool RemoteControlViewModel::tvModeShown() const
 {
-    return m_data && m_data->feature(QStringLiteral("tv")) && m_data->feature(QStringLiteral("ar"));
-}
-
-bool RemoteControlViewModel::gateOpen(const QString &feature) const
-{
-    return feature.isEmpty() || (m_data && m_data->feature(feature));
-}
-
-bool RemoteControlViewModel::openScreen(int menuIndex, const QString &feature)
-{
-    if (!m_nav || !gateOpen(feature))
+    // The picture leads to the TV Mode screen and shows when that screen's gate is open.
+    if (!m_data || !m_nav)
         return false;
-    m_nav->setSelectedMenuIndex(menuIndex);
-    return true;
+    const ScreenRow *row = m_nav->screens()->row(ScreenTable::WebView);
+    return row && row->gate.open(m_data->featureMap(), false, false);
 }
 
 void RemoteControlViewModel::togglePlaylist(double width)
@@ -155,12 +138,10 @@ void RemoteControlViewModel::togglePlaylist(double width)
     if (!m_nav)
         return;
     if (Responsive::mobile(width)) {
-        m_nav->setSelectedMenuIndex(kPlaylistIndex);
+        m_nav->setSelectedMenuIndex(ScreenTable::Playlist);
         return;
     }
     m_nav->toggleSidePlaylist();
-    qCInfo(lcRemote).noquote() << (m_nav->sidePlaylist() ? "true" : "false");
-    m_nav->refresh();
 }
 
 bool RemoteControlViewModel::showsPositionRing(double width, double height) const

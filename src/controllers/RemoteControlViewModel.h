@@ -18,9 +18,7 @@ class RemoteControlViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // One notifier: the screen and the tablet bar are one reactive region each, so any
-    // change of a watched value rebuilds them, and the silently replaced feature map is
-    // read again on that occasion.
+    // One notifier: every value here is derived from the player state store.
     Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
     Q_PROPERTY(double positionFill READ positionFill NOTIFY changed)
     Q_PROPERTY(double percentFill READ percentFill NOTIFY changed)
@@ -41,8 +39,6 @@ public:
     // A server could announce any number of tracks; more buttons than this would only
     // stall the screen.
     static constexpr int kMaxAudioTracks = 64;
-    static constexpr int kPlaylistIndex = 1200;
-
     // Takes the controllers from the registry.
     explicit RemoteControlViewModel(QObject *parent = nullptr);
     RemoteControlViewModel(ServerDataController *data, TabletMainController *nav, QObject *parent = nullptr);
@@ -62,10 +58,6 @@ public:
     bool singShown() const;
     bool tvModeShown() const;
 
-    // An empty gate is always open; otherwise the feature switch must be the boolean true.
-    Q_INVOKABLE bool gateOpen(const QString &feature) const;
-    // Selects the menu index when the gate is open; returns whether it did.
-    Q_INVOKABLE bool openScreen(int menuIndex, const QString &feature = {});
     // On a phone the playlist is a screen of its own; wider layouts show it beside the main area.
     Q_INVOKABLE void togglePlaylist(double width);
 

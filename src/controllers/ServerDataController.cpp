@@ -1,7 +1,7 @@
 #include "controllers/ServerDataController.h"
 
 #include "helper/Converters.h"
-#include "models/Playlist.h"
+#include "models/VariantCompare.h"
 #include "protocol/JsonFrame.h"
 
 #include <algorithm>
@@ -23,6 +23,7 @@ double progress(double position, double duration)
 
 ServerDataController::ServerDataController(QObject *parent)
     : QObject(parent)
+    , m_keyboardLayouts(new RecordListModel(RecordSchema::keyboardLayout(), this))
     , m_playlist(new PlaylistModel(this))
 {
 }
@@ -71,37 +72,9 @@ void ServerDataController::resetPercent()
     setDurationValue(0);
 }
 
-void ServerDataController::setItemData(const Json &page)
+void ServerDataController::setPlaylist(const QList<PlaylistItem> &items)
 {
-    const Json &items = json::list(json::member(page, "items"), "items");
-    m_libraryItems = toVariantList(items);
-    emit libraryItemsChanged();
-
-    const int start = json::int32(json::member(page, "limitpageindex"), "limitpageindex");
-    assign(m_pageStartIndex, start, &ServerDataController::pageStartIndexChanged);
-
-    const int size = json::int32(json::member(page, "pagesize"), "pagesize");
-    assign(m_pageSize, size, &ServerDataController::pageSizeChanged);
-
-    int current = 0;
-    if (!items.empty())
-        current = size == 0 ? 1 : json::roundToInt(double(start) / size + 1, "pagesize");
-    assign(m_currentPage, current, &ServerDataController::currentPageChanged);
-
-    const double total = json::finiteNumber(json::member(page, "totalpage"), "totalpage");
-    assign(m_totalPages, json::roundToInt(total, "totalpage"), &ServerDataController::totalPagesChanged);
-}
-
-void ServerDataController::setPlaylist(const Json &entries)
-{
-    QList<PlaylistItem> items;
-    try {
-        items = Playlist::itemsFromList(entries);
-    } catch (const TypeError &) {
-        m_playlist->clear();
-        throw;
-    }
-    m_playlist->setItems(std::move(items));
+    m_playlist->setItems(items);
 }
 
 void ServerDataController::setPlayState(const QString &state)
@@ -157,45 +130,15 @@ void ServerDataController::setOriginalRatio(bool on)
 
 void ServerDataController::setKeyboardLayouts(const QVariantList &layouts)
 {
-    m_keyboardLayouts = layouts;
-    emit keyboardLayoutsChanged();
+    m_keyboardLayouts->setRecords(layouts);
 }
 
-void ServerDataController::setCollectionItems(const QVariantList &items)
+void ServerDataController::setFeatureMap(const QVariantMap &features)
 {
-    m_collectionItems = items;
-    emit collectionItemsChanged();
-}
-
-void ServerDataController::setFavoriteItems(const QVariantList &items)
-{
-    m_favoriteItems = items;
-    emit favoriteItemsChanged();
-}
-
-void ServerDataController::setPlaylistCollectionsSilently(const QVariantList &collections)
-{
-    m_playlistCollections.getplaylistcollection = collections;
-}
-
-void ServerDataController::clearLibraries()
-{
-    m_videoLibraries.clear();
-    m_audioLibraries.clear();
-    emit videoLibrariesChanged();
-    emit audioLibrariesChanged();
-}
-
-void ServerDataController::appendVideoLibrary(const QVariant &library)
-{
-    m_videoLibraries.append(library);
-    emit videoLibrariesChanged();
-}
-
-void ServerDataController::appendAudioLibrary(const QVariant &library)
-{
-    m_audioLibraries.append(library);
-    emit audioLibrariesChanged();
+    if (sameVariants(features, m_featureMap))
+        return;
+    m_featureMap = features;
+    emit featureMapChanged();
 }
 
 void ServerDataController::resetOnLogout()

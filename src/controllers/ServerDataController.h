@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/Registry.h"
-#include "models/JsonTypes.h"
-#include "models/PlaylistCollection.h"
 #include "models/PlaylistModel.h"
+#include "models/RecordListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -13,9 +12,9 @@
 
 namespace tuneloft {
 
-// What the remote knows of the player: playback and sound state, the current playlist,
-// libraries, the current library page, favourites, collections, keyboard layouts and the
-// feature switches. Written by the server messages; nothing here is persisted.
+// What the remote knows of the player's state: playback and sound, the current playlist,
+// the keyboard layouts and the feature switches. Written by the server messages; nothing
+// here is persisted. What the player offers to browse is in LibraryContentController.
 class ServerDataController : public QObject
 {
     Q_OBJECT
@@ -36,18 +35,9 @@ class ServerDataController : public QObject
     Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
     Q_PROPERTY(QString repeatMode READ repeatMode NOTIFY repeatModeChanged)
     Q_PROPERTY(bool originalRatio READ originalRatio NOTIFY originalRatioChanged)
-    Q_PROPERTY(QVariantList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
-    Q_PROPERTY(int pageStartIndex READ pageStartIndex NOTIFY pageStartIndexChanged)
-    Q_PROPERTY(int pageSize READ pageSize NOTIFY pageSizeChanged)
-    Q_PROPERTY(int totalPages READ totalPages NOTIFY totalPagesChanged)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
-    Q_PROPERTY(QVariantList libraryItems READ libraryItems NOTIFY libraryItemsChanged)
+    // Maps of "name" (the tab caption) and "keys" (rows of key texts).
+    Q_PROPERTY(tuneloft::RecordListModel *keyboardLayouts READ keyboardLayouts CONSTANT)
     Q_PROPERTY(QVariantMap featureMap READ featureMap NOTIFY featureMapChanged)
-    Q_PROPERTY(QVariantList collectionItems READ collectionItems NOTIFY collectionItemsChanged)
-    Q_PROPERTY(QVariantList favoriteItems READ favoriteItems NOTIFY favoriteItemsChanged)
-    Q_PROPERTY(tuneloft::PlaylistCollection playlistCollections READ playlistCollections NOTIFY playlistCollectionsChanged)
-    Q_PROPERTY(QVariantList videoLibraries READ videoLibraries NOTIFY videoLibrariesChanged)
-    Q_PROPERTY(QVariantList audioLibraries READ audioLibraries NOTIFY audioLibrariesChanged)
     Q_PROPERTY(tuneloft::PlaylistModel *playlist READ playlist CONSTANT)
 
 public:
@@ -66,18 +56,8 @@ public:
     bool muted() const { return m_muted; }
     QString repeatMode() const { return m_repeatMode; }
     bool originalRatio() const { return m_originalRatio; }
-    QVariantList keyboardLayouts() const { return m_keyboardLayouts; }
-    int pageStartIndex() const { return m_pageStartIndex; }
-    int pageSize() const { return m_pageSize; }
-    int totalPages() const { return m_totalPages; }
-    int currentPage() const { return m_currentPage; }
-    QVariantList libraryItems() const { return m_libraryItems; }
+    RecordListModel *keyboardLayouts() const { return m_keyboardLayouts; }
     QVariantMap featureMap() const { return m_featureMap; }
-    QVariantList collectionItems() const { return m_collectionItems; }
-    QVariantList favoriteItems() const { return m_favoriteItems; }
-    PlaylistCollection playlistCollections() const { return m_playlistCollections; }
-    QVariantList videoLibraries() const { return m_videoLibraries; }
-    QVariantList audioLibraries() const { return m_audioLibraries; }
     PlaylistModel *playlist() const { return m_playlist; }
 
     // A feature switch counts only when the player sent the boolean true for it.
@@ -89,12 +69,8 @@ public:
     void setDuration(double duration);
     // Percent, position and duration back to 0, in that order.
     void resetPercent();
-    // A library page message: items, start index, page size, current page, total pages,
-    // in that order. Throws TypeError at a wrong-typed field; earlier fields stay set.
-    void setItemData(const Json &page);
-    // Replaces the current playlist's items with the entries. Throws TypeError at a bad
-    // entry, leaving the playlist empty. The caller lets the playlist notify.
-    void setPlaylist(const Json &entries);
+    // The current playlist's entries, updated in place.
+    void setPlaylist(const QList<PlaylistItem> &items);
 
     void setPlayState(const QString &state);
     void setCurrentIndex(int index);
@@ -107,14 +83,8 @@ public:
     void setRepeatMode(const QString &mode);
     void setOriginalRatio(bool on);
     void setKeyboardLayouts(const QVariantList &layouts);
-    void setCollectionItems(const QVariantList &items);
-    void setFavoriteItems(const QVariantList &items);
-    // These two are read when a screen is built; they do not notify.
-    void setFeatureMapSilently(const QVariantMap &features) { m_featureMap = features; }
-    void setPlaylistCollectionsSilently(const QVariantList &collections);
-    void clearLibraries();
-    void appendVideoLibrary(const QVariant &library);
-    void appendAudioLibrary(const QVariant &library);
+    // The player's feature switches, replaced as a whole.
+    void setFeatureMap(const QVariantMap &features);
 
     // The connection's resets: a lost connection forgets the keyboard layouts, a logout
     // also stops playback.
@@ -134,18 +104,7 @@ signals:
     void mutedChanged();
     void repeatModeChanged();
     void originalRatioChanged();
-    void keyboardLayoutsChanged();
-    void pageStartIndexChanged();
-    void pageSizeChanged();
-    void totalPagesChanged();
-    void currentPageChanged();
-    void libraryItemsChanged();
     void featureMapChanged();
-    void collectionItemsChanged();
-    void favoriteItemsChanged();
-    void playlistCollectionsChanged();
-    void videoLibrariesChanged();
-    void audioLibrariesChanged();
 
 private:
     template <class T>
@@ -173,18 +132,8 @@ private:
     bool m_muted = false;
     QString m_repeatMode = QStringLiteral("None");
     bool m_originalRatio = false;
-    QVariantList m_keyboardLayouts;
-    int m_pageStartIndex = 0;
-    int m_pageSize = 0;
-    int m_totalPages = 0;
-    int m_currentPage = 1;
-    QVariantList m_libraryItems;
+    RecordListModel *m_keyboardLayouts;
     QVariantMap m_featureMap;
-    QVariantList m_collectionItems;
-    QVariantList m_favoriteItems;
-    PlaylistCollection m_playlistCollections;
-    QVariantList m_videoLibraries;
-    QVariantList m_audioLibraries;
     PlaylistModel *m_playlist;
 };
 

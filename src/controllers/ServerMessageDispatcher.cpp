@@ -6,12 +6,13 @@
 #include "controllers/EqualizerController.h"
 #include "controllers/FileUploadController.h"
 #include "controllers/HomeTvShowController.h"
+#include "controllers/LibraryContentController.h"
 #include "controllers/MyStorageController.h"
 #include "controllers/NetworkDriveController.h"
 #include "controllers/ServerDataController.h"
-#include "controllers/TabletMainController.h"
 #include "controllers/YtController.h"
 #include "core/Registry.h"
+#include "models/Playlist.h"
 #include "protocol/JsonFrame.h"
 #include "routes/Navigator.h"
 
@@ -31,6 +32,20 @@ T *target(Registry &registry)
 {
     registry.lazyPut<T>(); // no effect when start-up registered it already
     return registry.find<T>();
+}
+
+// Reads a record field by field. Where a field is wrong, the fields read before it are
+// still applied, then the error stops the frame as for any other key.
+template <class Record, class Read, class Apply>
+void readThenApply(Record record, Read read, Apply apply)
+{
+    try {
+        read(record);
+    } catch (const TypeError &) {
+        apply(record);
+        throw;
+    }
+    apply(record);
 }
 
 } // namespace
@@ -81,6 +96,7 @@ ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::functi
     , m_storage(registry.isRegistered<MyStorageController>() ? registry.find<MyStorageController>() : nullptr)
     , m_admin(target<AdminController>(registry))
     , m_data(target<ServerDataController>(registry))
+    , m_content(target<LibraryContentController>(registry))
     , m_artists(target<ArtistsController>(registry))
     , m_equalizer(target<EqualizerController>(registry))
     , m_emoji(target<EmojiMessageController>(registry))
@@ -88,7 +104,6 @@ ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::functi
     , m_networkDrive(target<NetworkDriveController>(registry))
     , m_tvShow(target<HomeTvShowController>(registry))
     , m_yt(target<YtController>(registry))
-    , m_tabletMain(target<TabletMainController>(registry))
     , m_navigator(target<Navigator>(registry))
 {
     if (!m_storage)
@@ -143,7 +158,7 @@ void ServerMessageDispatcher::dispatch(const QByteArray &frame)
 
 bool ServerMessageDispatcher::isAdmin() const
 {
-    return m_storage && m_storage->settingsRef().chkadmin;
+    return m_storage && m_storage->settings().chkadmin;
 }
 
 void ServerMessageDispatcher::serverMessage(const Json &v)
@@ -158,21 +173,22 @@ void ServerMessageDispatcher::serverMessage(const Json &v)
 void ServerMessageDispatcher::chkAdmin(const Json &v)
 {
     const bool accepted = json::boolean(v, "chkadmin");
-    // Read by the screens when they are built; nobody watches it.
     if (m_storage)
-        m_storage->settingsRef().chkadmin = accepted;
+        m_storage->setChkAdmin(accepted);
 }
 
 void ServerMessageDispatcher::flyingText(const Json &v)
 {
     json::object(v, "flytxt");
-    FlyingTextData &data = m_admin->flyingTextRef();
-    data.isShow = json::boolean(json::member(v, "isShow"), "isShow");
-    data.animation = json::boolean(json::member(v, "animation"), "animation");
-    data.random_color = json::boolean(json::member(v, "random_color"), "random_color");
-    data.templates = toVariantList(json::list(json::member(v, "templates"), "templates"));
-    m_admin->refreshFlyingText();
-    m_tabletMain->refresh();
+    readThenApply(
+        m_admin->flyingText(),
+        [&v](FlyingTextData &data) {
+            data.isShow = json::boolean(json::member(v, "isShow"), "isShow");
+            data.animation = json::boolean(json::member(v, "animation"), "animation");
+            data.random_color = json::boolean(json::member(v, "random_color"), "random_color");
+            data.templates = toVariantList(json::list(json::member(v, "templates"), "templates"));
+        },
+        [this](const FlyingTextData &data) { m_admin->setFlyingText(data); });
 }
 
 void ServerMessageDispatcher::sessionInfo(const Json &v)
@@ -192,7 +208,7 @@ void ServerMessageDispatcher::sessionInfo(const Json &v)
 
 void ServerMessageDispatcher::features(const Json &v)
 {
-    m_data->setFeatureMapSilently(toVariantMap(json::object(v, "gas")));
+    m_data->setFeatureMap(toVariantMap(json::object(v, "gas")));
 }
 
 void ServerMessageDispatcher::playlistItems(const Json &v)
@@ -201,36 +217,69 @@ void ServerMessageDispatcher::playlistItems(const Json &v)
     const int index = json::int32(json::member(v, "currentIndex"), "currentIndex");
     m_data->setCurrentIndex(index);
     m_data->playlist()->setCurrentIndex(index);
-    m_data->setPlaylist(json::member(v, "items"));
-    m_data->playlist()->refresh();
-    m_tabletMain->refresh();
+    const Json &entries = json::member(v, "items");
+    QList<PlaylistItem> items;
+    try {
+        items = Playlist::itemsFromList(entries);
+    } catch (const TypeError &) {
+        m_data->setPlaylist({}); // never leave the old playlist behind a bad one
+        throw;
+    }
+    m_data->setPlaylist(items);
 }
 
 void ServerMessageDispatcher::libraries(const Json &v)
 {
+    struct Libraries
+    {
+        QVariantList video;
+        QVariantList audio;
+    };
     const Json &list = json::list(v, "getlibraries");
-    m_data->clearLibraries();
-    for (const auto &library : list) {
-        const QString type = json::text(json::at(library, 2, "getlibraries"), "getlibraries").toLower();
-        if (type == QLatin1String("video"))
-            m_data->appendVideoLibrary(toVariant(library));
-        else if (type == QLatin1String("audio"))
-            m_data->appendAudioLibrary(toVariant(library));
-    }
+    readThenApply(
+        Libraries{},
+        [&list](Libraries &libraries) {
+            for (const auto &library : list) {
+                const QString type = json::text(json::at(library, 2, "getlibraries"), "getlibraries").toLower();
+                if (type == QLatin1String("video"))
+                    libraries.video.append(toVariant(library));
+                else if (type == QLatin1String("audio"))
+                    libraries.audio.append(toVariant(library));
+            }
+        },
+        [this](const Libraries &libraries) { m_content->setLibraries(libraries.video, libraries.audio); });
 }
 
 void ServerMessageDispatcher::artists(const Json &v)
 {
     json::object(v, "artists");
-    const int current = json::int32(json::member(v, "currentpage"), "currentpage");
-    const int total = json::int32(json::member(v, "totalpage"), "totalpage");
-    const Json &records = json::list(json::member(v, "artists"), "artists");
-    m_artists->setArtistPage(current, total, toVariantList(records));
+    ListPage page;
+    page.currentPage = json::int32(json::member(v, "currentpage"), "currentpage");
+    page.totalPages = json::int32(json::member(v, "totalpage"), "totalpage");
+    page.items = toVariantList(json::list(json::member(v, "artists"), "artists"));
+    m_artists->setArtistPage(page);
 }
 
 void ServerMessageDispatcher::libraryPage(const Json &v)
 {
-    m_data->setItemData(json::object(v, "getlibraryitemsv207"));
+    json::object(v, "getlibraryitemsv207");
+    readThenApply(
+        ListPage{},
+        [&v](ListPage &page) {
+            const Json &items = json::list(json::member(v, "items"), "items");
+            page.items = toVariantList(items);
+            const int start = json::int32(json::member(v, "limitpageindex"), "limitpageindex");
+            page.startIndex = start;
+            const int size = json::int32(json::member(v, "pagesize"), "pagesize");
+            page.pageSize = size;
+            if (items.empty())
+                page.currentPage = 0;
+            else
+                page.currentPage = size == 0 ? 1 : json::roundToInt(double(start) / size + 1, "pagesize");
+            const double total = json::finiteNumber(json::member(v, "totalpage"), "totalpage");
+            page.totalPages = json::roundToInt(total, "totalpage");
+        },
+        [this](const ListPage &page) { m_content->setLibraryPage(page); });
 }
 
 void ServerMessageDispatcher::audioTracks(const Json &v)
@@ -277,8 +326,7 @@ void ServerMessageDispatcher::currentIndex(const Json &v)
 {
     const int index = json::int32(v, "currentIndex");
     m_data->setCurrentIndex(index);
-    // The playlist's views pick this up at their next refresh.
-    m_data->playlist()->setCurrentIndex(index, false);
+    m_data->playlist()->setCurrentIndex(index);
 }
 
 void ServerMessageDispatcher::playState(const Json &v)
@@ -306,19 +354,19 @@ void ServerMessageDispatcher::duration(const Json &v)
 
 void ServerMessageDispatcher::playlistCollections(const Json &v)
 {
-    m_data->setPlaylistCollectionsSilently(toVariantList(json::list(v, "getplaylistcollection")));
+    m_content->setPlaylistCollections(toVariantList(json::list(v, "getplaylistcollection")));
 }
 
 void ServerMessageDispatcher::collectionItems(const Json &v)
 {
     json::object(v, "getcollectionitems");
     const Json &items = json::list(json::member(v, "getcollectionitems"), "getcollectionitems");
-    m_data->setCollectionItems(toVariantList(items));
+    m_content->setCollectionItems(toVariantList(items));
 }
 
 void ServerMessageDispatcher::favoriteItems(const Json &v)
 {
-    m_data->setFavoriteItems(toVariantList(json::list(v, "getfavoriteitems")));
+    m_content->setFavorites(toVariantList(json::list(v, "getfavoriteitems")));
 }
 
 void ServerMessageDispatcher::equalizer(const Json &v)
@@ -332,11 +380,11 @@ void ServerMessageDispatcher::equalizer(const Json &v)
     const double tempo = json::finiteReal(json::at(v, 1, "geteq"), "geteq");
     const double key = json::finiteReal(json::at(v, 2, "geteq"), "geteq");
 
-    EqualizerModel &model = m_equalizer->modelRef();
+    EqualizerModel model = m_equalizer->model();
     model.bandValues = values;
     model.tempo = tempo;
     model.key = key;
-    m_equalizer->refreshModel();
+    m_equalizer->setModel(model);
 }
 
 void ServerMessageDispatcher::emojiMessages(const Json &v)
@@ -344,7 +392,7 @@ void ServerMessageDispatcher::emojiMessages(const Json &v)
     json::object(v, "getemojimsg");
     const Json &emoji = json::list(json::member(v, "emoji"), "emoji");
     const Json &message = json::list(json::member(v, "message"), "message");
-    m_emoji->setPresetsSilently(toVariantList(emoji), toVariantList(message));
+    m_emoji->setModel({toVariantList(emoji), toVariantList(message)});
 }
 
 void ServerMessageDispatcher::userFiles(const Json &v)
@@ -356,8 +404,8 @@ void ServerMessageDispatcher::networkFiles(const Json &v)
 {
     const QVariantMap listing = toVariantMap(json::object(v, "getnetworkfiles"));
     // A summary rather than the listing itself: a folder can hold thousands of entries.
-    qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString()
-                                 << "-" << listing.value(QStringLiteral("filelist")).toList().size() << "entries";
+    qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString() << "-"
+                                 << listing.value(QStringLiteral("filelist")).toList().size() << "entries";
     m_networkDrive->setNetworkFiles(listing);
 }
 
@@ -377,7 +425,7 @@ void ServerMessageDispatcher::tvShowFiles(const Json &v)
 
 void ServerMessageDispatcher::searchResults(const Json &v)
 {
-    m_yt->setSearchResults(toVariantMap(json::object(v, "getytdata")));
+    m_yt->setSearchResults(YtItems::fromMap(toVariantMap(json::object(v, "getytdata"))));
 }
 
 void ServerMessageDispatcher::moreSearchResults(const Json &v)

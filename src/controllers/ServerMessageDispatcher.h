@@ -14,12 +14,12 @@ class EmojiMessageController;
 class EqualizerController;
 class FileUploadController;
 class HomeTvShowController;
+class LibraryContentController;
 class MyStorageController;
 class Navigator;
 class NetworkDriveController;
 class Registry;
 class ServerDataController;
-class TabletMainController;
 class YtController;
 
 // Applies each frame the player sends to the controllers. Keys are handled in one fixed
@@ -87,6 +87,7 @@ private:
     MyStorageController *m_storage;
     AdminController *m_admin;
     ServerDataController *m_data;
+    LibraryContentController *m_content;
     ArtistsController *m_artists;
     EqualizerController *m_equalizer;
     EmojiMessageController *m_emoji;
@@ -94,7 +95,6 @@ private:
     NetworkDriveController *m_networkDrive;
     HomeTvShowController *m_tvShow;
     YtController *m_yt;
-    TabletMainController *m_tabletMain;
     Navigator *m_navigator;
 };
 

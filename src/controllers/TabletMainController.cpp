@@ -4,22 +4,10 @@ namespace tuneloft {
 
 TabletMainController::TabletMainController(QObject *parent)
     : QObject(parent)
+    , m_screens(new ScreenTable(this))
 {
-}
-
-bool TabletMainController::isRemembered(int index)
-{
-    switch (index) {
-    case 10:   // server list
-    case 101:  // new server form
-    case 102:  // edit server form
-    case 103:  // QR scan
-    case 1200: // current playlist
-    case 112:  // logout
-        return false;
-    default:
-        return true;
-    }
+    // A screen added to the table while its index is selected shows at once.
+    connect(m_screens, &ScreenTable::rowsChanged, this, &TabletMainController::selectedScreenChanged);
 }
 
 void TabletMainController::setSelectedMenuIndex(int index)
@@ -32,6 +20,7 @@ void TabletMainController::setSelectedMenuIndex(int index)
         return;
     m_selectedMenuIndex = index;
     emit selectedMenuIndexChanged();
+    emit selectedScreenChanged();
 }
 
 void TabletMainController::setMenuCollapsed(bool v)
@@ -48,12 +37,6 @@ void TabletMainController::setSidePlaylist(bool v)
         return;
     m_sidePlaylist = v;
     emit sidePlaylistChanged();
-}
-
-void TabletMainController::refresh()
-{
-    ++m_revision;
-    emit refreshed();
 }
 
 void TabletMainController::setNewServerFields(const QString &name, const QString &ip, const QString &port)

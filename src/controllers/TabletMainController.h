@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Registry.h"
+#include "routes/ScreenTable.h"
 
 #include <QObject>
 #include <QString>
@@ -20,8 +21,12 @@ class TabletMainController : public QObject
     Q_PROPERTY(int lastContentMenuIndex READ lastContentMenuIndex NOTIFY lastContentMenuIndexChanged)
     Q_PROPERTY(bool menuCollapsed READ menuCollapsed WRITE setMenuCollapsed NOTIFY menuCollapsedChanged)
     Q_PROPERTY(bool sidePlaylist READ sidePlaylist WRITE setSidePlaylist NOTIFY sidePlaylistChanged)
-    // Bumped whenever the views that depend on the controller as a whole must rebuild.
-    Q_PROPERTY(int revision READ revision NOTIFY refreshed)
+    // The first index of the menu row that is highlighted for the selected index, -1 for none.
+    Q_PROPERTY(int selectedMenuGroup READ selectedMenuGroup NOTIFY selectedMenuIndexChanged)
+    // What the main area shows for the selected index.
+    Q_PROPERTY(QUrl selectedScreenSource READ selectedScreenSource NOTIFY selectedScreenChanged)
+    Q_PROPERTY(QString selectedScreenName READ selectedScreenName NOTIFY selectedScreenChanged)
+    Q_PROPERTY(tuneloft::ScreenTable *screens READ screens CONSTANT)
 
     Q_PROPERTY(QString newServerName MEMBER m_newServerName NOTIFY newServerChanged)
     Q_PROPERTY(QString newServerIP MEMBER m_newServerIP NOTIFY newServerChanged)
@@ -34,8 +39,9 @@ class TabletMainController : public QObject
 public:
     explicit TabletMainController(QObject *parent);
 
-    // Indices that are never remembered as the last content screen.
-    static bool isRemembered(int index);
+    ScreenTable *screens() const { return m_screens; }
+    // Whether an index may become the last content screen (the screen table says).
+    bool isRemembered(int index) const { return m_screens->isRemembered(index); }
 
     int selectedMenuIndex() const { return m_selectedMenuIndex; }
     void setSelectedMenuIndex(int index);
@@ -45,9 +51,9 @@ public:
     void setMenuCollapsed(bool v);
     bool sidePlaylist() const { return m_sidePlaylist; }
     void setSidePlaylist(bool v);
-    int revision() const { return m_revision; }
-
-    Q_INVOKABLE void refresh();
+    int selectedMenuGroup() const { return m_screens->menuGroup(m_selectedMenuIndex); }
+    QUrl selectedScreenSource() const { return m_screens->screenSource(m_selectedMenuIndex); }
+    QString selectedScreenName() const { return m_screens->screenName(m_selectedMenuIndex); }
     Q_INVOKABLE void toggleMenu() { setMenuCollapsed(!m_menuCollapsed); }
     Q_INVOKABLE void toggleSidePlaylist() { setSidePlaylist(!m_sidePlaylist); }
 
@@ -66,7 +72,7 @@ signals:
     void lastContentMenuIndexChanged();
     void menuCollapsedChanged();
     void sidePlaylistChanged();
-    void refreshed();
+    void selectedScreenChanged();
     void newServerChanged();
     void editServerChanged();
 
@@ -75,7 +81,7 @@ private:
     int m_lastContentMenuIndex = 0;
     bool m_menuCollapsed = true;
     bool m_sidePlaylist = false;
-    int m_revision = 0;
+    ScreenTable *m_screens;
     QString m_newServerName;
     QString m_newServerIP;
     QString m_newServerPort = QStringLiteral("8091");

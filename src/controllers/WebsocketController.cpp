@@ -118,7 +118,7 @@ void WebsocketController::attemptFailed(QWebSocket *socket, const QString &error
     qCWarning(lcWs).noquote() << "connection failed:" << error;
     setConnected(false);
     if (m_nav)
-        m_nav->setSelectedMenuIndex(10);
+        m_nav->setSelectedMenuIndex(ScreenTable::Login);
     emit connectFailed(error);
 }
 
@@ -176,20 +176,22 @@ void WebsocketController::messageListen(QWebSocket *socket)
     });
 }
 
-void WebsocketController::sendCommandToPlayer(const QString &text)
+bool WebsocketController::sendCommandToPlayer(const QString &text)
 {
     if (text.isEmpty()) {
         // A builder refused a value that would have broken out of its quotes.
         qCWarning(lcWs) << "couldn't send command";
-        return;
+        emit commandRefused(QStringLiteral("Cannot send: the text contains a quote"));
+        return false;
     }
     if (m_connected && m_channel) {
         m_channel->sendTextMessage(text);
-        return;
+        return true;
     }
     if (m_nav)
-        m_nav->setSelectedMenuIndex(10);
+        m_nav->setSelectedMenuIndex(ScreenTable::Login);
     qCWarning(lcWs) << "couldn't send command";
+    return false;
 }
 
 void WebsocketController::closeChannel()
@@ -208,9 +210,9 @@ void WebsocketController::wsConnectionLosed()
     closeChannel();
     setConnected(false);
     if (m_storage)
-        m_storage->settingsRef().chkadmin = false;
+        m_storage->setChkAdmin(false);
     if (m_nav)
-        m_nav->setSelectedMenuIndex(10);
+        m_nav->setSelectedMenuIndex(ScreenTable::Login);
     if (m_artists)
         m_artists->resetOnDisconnect();
     if (m_serverData)
@@ -231,7 +233,7 @@ void WebsocketController::moveToHomePage()
     if (!m_nav)
         return;
     const int last = m_nav->lastContentMenuIndex();
-    m_nav->setSelectedMenuIndex(last == 10 ? 0 : last);
+    m_nav->setSelectedMenuIndex(last == ScreenTable::Login ? ScreenTable::RemoteControl : last);
 }
 
 void WebsocketController::sendDownloadListRequest()
@@ -249,7 +251,7 @@ void WebsocketController::startYouTubeDownloadTimer()
     auto *timer = new QTimer(this);
     timer->setInterval(1000);
     connect(timer, &QTimer::timeout, this, [this, timer] {
-        if (m_nav && m_nav->selectedMenuIndex() == 81) {
+        if (m_nav && m_nav->selectedMenuIndex() == ScreenTable::YtDownload) {
             sendDownloadListRequest();
             return;
         }

@@ -46,8 +46,10 @@ public:
     void onInit();
     Q_INVOKABLE void wsConnect();
     void getInitialData();
-    // An empty text is a command that its builder refused: it is never sent.
-    Q_INVOKABLE void sendCommandToPlayer(const QString &text);
+    // Returns whether the text went out. An empty text is a command that its builder refused
+    // (a value held its delimiting quote): it is never sent, and the user is told why.
+    // Without a connection nothing is sent and the server list shows.
+    Q_INVOKABLE bool sendCommandToPlayer(const QString &text);
     Q_INVOKABLE void wsConnectionLosed();
     Q_INVOKABLE void wsLogout();
     void moveToHomePage();
@@ -62,6 +64,8 @@ signals:
     void currentServerChanged();
     void connectFailed(const QString &error);
     void frameHandled();
+    // A command was not sent because of what the user typed or chose; reason is for the user.
+    void commandRefused(const QString &reason);
 
 private:
     void attemptSucceeded(QWebSocket *socket);

@@ -1,5 +1,7 @@
 #include "controllers/YtController.h"
 
+#include "models/VariantCompare.h"
+
 #include <QUuid>
 
 namespace tuneloft {
@@ -8,6 +10,7 @@ YtController::YtController(QObject *parent)
     : QObject(parent)
     // Random per process and free of double quotes (it travels between them).
     , m_searchResultKey(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_results(new PagedListModel(RecordSchema::videoResult(), this))
 {
 }
 
@@ -19,34 +22,48 @@ void YtController::setSearchText(const QString &text)
     emit searchTextChanged();
 }
 
-void YtController::setSearchResults(const QVariantMap &page)
+void YtController::setSearchResults(const YtItems &page)
 {
-    m_searchResults.items = page;
-    emit searchResultsChanged();
+    m_hasResultList = page.result.has_value();
+    m_results->setRecords(page.result.value_or(QVariantList{}));
+    setHasMore(page.hasmore);
+    if (!sameVariants(page.info, m_searchInfo)) {
+        m_searchInfo = page.info;
+        emit searchInfoChanged();
+    }
 }
 
 bool YtController::appendSearchResults(const QVariantList &more, bool hasMore)
 {
-    if (!m_searchResults.appendResults(more, hasMore))
+    if (!m_hasResultList)
         return false;
-    emit searchResultsChanged();
+    m_results->appendRecords(more);
+    setHasMore(hasMore);
     return true;
+}
+
+void YtController::setHasMore(bool v)
+{
+    if (v == m_hasMore)
+        return;
+    m_hasMore = v;
+    emit hasMoreChanged();
 }
 
 void YtController::clearDownloadOffer(int index)
 {
-    const QString resultKey = QStringLiteral("result");
-    QVariantList results = m_searchResults.items.value(resultKey).toList();
-    if (index < 0 || index >= results.size() || results.at(index).typeId() != QMetaType::QVariantMap)
+    const QVariant result = m_results->get(index);
+    if (result.typeId() != QMetaType::QVariantMap)
         return;
-    QVariantMap entry = results.at(index).toMap();
+    QVariantMap entry = result.toMap();
     entry.insert(QStringLiteral("btn_ws_download"), false);
-    results[index] = entry;
-    m_searchResults.items.insert(resultKey, results);
+    m_results->setRecord(index, entry);
 }
 
 void YtController::setDownloadList(const QVariantMap &queue)
 {
+    if (sameVariants(queue, m_downloadList.items))
+        return;
     m_downloadList.items = queue;
     emit downloadListChanged();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Registry.h"
+#include "models/PagedListModel.h"
 #include "models/YtDownloadItems.h"
 #include "models/YtItems.h"
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
@@ -21,7 +23,12 @@ class YtController : public QObject
     // Sent with every search so the player can keep this client's pages apart from others'.
     Q_PROPERTY(QString searchResultKey READ searchResultKey CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    Q_PROPERTY(tuneloft::YtItems searchResults READ searchResults NOTIFY searchResultsChanged)
+    // The results of the search, all pages received so far.
+    Q_PROPERTY(tuneloft::PagedListModel *results READ results CONSTANT)
+    // The player can deliver more results for the same search.
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
+    // The other keys of the first page, as the player sent them.
+    Q_PROPERTY(QVariantMap searchInfo READ searchInfo NOTIFY searchInfoChanged)
     Q_PROPERTY(tuneloft::YtDownloadItems downloadList READ downloadList NOTIFY downloadListChanged)
 
 public:
@@ -31,13 +38,15 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
 
-    YtItems searchResults() const { return m_searchResults; }
+    PagedListModel *results() const { return m_results; }
+    bool hasMore() const { return m_hasMore; }
+    QVariantMap searchInfo() const { return m_searchInfo; }
     // A new first page replaces everything the player sent before.
-    void setSearchResults(const QVariantMap &page);
-    // More results of the same search; false (nothing changed) when no result list is held.
+    void setSearchResults(const YtItems &page);
+    // More results of the same search; false (nothing changed) when the first page held
+    // no result list.
     bool appendSearchResults(const QVariantList &more, bool hasMore);
-    Q_INVOKABLE void refreshSearchResults() { emit searchResultsChanged(); }
-    // After a download request: the result no longer offers a download. Shows at the next redraw.
+    // After a download request: the result no longer offers a download.
     Q_INVOKABLE void clearDownloadOffer(int index);
 
     YtDownloadItems downloadList() const { return m_downloadList; }
@@ -45,13 +54,19 @@ public:
 
 signals:
     void searchTextChanged();
-    void searchResultsChanged();
+    void hasMoreChanged();
+    void searchInfoChanged();
     void downloadListChanged();
 
 private:
+    void setHasMore(bool v);
+
     const QString m_searchResultKey;
     QString m_searchText;
-    YtItems m_searchResults;
+    PagedListModel *m_results;
+    bool m_hasResultList = true;
+    bool m_hasMore = false;
+    QVariantMap m_searchInfo;
     YtDownloadItems m_downloadList;
 };
 

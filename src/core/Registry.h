@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QJSEngine>
-#include <QQmlEngine>
 #include <QObject>
+#include <QQmlEngine>
 
 #include <functional>
 #include <memory>
@@ -118,11 +118,11 @@ private:
 // QML singleton bridge: a QML lookup is a registry lookup, lazily creating like a C++ one.
 // Qt 6.4 prefers a default constructor over create(), so registry types must not have one:
 // their constructors take the parent explicitly.
-#define TUNELOFT_REGISTRY_SINGLETON(T)                                                   \
-public:                                                                                  \
-    static T *create(QQmlEngine *, QJSEngine *)                                          \
-    {                                                                                    \
-        static_assert(!std::is_default_constructible_v<T>,                               \
-                      "QML would build its own instance instead of the registry's");     \
-        return ::tuneloft::Registry::instance().findForQml<T>();                         \
+#define TUNELOFT_REGISTRY_SINGLETON(T)                                               \
+public:                                                                              \
+    static T *create(QQmlEngine *, QJSEngine *)                                      \
+    {                                                                                \
+        static_assert(!std::is_default_constructible_v<T>,                           \
+                      "QML would build its own instance instead of the registry's"); \
+        return ::tuneloft::Registry::instance().findForQml<T>();                     \
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/VariantCompare.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +20,10 @@ public:
     QVariantList emoji;
     QVariantList message;
 
-    bool operator==(const EmojiMessageModel &o) const = default;
+    bool operator==(const EmojiMessageModel &o) const
+    {
+        return sameVariants(emoji, o.emoji) && sameVariants(message, o.message);
+    }
 };
 
 } // namespace tuneloft

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/VariantCompare.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -21,7 +23,11 @@ public:
     bool random_color = false;
     bool animation = false;
 
-    bool operator==(const FlyingTextData &o) const = default;
+    bool operator==(const FlyingTextData &o) const
+    {
+        return isShow == o.isShow && random_color == o.random_color && animation == o.animation
+               && sameVariants(templates, o.templates);
+    }
 };
 
 } // namespace tuneloft

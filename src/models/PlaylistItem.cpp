@@ -13,9 +13,8 @@ PlaylistItem PlaylistItem::fromMap(const Json &entry)
 
 QVariantMap PlaylistItem::toMap() const
 {
-    return {{QStringLiteral("fileid"), fileid},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("filepath"), filepath}};
+    return {
+        {QStringLiteral("fileid"), fileid}, {QStringLiteral("title"), title}, {QStringLiteral("filepath"), filepath}};
 }
 
 } // namespace tuneloft

@@ -2,14 +2,30 @@
 
 namespace tuneloft {
 
+namespace {
+
+QList<int> changedRoles(const PlaylistItem &before, const PlaylistItem &after)
+{
+    QList<int> roles;
+    if (before.fileid != after.fileid)
+        roles << PlaylistModel::FileIdRole;
+    if (before.title != after.title)
+        roles << Qt::DisplayRole << PlaylistModel::TitleRole;
+    if (before.filepath != after.filepath)
+        roles << PlaylistModel::FilePathRole;
+    return roles;
+}
+
+} // namespace
+
 PlaylistModel::PlaylistModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : InPlaceListModel(parent)
 {
 }
 
 int PlaylistModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : int(m_playlist.items.size());
 }
 
 QVariant PlaylistModel::data(const QModelIndex &index, int role) const
@@ -35,39 +51,26 @@ QHash<int, QByteArray> PlaylistModel::roleNames() const
     return {{FileIdRole, "fileid"}, {TitleRole, "title"}, {FilePathRole, "filepath"}};
 }
 
-void PlaylistModel::setCurrentIndex(int index, bool notify)
+void PlaylistModel::setCurrentIndex(int index)
 {
     if (index == m_playlist.currentIndex)
         return;
     m_playlist.currentIndex = index;
-    if (notify)
-        emit currentIndexChanged();
+    emit currentIndexChanged();
 }
 
-void PlaylistModel::setItems(QList<PlaylistItem> items)
+void PlaylistModel::setItems(const QList<PlaylistItem> &items)
 {
-    if (items.isEmpty() && m_playlist.items.isEmpty())
-        return;
-    const bool countChanges = items.size() != m_playlist.items.size();
-    // A new playlist from the player rarely shares rows with the old one; a reset is the
-    // cheapest honest update.
-    beginResetModel();
-    m_playlist.items = std::move(items);
-    endResetModel();
-    if (countChanges)
-        emit countChanged();
+    // A file may be queued twice, so the file id alone does not name a row: rows are paired
+    // by file id from both ends and by position in between.
+    replaceRows(
+        m_playlist.items, items, [](const PlaylistItem &a, const PlaylistItem &b) { return a.fileid == b.fileid; },
+        changedRoles);
 }
 
 PlaylistItem PlaylistModel::get(int row) const
 {
     return row >= 0 && row < count() ? m_playlist.items.at(row) : PlaylistItem{};
-}
-
-void PlaylistModel::refresh()
-{
-    ++m_revision;
-    emit currentIndexChanged();
-    emit refreshed();
 }
 
 } // namespace tuneloft

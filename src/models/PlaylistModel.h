@@ -1,23 +1,21 @@
 #pragma once
 
+#include "models/InPlaceListModel.h"
 #include "models/Playlist.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
 
-// The current playlist as a list model: it can hold thousands of entries, so views get
-// rows instead of one big list value.
-class PlaylistModel : public QAbstractListModel
+// The current playlist as a list model. It can hold thousands of entries and the player
+// resends all of them after every change, so rows are updated in place: a renamed entry
+// redraws one row, an added or removed one inserts or removes one.
+class PlaylistModel : public InPlaceListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the current playlist belongs to ServerDataController")
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    // Bumped when the playlist's watchers must redraw although no row changed.
-    Q_PROPERTY(int revision READ revision NOTIFY refreshed)
 
 public:
     enum Role { FileIdRole = Qt::UserRole + 1, TitleRole, FilePathRole };
@@ -31,25 +29,19 @@ public:
 
     const Playlist &playlist() const { return m_playlist; }
     int currentIndex() const { return m_playlist.currentIndex; }
-    int count() const { return int(m_playlist.items.size()); }
-    int revision() const { return m_revision; }
 
-    // Without notify the new index shows at the next refresh.
-    void setCurrentIndex(int index, bool notify = true);
-    void setItems(QList<PlaylistItem> items);
+    // Touches no row.
+    void setCurrentIndex(int index);
+    void setItems(const QList<PlaylistItem> &items);
     void clear() { setItems({}); }
 
     Q_INVOKABLE tuneloft::PlaylistItem get(int row) const;
-    Q_INVOKABLE void refresh();
 
 signals:
     void currentIndexChanged();
-    void countChanged();
-    void refreshed();
 
 private:
     Playlist m_playlist;
-    int m_revision = 0;
 };
 
 } // namespace tuneloft

@@ -45,8 +45,8 @@ QString ServerItem::getWSUrl() const
 
 QString ServerItem::toString() const
 {
-    return QStringLiteral("[ ") + serverID + QStringLiteral(", ") + serverName + QStringLiteral(", ") + serverIP +
-           QStringLiteral(", ") + serverPort + QStringLiteral(" ]");
+    return QStringLiteral("[ ") + serverID + QStringLiteral(", ") + serverName + QStringLiteral(", ") + serverIP
+           + QStringLiteral(", ") + serverPort + QStringLiteral(" ]");
 }
 
 } // namespace tuneloft

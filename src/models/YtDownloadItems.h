@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/VariantCompare.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
@@ -29,7 +31,7 @@ public:
 
     static bool isTrue(const QVariant &v) { return v.typeId() == QMetaType::Bool && v.toBool(); }
 
-    bool operator==(const YtDownloadItems &o) const = default;
+    bool operator==(const YtDownloadItems &o) const { return sameVariants(items, o.items); }
 };
 
 } // namespace tuneloft

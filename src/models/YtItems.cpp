@@ -2,17 +2,16 @@
 
 namespace tuneloft {
 
-bool YtItems::appendResults(const QVariantList &more, bool hasMore)
+YtItems YtItems::fromMap(const QVariantMap &page)
 {
-    const QString resultKey = QStringLiteral("result");
-    auto it = items.find(resultKey);
-    if (it == items.end() || it->typeId() != QMetaType::QVariantList)
-        return false;
-    QVariantList joined = it->toList();
-    joined.append(more);
-    *it = joined;
-    items.insert(QStringLiteral("hasmore"), hasMore);
-    return true;
+    YtItems items;
+    items.info = page;
+    const QVariant result = items.info.take(QStringLiteral("result"));
+    if (result.typeId() == QMetaType::QVariantList)
+        items.result = result.toList();
+    const QVariant more = items.info.take(QStringLiteral("hasmore"));
+    items.hasmore = more.typeId() == QMetaType::Bool && more.toBool();
+    return items;
 }
 
 } // namespace tuneloft

@@ -89,6 +89,52 @@ QString artistList(const QList<int> &ids)
 
 // --- Transport -------------------------------------------------------------
 
+QLatin1String transportWord(Transport t)
+{
+    static constexpr const char *words[kTransportCount] = {
+        "play",     "stop",     "prev",     "nxt",       "fb",         "ff",       "vol_minus", "vol_plus",
+        "mute",     "achl",     "achs",     "achr",      "vratio",     "toggleqr", "v_ctrlbar", "v_playlist",
+        "nextinfo", "sing",     "shuffle",  "repeat",    "saveplaylist", "clearplaylist"};
+    const int i = int(t);
+    return i >= 0 && i < kTransportCount ? QLatin1String(words[i]) : QLatin1String();
+}
+
+QString transport(Transport t)
+{
+    const QLatin1String word = transportWord(t);
+    return word.isEmpty() ? QString() : transport(QString(word));
+}
+
+QStringList commandNames()
+{
+    QStringList names;
+    for (int i = 0; i < kTransportCount; ++i)
+        names << QString(transportWord(Transport(i)));
+    names << QStringLiteral("atrack") << QStringLiteral("poweroff") << QStringLiteral("gas") << QStringLiteral("kb")
+          << QStringLiteral("getlibraries") << QStringLiteral("getplaylistcollection")
+          << QStringLiteral("getplaylistitems") << QStringLiteral("getfavoriteitems") << QStringLiteral("geteq")
+          << QStringLiteral("getemojimsg") << QStringLiteral("gettvshowfile") << QStringLiteral("chkadmin")
+          << QStringLiteral("sessioninfo") << QStringLiteral("flytxt") << QStringLiteral("addtoandplay")
+          << QStringLiteral("addtonext") << QStringLiteral("addtolist") << QStringLiteral("togglefavorite")
+          << QStringLiteral("getlibraryitemsv207") << QStringLiteral("artists") << QStringLiteral("playlistplaynow")
+          << QStringLiteral("reorderplaylist") << QStringLiteral("removefromplaylist")
+          << QStringLiteral("getcollectionitems") << QStringLiteral("collectionsaddtolist")
+          << QStringLiteral("pcplaynow") << QStringLiteral("pcaddtonext") << QStringLiteral("pcaddtolist")
+          << QStringLiteral("gettvshowitems") << QStringLiteral("getytdata") << QStringLiteral("getytmoredata")
+          << QStringLiteral("ytplaynow") << QStringLiteral("ytaddtonext") << QStringLiteral("ytaddtolist")
+          << QStringLiteral("ytdownload") << QStringLiteral("ytdownloadlist") << QStringLiteral("ytwsadmindownload")
+          << QStringLiteral("ytwsadmincanceldl") << QStringLiteral("seteq") << QStringLiteral("seteqreset")
+          << QStringLiteral("seteqkaraoke") << QStringLiteral("cmdsendmessage") << QStringLiteral("cmdemojiid")
+          << QStringLiteral("sessiononend") << QStringLiteral("sessiontimeronoff") << QStringLiteral("sessionplus")
+          << QStringLiteral("showhidesessiontime") << QStringLiteral("flytxtsave") << QStringLiteral("flytxtchecked")
+          << QStringLiteral("flytxtislive") << QStringLiteral("flytxtanimation") << QStringLiteral("flytxtrcolor")
+          << QStringLiteral("getuserfiles") << QStringLiteral("adduserfileplaynow")
+          << QStringLiteral("adduserfiletonext") << QStringLiteral("adduserfiletoplaylist")
+          << QStringLiteral("getnetworkfiles") << QStringLiteral("addnetworkfileplaynow")
+          << QStringLiteral("addnetworkfiletonext") << QStringLiteral("addnetworkfiletoplaylist");
+    return names;
+}
+
 QString transport(QStringView cmd)
 {
     return single()("{'send':{'cmd':'")(cmd)("'}}");

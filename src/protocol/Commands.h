@@ -19,13 +19,43 @@ namespace tuneloft::protocol {
 
 // --- Transport -------------------------------------------------------------
 
-// {'send':{'cmd':'<cmd>'}} for play, stop, prev, nxt, fb, ff, vol_minus,
-// vol_plus, mute, achl, achs, achr, vratio, toggleqr, v_ctrlbar, v_playlist,
-// nextinfo, sing, shuffle, repeat, saveplaylist, clearplaylist.
+// The player's own buttons, each sent as {'send':{'cmd':'<word>'}}.
+enum class Transport {
+    Play,             // play
+    Stop,             // stop
+    Previous,         // prev
+    Next,             // nxt
+    StepBackward,     // fb
+    StepForward,      // ff
+    VolumeDown,       // vol_minus
+    VolumeUp,         // vol_plus
+    Mute,             // mute
+    LeftChannel,      // achl
+    Stereo,           // achs
+    RightChannel,     // achr
+    Ratio,            // vratio
+    ToggleQr,         // toggleqr
+    OnScreenControls, // v_ctrlbar
+    PlayerPlaylist,   // v_playlist
+    NextInfo,         // nextinfo
+    Sing,             // sing
+    Shuffle,          // shuffle
+    Repeat,           // repeat
+    SavePlaylist,     // saveplaylist
+    ClearPlaylist,    // clearplaylist
+};
+inline constexpr int kTransportCount = int(Transport::ClearPlaylist) + 1;
+QLatin1String transportWord(Transport t);
+QString transport(Transport t);
+// {'send':{'cmd':'<cmd>'}} for any cmd word.
 QString transport(QStringView cmd);
 // {'send':{'cmd':'atrack', 'opt':'<n>'}}, n counted from 1.
 QString audioTrack(int n);
 QString powerOff(const QString &adminKey);
+
+// Every command name the remote sends (message keys and transport words), so that checks can
+// make sure no screen writes one itself.
+QStringList commandNames();
 
 // --- Requests and connection-time queries ----------------------------------
 

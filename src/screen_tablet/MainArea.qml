@@ -1,45 +1,45 @@
 import QtQuick
 import Tuneloft
-import "ScreenTable.js" as ScreenTable
 
 // The main area: the screen of the selected menu index, created anew on every change of the
-// index. A refresh of the navigation controller does not recreate it: screens bind to what they
-// show, and recreating one on every playlist update would throw away what the user was doing.
+// index. A screen that is not built yet shows a placeholder with its name.
 Item {
     id: area
     objectName: "mainArea"
 
     readonly property int menuIndex: TabletMainController.selectedMenuIndex
-    readonly property string screenName: ScreenTable.screenName(menuIndex)
+    readonly property string screenName: TabletMainController.selectedScreenName
     readonly property alias screen: loader.item
 
-    ScreenComponents { id: components }
-
-    // The screen of an index; one not built yet shows a placeholder with its name.
-    function tabletGetScreen(index) {
-        var c = components.byName[ScreenTable.screenName(index)]
-        return c === undefined ? components.placeholder : c
-    }
-
     function rebuild() {
-        const index = TabletMainController.selectedMenuIndex
-        loader.sourceComponent = undefined
-        loader.name = ScreenTable.screenName(index)
-        loader.sourceComponent = tabletGetScreen(index)
+        const source = TabletMainController.selectedScreenSource
+        loader.source = ""
+        if (source.toString() === "")
+            loader.setSource("qrc:/Tuneloft/widgets/PlaceholderScreen.qml",
+                             { name: TabletMainController.selectedScreenName })
+        else
+            loader.setSource(source)
     }
 
-    onMenuIndexChanged: rebuild()
+    Connections {
+        target: TabletMainController
+        function onSelectedScreenChanged() { area.rebuild() }
+    }
     Component.onCompleted: rebuild()
 
     Loader {
         id: loader
         objectName: "mainAreaLoader"
         anchors.fill: parent
-        // Read when a placeholder is made, which may be before screenName's binding catches up.
-        property string name
-        onLoaded: {
-            if (item.hasOwnProperty("name") && item.objectName.indexOf("placeholder") === 0)
-                item.name = loader.name
-        }
+    }
+
+    // A command the user asked for that could not be carried says so instead of vanishing.
+    SnackBar {
+        id: refusedBar
+        objectName: "commandRefusedBar"
+    }
+    Connections {
+        target: WebsocketController
+        function onCommandRefused(reason) { refusedBar.show("Not sent", reason) }
     }
 }

@@ -10,11 +10,7 @@ Item {
     // Looking the connection up creates it, which starts the first connection attempt.
     readonly property bool connected: WebsocketController.connected
 
-    Image {
-        anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
-        source: Responsive.isMobile(main.width) ? "qrc:/assets/images/bgp.jpg" : "qrc:/assets/images/bgl.jpg"
-    }
+    ScreenBackground { anchors.fill: parent }
 
     ResponsiveLayout {
         anchors.fill: parent

@@ -12,7 +12,6 @@ Item {
     property bool card: false
 
     readonly property bool connected: WebsocketController.connected
-    readonly property color themeColor: MyStorageController.settings.themeColor
     // Above this width the side panel takes a smaller share.
     readonly property int wideShareWidth: 1340
     readonly property int mainShares: width > wideShareWidth ? 8 : 10
@@ -23,8 +22,8 @@ Item {
         id: topBar
         objectName: "themeBar"
         width: parent.width
-        height: 10
-        color: wide.themeColor
+        height: Theme.themeBarHeight
+        color: Theme.primary
         z: 1
         layer.enabled: true
     }
@@ -48,13 +47,14 @@ Item {
             id: menuLoader
             active: wide.connected
             visible: active
+            // The loader passes its height on to the menu.
             height: row.height
-            sourceComponent: TabletMenu { height: row.height }
+            sourceComponent: TabletMenu {}
         }
         ToggleMenuButton {
             id: menuToggle
             visible: wide.connected
-            width: visible ? 15 : 0
+            width: visible ? Theme.toggleStripWidth : 0
             screenWidth: wide.width
             screenHeight: wide.height
             anchors.verticalCenter: parent.verticalCenter
@@ -83,6 +83,8 @@ Item {
         TogglePlaylistButton {
             id: playlistToggle
             visible: wide.connected
+            layoutWidth: wide.width
+            layoutHeight: wide.height
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -106,7 +108,7 @@ Item {
         visible: active
         anchors.bottom: parent.bottom
         width: parent.width
-        height: active ? 60 : 0
+        height: active ? Theme.barHeight : 0
         sourceComponent: TabletBottomBar {}
     }
 }

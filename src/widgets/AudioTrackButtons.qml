@@ -6,7 +6,7 @@ import Tuneloft
 Repeater {
     id: tracks
     property string namePrefix
-    property color color: MyStorageController.settings.themeColor
+    property color color: Theme.primary
     property int iconSize: 24
 
     model: RemoteControlViewModel.audioTrackCount
@@ -22,6 +22,6 @@ Repeater {
         // Natural width in the tablet bar, with a small margin.
         Layout.leftMargin: 2
         Layout.rightMargin: 2
-        onClicked: WebsocketController.sendCommandToPlayer(Commands.audioTrack(track))
+        onClicked: PlayerController.audioTrack(track)
     }
 }

@@ -8,30 +8,29 @@ ToolBar {
     id: bar
     property string title
     property bool showBack: true
-    property int backIndex: 10
-    readonly property color themeColor: MyStorageController.settings.themeColor
+    property int backIndex: ScreenTable.Login
 
-    implicitHeight: 56
-    background: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
+    implicitHeight: Theme.toolBarHeight
+    background: Rectangle { color: Theme.barShade }
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: bar.showBack ? 0 : 16
-        spacing: 4
+        anchors.leftMargin: bar.showBack ? 0 : Theme.spacingLarge
+        spacing: Theme.spacingSmall
         IconButton {
             objectName: "backButton"
             visible: bar.showBack
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
-            color: bar.themeColor
+            color: Theme.primary
             onClicked: TabletMainController.selectedMenuIndex = bar.backIndex
         }
         Label {
             objectName: "screenTitle"
             Layout.fillWidth: true
             text: bar.title
-            color: bar.themeColor
-            font.pixelSize: 16
+            color: Theme.primary
+            font.pixelSize: Theme.titleFontSize
             font.bold: true
             elide: Text.ElideRight
         }

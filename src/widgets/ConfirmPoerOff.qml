@@ -3,18 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tuneloft
 
-// Asks before the player's computer is switched off. The admin key goes out whether or
-// not the user is an admin: the player decides. finished always reports false, which
-// the callers ignore.
+// Asks before the player's computer is switched off. The stored admin key goes out whether
+// or not the user is an admin: the player decides. finished always reports false, which the
+// callers ignore.
 Dialog {
     id: dialog
     objectName: "confirmPoerOff"
-    property string adminKey
 
     signal finished(bool result)
 
-    function confirmPoerOff(key) {
-        adminKey = key
+    function confirmPoerOff() {
         open()
     }
 
@@ -43,7 +41,7 @@ Dialog {
             flat: true
             Layout.rightMargin: 8
             onClicked: {
-                WebsocketController.sendCommandToPlayer(Commands.powerOff(dialog.adminKey))
+                PlayerController.powerOff()
                 dialog.close()
             }
         }

@@ -3,9 +3,9 @@ import Tuneloft
 
 // The narrow strip at each side of the wide layouts: black at the bottom, theme colour at the top.
 Rectangle {
-    width: 10
+    width: Theme.edgeStripWidth
     gradient: Gradient {
-        GradientStop { position: 0; color: MyStorageController.settings.themeColor }
-        GradientStop { position: 1; color: "black" }
+        GradientStop { position: 0; color: Theme.primary }
+        GradientStop { position: 1; color: Theme.shadow }
     }
 }

@@ -9,15 +9,15 @@ AbstractButton {
 
     property string iconName
     property string label
-    property color color: MyStorageController.settings.themeColor
-    property int iconSize: 24
+    property color color: Theme.primary
+    property int iconSize: Theme.iconSize
     property int labelSize: 8
     // What a screen reader says; an icon alone has no text of its own.
     property string accessibleName: label
 
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
-    padding: 4
+    padding: Theme.spacingSmall
     implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, 36)
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, 36)
 
@@ -26,7 +26,9 @@ AbstractButton {
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
-    contentItem: Item {
+    // The glyph and label are centred in a box sized by them; that takes an id, so this content is
+    // built at once rather than deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: column.implicitWidth
         implicitHeight: column.implicitHeight
         Column {
@@ -35,7 +37,7 @@ AbstractButton {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: control.iconName !== ""
-                font.family: "Material Icons"
+                font.family: Theme.iconFont
                 font.pixelSize: control.iconSize
                 text: control.iconName
                 color: control.color
@@ -51,9 +53,9 @@ AbstractButton {
     }
 
     background: Rectangle {
-        radius: 6
-        color: control.down ? Qt.rgba(1, 1, 1, 0.16)
-             : control.visualFocus || control.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        radius: Theme.radius
+        color: control.down ? Theme.pressTint
+             : control.visualFocus || control.hovered ? Theme.hoverTint : "transparent"
         border.width: control.visualFocus ? 1 : 0
         border.color: control.color
     }

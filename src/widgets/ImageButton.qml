@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tuneloft
 
 // A picture that acts as a button.
 AbstractButton {
@@ -23,9 +24,9 @@ AbstractButton {
         fillMode: Image.PreserveAspectFit
     }
     background: Rectangle {
-        radius: 6
-        color: control.down ? Qt.rgba(1, 1, 1, 0.16) : "transparent"
+        radius: Theme.radius
+        color: control.down ? Theme.pressTint : "transparent"
         border.width: control.visualFocus ? 1 : 0
-        border.color: "white"
+        border.color: Theme.textColor
     }
 }

@@ -1,11 +1,12 @@
 import QtQuick
+import Tuneloft
 
 // One glyph of the Material Icons font, by ligature name.
 Text {
     property string name
-    property int size: 24
+    property int size: Theme.iconSize
     text: name
-    font.family: "Material Icons"
+    font.family: Theme.iconFont
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

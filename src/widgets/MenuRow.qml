@@ -3,24 +3,21 @@ import QtQuick.Controls
 import Tuneloft
 
 // One menu row: an icon (glyph or picture), and the label while the menu is expanded.
-// Highlighted while the selected index is one of the row's indices.
 AbstractButton {
     id: row
     required property string label
-    required property var indices
     property string glyph
     // A glyph with a colour of its own keeps it; others follow the highlight.
     property color glyphColor: "transparent"
     property url picture
     property bool expanded
-    property int selectedIndex
+    property bool highlighted
     property color themeColor
 
-    readonly property bool highlighted: indices.indexOf(selectedIndex) >= 0
-
     objectName: "menuRow_" + label
-    width: 150
-    height: 42
+    // The tappable (and accessible) box is what the menu shows: 54 collapsed, 150 expanded.
+    width: Math.min(Theme.menuRowWidth, parent ? parent.width : Theme.menuRowWidth)
+    height: Theme.menuRowHeight
     activeFocusOnTab: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
@@ -29,8 +26,8 @@ AbstractButton {
     Keys.onEnterPressed: row.clicked()
 
     background: Rectangle {
-        color: row.highlighted ? Qt.rgba(row.themeColor.r, row.themeColor.g, row.themeColor.b, 0.1)
-             : row.visualFocus ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: row.highlighted ? Theme.withAlpha(row.themeColor, Theme.highlightOpacity)
+             : row.visualFocus ? Theme.hoverTint : "transparent"
         Rectangle {
             visible: row.highlighted
             width: 3
@@ -39,7 +36,7 @@ AbstractButton {
         }
         Rectangle {
             objectName: "menuRowDot"
-            visible: row.highlighted
+            visible: row.highlighted && row.expanded
             width: 6
             height: 6
             radius: 3
@@ -62,7 +59,7 @@ AbstractButton {
                 visible: row.glyph !== ""
                 name: row.glyph
                 size: 20
-                color: row.glyphColor.a > 0 ? row.glyphColor : row.highlighted ? row.themeColor : "#ADAAAA"
+                color: row.glyphColor.a > 0 ? row.glyphColor : row.highlighted ? row.themeColor : Theme.menuIconColor
             }
             Image {
                 anchors.centerIn: parent
@@ -81,7 +78,7 @@ AbstractButton {
             text: row.label
             font.pixelSize: 12
             font.weight: row.highlighted ? Font.DemiBold : Font.Normal
-            color: row.highlighted ? row.themeColor : "#B9B3B3"
+            color: row.highlighted ? row.themeColor : Theme.menuLabelColor
             Behavior on color { ColorAnimation { duration: 200 } }
         }
     }

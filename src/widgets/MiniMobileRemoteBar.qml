@@ -5,9 +5,9 @@ import Tuneloft
 Item {
     id: bar
     objectName: "miniMobileRemoteBar"
-    readonly property color themeColor: MyStorageController.settings.themeColor
+    readonly property color themeColor: Theme.primary
 
-    implicitHeight: 64
+    implicitHeight: Theme.miniBarHeight
     implicitWidth: row.implicitWidth + 24
 
     // Glow in the theme colour, then the black body with rounded top corners.
@@ -22,11 +22,11 @@ Item {
         id: body
         anchors.fill: parent
         radius: 16
-        color: "black"
+        color: Theme.shadow
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.radius
-            color: "black"
+            color: Theme.shadow
         }
     }
 
@@ -36,11 +36,10 @@ Item {
         spacing: 4
         TransportRow {
             anchors.verticalCenter: parent.verticalCenter
-            namePrefix: "mini_"
-            color: "white"
+            color: Theme.textColor
             entries: [
-                { command: "prev", icon: "skip_previous", name: "Previous" },
-                { command: "fb", icon: "fast_rewind", name: "Step backward" }
+                { action: PlayerController.Previous, objectName: "mini_prev", icon: "skip_previous", name: "Previous" },
+                { action: PlayerController.StepBackward, objectName: "mini_fb", icon: "fast_rewind", name: "Step backward" }
             ]
         }
         PlayPauseRing {
@@ -48,15 +47,14 @@ Item {
             buttonName: "mini_play"
             radius: 22
             lineWidth: 8
-            progressColor: "white"
+            progressColor: Theme.textColor
         }
         TransportRow {
             anchors.verticalCenter: parent.verticalCenter
-            namePrefix: "mini_"
-            color: "white"
+            color: Theme.textColor
             entries: [
-                { command: "ff", icon: "fast_forward", name: "Step forward" },
-                { command: "nxt", icon: "skip_next", name: "Next" }
+                { action: PlayerController.StepForward, objectName: "mini_ff", icon: "fast_forward", name: "Step forward" },
+                { action: PlayerController.Next, objectName: "mini_nxt", icon: "skip_next", name: "Next" }
             ]
         }
     }

@@ -9,11 +9,10 @@ ToolBar {
     id: bar
     objectName: "mobileLoginAppbar"
     property real screenWidth: width
-    readonly property color themeColor: MyStorageController.settings.themeColor
     readonly property bool connectedAtBuild: d.connected
 
-    implicitHeight: 60
-    background: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
+    implicitHeight: Theme.barHeight
+    background: Rectangle { color: Theme.barShade }
 
     QtObject {
         id: d
@@ -23,27 +22,27 @@ ToolBar {
 
     RowLayout {
         anchors.fill: parent
-        anchors.rightMargin: 4
-        spacing: 4
+        anchors.rightMargin: Theme.spacingSmall
+        spacing: Theme.spacingSmall
         IconButton {
             objectName: "loginBackButton"
             visible: Responsive.isMobile(bar.screenWidth) && bar.connectedAtBuild
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
-            color: bar.themeColor
-            onClicked: TabletMainController.selectedMenuIndex = 0
+            color: Theme.primary
+            onClicked: TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
         }
-        Item { implicitWidth: 12; visible: !(Responsive.isMobile(bar.screenWidth) && bar.connectedAtBuild) }
+        Item { implicitWidth: Theme.spacingMedium; visible: !(Responsive.isMobile(bar.screenWidth) && bar.connectedAtBuild) }
         MaterialIcon {
             name: "laptop"
-            size: 16
-            color: bar.themeColor
+            size: Theme.titleFontSize
+            color: Theme.primary
         }
         Label {
             Layout.fillWidth: true
             text: " tuneloft servers"
-            color: bar.themeColor
-            font.pixelSize: 16
+            color: Theme.primary
+            font.pixelSize: Theme.titleFontSize
             font.bold: true
             elide: Text.ElideRight
         }
@@ -51,16 +50,16 @@ ToolBar {
             objectName: "addServerButton"
             iconName: "add_circle"
             accessibleName: qsTr("New Server")
-            color: "#00BCD4"
-            onClicked: TabletMainController.selectedMenuIndex = 101
+            color: Theme.brand
+            onClicked: TabletMainController.selectedMenuIndex = ScreenTable.NewServer
         }
         IconButton {
             objectName: "qrScanButton"
             visible: !bar.connectedAtBuild
             iconName: "qr_code_scanner"
             accessibleName: qsTr("QR Scan")
-            color: "#00BCD4"
-            onClicked: TabletMainController.selectedMenuIndex = 103
+            color: Theme.brand
+            onClicked: TabletMainController.selectedMenuIndex = ScreenTable.QRscan
         }
     }
 }

@@ -12,6 +12,6 @@ Item {
         anchors.centerIn: parent
         text: placeholder.name
         font.pixelSize: 20
-        color: MyStorageController.settings.themeColor
+        color: Theme.primary
     }
 }

@@ -7,9 +7,9 @@ Item {
     property real radius: 22
     property real lineWidth: 8
     property real fill: RemoteControlViewModel.percentFill
-    property color progressColor: "white"
+    property color progressColor: Theme.textColor
     property color trackColor: "transparent"
-    property color iconColor: "white"
+    property color iconColor: Theme.textColor
     property int iconSize: 24
     property alias buttonName: button.objectName
 
@@ -29,7 +29,7 @@ Item {
     TransportButton {
         id: button
         anchors.centerIn: parent
-        command: "play"
+        playerAction: PlayerController.Play
         iconName: RemoteControlViewModel.showsPlayIcon ? "play_arrow" : "pause"
         accessibleName: RemoteControlViewModel.showsPlayIcon ? "Play" : "Pause"
         color: root.iconColor

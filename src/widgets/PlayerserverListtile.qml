@@ -9,31 +9,31 @@ ItemDelegate {
     id: tile
     required property var server
     required property int index
-    readonly property color themeColor: MyStorageController.settings.themeColor
     readonly property bool current: server.serverID === WebsocketController.currentServer.serverID
     readonly property bool menuShown: !(current && WebsocketController.connected)
     readonly property alias actionsMenu: actions
 
     objectName: "serverTile_" + index
     highlighted: current
-    padding: 8
+    padding: Theme.spacing
     Accessible.name: server.serverName + ", " + server.serverIP + ":" + server.serverPort
-    Material.foreground: current ? themeColor : "white"
+    Material.foreground: current ? Theme.primary : Theme.textColor
     background: Rectangle {
-        color: tile.current ? Qt.rgba(tile.themeColor.r, tile.themeColor.g, tile.themeColor.b, 0.18)
-             : tile.visualFocus ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+        color: tile.current ? Theme.withAlpha(Theme.primary, Theme.selectedOpacity)
+             : tile.visualFocus ? Theme.raisedTint : "transparent"
     }
     // The menu holds the row's actions; the row itself opens it from the keyboard.
     onClicked: if (menuShown) actions.open()
 
-    contentItem: RowLayout {
-        spacing: 16
+    // The row's menu needs ids, so this content is built at once rather than deferred.
+    contentItem: RowLayout { // qmllint disable deferred-property-id
+        spacing: Theme.spacingLarge
         Image {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
             Layout.maximumWidth: 64
             Layout.maximumHeight: 64
-            source: "qrc:/assets/images/logo.png"
+            source: Theme.logo
             sourceSize.width: 128
             sourceSize.height: 128
             fillMode: Image.PreserveAspectFit
@@ -45,7 +45,7 @@ ItemDelegate {
                 objectName: "serverName"
                 Layout.fillWidth: true
                 text: tile.server.serverName
-                color: tile.current ? tile.themeColor : "white"
+                color: tile.current ? Theme.primary : Theme.textColor
                 font.pixelSize: 16
                 elide: Text.ElideRight
             }
@@ -53,7 +53,7 @@ ItemDelegate {
                 objectName: "serverAddress"
                 Layout.fillWidth: true
                 text: tile.server.serverIP + ":" + tile.server.serverPort
-                color: tile.current ? tile.themeColor : "#BDBDBD"
+                color: tile.current ? Theme.primary : Theme.secondaryTextColor
                 font.pixelSize: 13
                 elide: Text.ElideRight
             }
@@ -74,12 +74,12 @@ ItemDelegate {
                     objectName: "serverHeader_" + tile.index
                     contentItem: Label {
                         text: "  " + tile.server.serverName + "  "
-                        color: "white"
+                        color: Theme.textColor
                         font.pixelSize: 12
                         font.bold: true
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        background: Rectangle { color: "#2196F3"; radius: 6 }
+                        background: Rectangle { color: Theme.headerColor; radius: Theme.radius }
                     }
                 }
                 MenuItem {
@@ -96,7 +96,7 @@ ItemDelegate {
                     onTriggered: {
                         TabletMainController.setEditServerFields(tile.server.serverID, tile.server.serverName,
                                                                  tile.server.serverIP, tile.server.serverPort)
-                        TabletMainController.selectedMenuIndex = 102
+                        TabletMainController.selectedMenuIndex = ScreenTable.EditServer
                     }
                 }
                 MenuItem {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Tuneloft
 
 // A circular progress indicator whose arc starts at the bottom and runs clockwise.
 // radius is the outer radius; fill runs from 0 to 1.
@@ -8,7 +9,7 @@ Item {
     property real radius: 22
     property real lineWidth: 8
     property real fill: 0
-    property color progressColor: "white"
+    property color progressColor: Theme.textColor
     property color trackColor: "transparent"
 
     readonly property real arcRadius: Math.max(radius - lineWidth / 2, 0)

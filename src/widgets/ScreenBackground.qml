@@ -3,7 +3,10 @@ import Tuneloft
 
 // The screens' background picture: portrait on a phone width, landscape otherwise.
 Image {
+    // The width whose class picks the picture; a screen in the wide layout may pass the window's.
+    property real layoutWidth: width
+
     fillMode: Image.PreserveAspectCrop
-    source: Responsive.isMobile(width) ? "qrc:/assets/images/bgp.jpg" : "qrc:/assets/images/bgl.jpg"
+    source: Theme.background(layoutWidth)
     asynchronous: true
 }

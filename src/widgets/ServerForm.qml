@@ -15,16 +15,16 @@ Page {
     signal saved()
 
     background: ScreenBackground {}
-    header: BackTitleBar { title: form.title; backIndex: 10 }
+    header: BackTitleBar { title: form.title; backIndex: ScreenTable.Login }
 
     Pane {
         anchors.fill: parent
-        anchors.margins: 8
+        anchors.margins: Theme.spacing
         Material.elevation: 2
 
         ColumnLayout {
             anchors.fill: parent
-            spacing: 12
+            spacing: Theme.spacingMedium
             TextField {
                 id: nameField
                 objectName: "serverNameField"
@@ -61,8 +61,8 @@ Page {
                 onClicked: form.saved()
                 contentItem: Row {
                     spacing: 0
-                    MaterialIcon { name: "save"; size: 18; color: "white" }
-                    Label { text: " Save"; font.pixelSize: 18; color: "white" }
+                    MaterialIcon { name: "save"; size: 18; color: Theme.textColor }
+                    Label { text: " Save"; font.pixelSize: 18; color: Theme.textColor }
                 }
             }
             Item { Layout.fillHeight: true }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tuneloft
 
 // A short notice at the bottom of its parent: a bold title over a message.
 Popup {
@@ -25,24 +26,24 @@ Popup {
 
     background: Rectangle {
         radius: 4
-        color: "#323232"
+        color: Theme.snackBarColor
     }
     contentItem: Column {
-        spacing: 4
+        spacing: Theme.spacingSmall
         Accessible.role: Accessible.AlertMessage
         Accessible.name: bar.title + " " + bar.message
         Label {
             objectName: "snackBarTitle"
             text: bar.title
             font.bold: true
-            color: "white"
+            color: Theme.textColor
         }
         Label {
             objectName: "snackBarMessage"
             width: parent.width
             text: bar.message
             wrapMode: Text.Wrap
-            color: "white"
+            color: Theme.textColor
         }
     }
 

@@ -6,19 +6,19 @@ import Tuneloft
 Item {
     id: bar
     objectName: "tabletBottomBar"
-    readonly property color themeColor: MyStorageController.settings.themeColor
+    readonly property color themeColor: Theme.primary
     readonly property bool glow: MyStorageController.settings.tabletctrlbarglow
 
-    implicitHeight: 60
+    implicitHeight: Theme.barHeight
 
     Rectangle {
         anchors.fill: parent
         visible: bar.glow
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "grey" }
-            GradientStop { position: 0.35; color: "black" }
-            GradientStop { position: 0.65; color: "black" }
-            GradientStop { position: 1.0; color: "grey" }
+            GradientStop { position: 0.0; color: Theme.mutedColor }
+            GradientStop { position: 0.35; color: Theme.shadow }
+            GradientStop { position: 0.65; color: Theme.shadow }
+            GradientStop { position: 1.0; color: Theme.mutedColor }
         }
     }
 
@@ -29,13 +29,13 @@ Item {
         // Fixed slots share the width equally; the audio-track slots keep their own.
         Repeater {
             model: [
-                { command: "v_ctrlbar", icon: "radio_button_unchecked", label: "osd", name: "On-screen controls" },
-                { command: "replay", sequence: ["stop", "play"], icon: "restart_alt", label: "replay", name: "Replay" },
-                { command: "v_playlist", icon: "list", label: "Plst", name: "Player playlist" },
-                { command: "nextinfo", icon: "info", label: "next", name: "Next item information" },
-                { command: "prev", icon: "skip_previous", label: "Prev", name: "Previous" },
-                { command: "fb", icon: "fast_rewind", label: "SB", name: "Step backward" },
-                { command: "vol_minus", icon: "volume_down", label: "V-", name: "Volume down" }
+                { action: PlayerController.OnScreenControls, objectName: "bar_v_ctrlbar", icon: "radio_button_unchecked", label: "osd", name: "On-screen controls" },
+                { action: PlayerController.Replay, objectName: "bar_replay", icon: "restart_alt", label: "replay", name: "Replay" },
+                { action: PlayerController.PlayerPlaylist, objectName: "bar_v_playlist", icon: "list", label: "Plst", name: "Player playlist" },
+                { action: PlayerController.NextInfo, objectName: "bar_nextinfo", icon: "info", label: "next", name: "Next item information" },
+                { action: PlayerController.Previous, objectName: "bar_prev", icon: "skip_previous", label: "Prev", name: "Previous" },
+                { action: PlayerController.StepBackward, objectName: "bar_fb", icon: "fast_rewind", label: "SB", name: "Step backward" },
+                { action: PlayerController.VolumeDown, objectName: "bar_vol_minus", icon: "volume_down", label: "V-", name: "Volume down" }
             ]
             delegate: barSlot
         }
@@ -53,9 +53,9 @@ Item {
         }
         Repeater {
             model: [
-                { command: "vol_plus", icon: "volume_up", label: "V+", name: "Volume up" },
-                { command: "ff", icon: "fast_forward", label: "SF", name: "Step forward" },
-                { command: "nxt", icon: "skip_next", label: "Next", name: "Next" }
+                { action: PlayerController.VolumeUp, objectName: "bar_vol_plus", icon: "volume_up", label: "V+", name: "Volume up" },
+                { action: PlayerController.StepForward, objectName: "bar_ff", icon: "fast_forward", label: "SF", name: "Step forward" },
+                { action: PlayerController.Next, objectName: "bar_nxt", icon: "skip_next", label: "Next", name: "Next" }
             ]
             delegate: barSlot
         }
@@ -67,7 +67,7 @@ Item {
             TransportButton {
                 objectName: "bar_sing"
                 anchors.centerIn: parent
-                command: "sing"
+                playerAction: PlayerController.Sing
                 accessibleName: "Sing"
                 contentItem: Image {
                     source: "qrc:/assets/images/sing.png"
@@ -78,9 +78,9 @@ Item {
         }
         Repeater {
             model: [
-                { command: "achl", icon: "music_note", label: "L", name: "Left channel" },
-                { command: "achs", icon: "music_note", label: "S", name: "Stereo" },
-                { command: "achr", icon: "music_note", label: "R", name: "Right channel" }
+                { action: PlayerController.LeftChannel, objectName: "bar_achl", icon: "music_note", label: "L", name: "Left channel" },
+                { action: PlayerController.Stereo, objectName: "bar_achs", icon: "music_note", label: "S", name: "Stereo" },
+                { action: PlayerController.RightChannel, objectName: "bar_achr", icon: "music_note", label: "R", name: "Right channel" }
             ]
             delegate: barSlot
         }
@@ -97,9 +97,8 @@ Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.fillHeight: true
-            objectName: "bar_" + modelData.command
-            command: modelData.command
-            sequence: modelData.sequence || [modelData.command]
+            objectName: modelData.objectName
+            playerAction: modelData.action
             iconName: modelData.icon
             label: modelData.label
             accessibleName: modelData.name

@@ -2,58 +2,62 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tuneloft
-import "MenuTable.js" as MenuTable
 
 // The collapsible menu of the tablet and desktop layouts: a card with a scrolling list of rows.
+// Which rows show follows the feature map and the admin flag as they change.
 Pane {
     id: menu
     objectName: "tabletMenu"
     padding: 0
     Material.elevation: 2
-    width: TabletMainController.menuCollapsed ? 54 : 160
+    width: TabletMainController.menuCollapsed ? Theme.menuCollapsedWidth : Theme.menuExpandedWidth
 
-    readonly property color themeColor: MyStorageController.settings.themeColor
-    // The feature map and the admin flag change without notifying; the menu is rebuilt when the
-    // navigation controller refreshes its dependants.
-    readonly property var rows: TabletMainController.revision,
-                                MenuTable.visibleRows(ServerDataController.featureMap,
-                                                      MyStorageController.settings.chkadmin)
+    readonly property color themeColor: Theme.primary
+
+    NavigationModel {
+        id: rows
+        placement: NavigationModel.Menu
+    }
 
     ListView {
         id: list
         objectName: "menuList"
         anchors.fill: parent
         clip: true
-        model: menu.rows
+        model: rows
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
 
         delegate: Column {
             id: entry
-            required property var modelData
+            required property int index
+            required property int menuIndex
+            required property string label
+            required property string glyph
+            required property string glyphColor
+            required property string picture
+            required property bool dividerBefore
+            required property bool logout
             width: list.width
 
             Rectangle {
-                visible: entry.modelData.dividerBefore
+                visible: entry.dividerBefore
                 width: parent.width
                 height: 1
-                color: Qt.rgba(1, 1, 1, 0.15)
+                color: Theme.dividerColor
             }
             MenuRow {
-                label: entry.modelData.label
-                indices: entry.modelData.indices
-                glyph: entry.modelData.glyph
-                glyphColor: entry.modelData.color
-                picture: entry.modelData.picture
+                label: entry.label
+                glyph: entry.glyph
+                glyphColor: entry.glyphColor === "" ? "transparent" : entry.glyphColor
+                picture: entry.picture
                 expanded: !TabletMainController.menuCollapsed
-                selectedIndex: TabletMainController.selectedMenuIndex
+                highlighted: TabletMainController.selectedMenuGroup === entry.menuIndex
                 themeColor: menu.themeColor
                 onClicked: {
-                    if (entry.modelData.logout)
+                    if (rows.activate(entry.index) === NavigationModel.LogoutRequested)
                         WebsocketController.wsLogout()
-                    else
-                        TabletMainController.selectedMenuIndex = entry.modelData.indices[0]
                 }
             }
         }

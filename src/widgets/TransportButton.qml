@@ -1,13 +1,9 @@
 import QtQuick
 import Tuneloft
 
-// A button that sends transport commands, in order, when pressed.
+// A button that asks the player for one of its actions when pressed.
 IconButton {
-    property string command
-    property var sequence: [command]
+    property int playerAction: PlayerController.Play
 
-    onClicked: {
-        for (var i = 0; i < sequence.length; ++i)
-            WebsocketController.sendCommandToPlayer(Commands.transport(sequence[i]))
-    }
+    onClicked: PlayerController.transport(playerAction)
 }

@@ -2,21 +2,20 @@ import QtQuick
 import Tuneloft
 
 // A row of transport buttons described by entries of
-// { command, icon, label, name (accessible), color (optional) }.
+// { action, objectName, icon, label, name (accessible), color (optional) }.
 Row {
     id: row
     property var entries: []
-    property string namePrefix
     property int iconSize: 24
-    property color color: MyStorageController.settings.themeColor
+    property color color: Theme.primary
     property real buttonWidth: 0
 
     Repeater {
         model: row.entries
         TransportButton {
             required property var modelData
-            objectName: row.namePrefix + modelData.command
-            command: modelData.command
+            objectName: modelData.objectName
+            playerAction: modelData.action
             iconName: modelData.icon
             label: modelData.label || ""
             accessibleName: modelData.name

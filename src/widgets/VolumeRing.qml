@@ -5,7 +5,7 @@ import Tuneloft
 // muted icon while muted.
 Item {
     id: root
-    property color color: MyStorageController.settings.themeColor
+    property color color: Theme.primary
     property alias buttonName: button.objectName
 
     implicitWidth: ring.implicitWidth
@@ -23,12 +23,12 @@ Item {
     TransportButton {
         id: button
         anchors.centerIn: parent
-        command: "mute"
+        playerAction: PlayerController.Mute
         readonly property bool muted: RemoteControlViewModel.muted
         iconName: muted ? "volume_off" : ""
         label: muted ? "" : RemoteControlViewModel.volumeText
         labelSize: 12
-        color: muted ? "red" : root.color
+        color: muted ? Theme.dangerColor : root.color
         accessibleName: muted ? "Unmute" : "Mute"
         background: null
     }

@@ -49,10 +49,10 @@ private:
     void startSim(const QStringList &extra)
     {
         QFile::remove(recordPath());
-        m_sim.start(QStringLiteral(SIM_EXE), QStringList{QStringLiteral("--ws-port"), QStringLiteral("0"),
-                                                        QStringLiteral("--tvmode-port"), QStringLiteral("0"),
-                                                        QStringLiteral("--record"), recordPath()} +
-                                                 extra);
+        m_sim.start(QStringLiteral(SIM_EXE),
+                    QStringList{QStringLiteral("--ws-port"), QStringLiteral("0"), QStringLiteral("--tvmode-port"),
+                                QStringLiteral("0"), QStringLiteral("--record"), recordPath()}
+                        + extra);
         QVERIFY(m_sim.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_sim.canReadLine(), 10000);
         const QString ready = QString::fromUtf8(m_sim.readLine()).trimmed();

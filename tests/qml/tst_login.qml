@@ -15,6 +15,7 @@ TestCase {
     Component { id: loginComponent; LoginScreen { width: 800; height: 600 } }
     Component { id: newComponent; NewServerScreen { width: 800; height: 600 } }
     Component { id: editComponent; EditServerScreen { width: 800; height: 600 } }
+    Component { id: splashComponent; SplashScreen { width: 800; height: 600 } }
 
     function init() {
         if (WebsocketController.connected)
@@ -129,5 +130,31 @@ TestCase {
         verify(control(list, "serverMenu_0").visible)
         // Built while connected: no QR button.
         verify(!control(make(loginComponent), "qrScanButton").visible)
+    }
+
+    // The app bar's buttons and the forms' back arrows lead to fixed screens.
+    function test_barButtonsSelectTheirScreens_data() {
+        return [
+            { tag: "add", component: loginComponent, button: "addServerButton", from: 10, to: 101 },
+            { tag: "scan", component: loginComponent, button: "qrScanButton", from: 10, to: 103 },
+            { tag: "new form back", component: newComponent, button: "backButton", from: 101, to: 10 },
+            { tag: "edit form back", component: editComponent, button: "backButton", from: 102, to: 10 }
+        ]
+    }
+    function test_barButtonsSelectTheirScreens(data) {
+        var screen = make(data.component)
+        TabletMainController.selectedMenuIndex = data.from
+        mouseClick(control(screen, data.button))
+        compare(TabletMainController.selectedMenuIndex, data.to)
+    }
+
+    // The footer and the splash show one version, the build's, inside their fixed texts.
+    function test_versionTexts() {
+        var footer = control(make(loginComponent), "loginVersion").text
+        var splash = control(make(splashComponent), "splashVersion").text
+        var m = /^version (\d+\.\d+\.\d+) $/.exec(footer)
+        verify(m, footer)
+        compare(m[1], AppInfo.version)
+        compare(splash, "version: " + m[1])
     }
 }

@@ -4,16 +4,10 @@
 
 #include "TestPeer.h"
 
-#include "controllers/LifeCycleController.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/TabletMainController.h"
+#include "app/Startup.h"
 #include "core/Registry.h"
-#include "domain/bindings/SplashBinding.h"
-#include "routes/Navigator.h"
 
-#include <QFontDatabase>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQuickTest>
@@ -31,14 +25,11 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")) < 0)
-            qWarning("icon font missing");
-        qmlRegisterSingletonType<TestPeer>("TestSupport", 1, 0, "TestPeer",
-                                           [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                               QJSEngine::setObjectOwnership(g_peer, QJSEngine::CppOwnership);
-                                               return g_peer;
-                                           });
+        tuneloft::prepareQuick();
+        qmlRegisterSingletonType<TestPeer>("TestSupport", 1, 0, "TestPeer", [](QQmlEngine *, QJSEngine *) -> QObject * {
+            QJSEngine::setObjectOwnership(g_peer, QJSEngine::CppOwnership);
+            return g_peer;
+        });
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -48,18 +39,11 @@ public slots:
         qputenv("XDG_DATA_HOME", m_dataDir->path().toUtf8());
 
         m_registry = std::make_unique<tuneloft::Registry>();
-        tuneloft::Registry::setInstance(m_registry.get());
-        m_registry->put(new tuneloft::LifeCycleController(nullptr));
-        m_registry->put(new tuneloft::TabletMainController(nullptr));
-        auto *storage = new tuneloft::MyStorageController(m_dataDir->path(),
-                                                           tuneloft::CredentialStore::Backend::File);
-        m_registry->put(storage);
         bool ready = false;
-        storage->initStorage([&ready] { ready = true; });
+        tuneloft::startUp(*m_registry, {m_dataDir->path(), tuneloft::CredentialStore::Backend::File},
+                          [&ready] { ready = true; });
         if (!QTest::qWaitFor([&ready] { return ready; }, 5000))
             qFatal("the store did not load");
-        m_registry->put(new tuneloft::Navigator(nullptr));
-        tuneloft::SplashBinding::dependencies(*m_registry);
 
         m_peer = std::make_unique<TestPeer>();
         g_peer = m_peer.get();

@@ -316,6 +316,48 @@ TestCase {
         }
     }
 
+    // A "gas" frame alone, with nothing after it, updates the open screen: the pictures, the
+    // tablet bar's sing slot and whether the rails' buttons act.
+    function test_features_update_the_open_screen() {
+        pushFeatures({})
+        var screen = make("phone")
+        var bar = make("tabletBar")
+        var collections = control(screen, "rail_collections")
+        verify(collections.opacity < 1)
+        verify(!findChild(screen, "remotePhone_tvmode").visible)
+        TestPeer.push(JSON.stringify({ gas: { tv: true, ar: true, cs: true } }))
+        tryCompare(findChild(screen, "remotePhone_tvmode"), "visible", true)
+        compare(findChild(screen, "remotePhone_sing").visible, true)
+        compare(findChild(bar, "bar_sing").visible, true)
+        compare(collections.opacity, 1)
+        tap(screen, "rail_collections")
+        compare(TabletMainController.selectedMenuIndex, 1)
+    }
+
+    // A command that cannot be carried is not sent, and the user is told why.
+    function test_refused_command_is_explained() {
+        var s = MyStorageController.settings
+        var key = s.adminkey
+        s.adminkey = "k'y"
+        MyStorageController.settings = s
+        var area = createTemporaryObject(mainAreaComponent, root, { width: 400, height: 800 })
+        var item = make("phone")
+        tap(item, "remote_power")
+        var dialog = findChild(item, "confirmPoerOff")
+        tryCompare(dialog, "opened", true)
+        mouseClick(findChild(dialog.footer, "powerOffYes"))
+        var bar = findChild(area, "commandRefusedBar")
+        tryCompare(bar, "visible", true)
+        compare(bar.message, "Cannot send: the text contains a quote")
+        compare(framesUpToMarker(), [])
+        s.adminkey = key
+        MyStorageController.settings = s
+    }
+    Component {
+        id: mainAreaComponent
+        MainArea {}
+    }
+
     function test_audio_track_buttons_follow_the_count() {
         var bar = make("tabletBar")
         var screen = make("phone")

@@ -21,6 +21,15 @@ TestCase {
         MyStorageController.settings = s
     }
 
+    // The labels of the menu rows as the open menu shows them.
+    function menuLabels(root) {
+        var list = findChild(root, "menuList")
+        var out = []
+        for (var i = 0; i < list.count; ++i)
+            out.push(list.model.data(list.model.index(i, 0), NavigationModel.LabelRole))
+        return out
+    }
+
     function connectToPeer() {
         if (WebsocketController.connected)
             return
@@ -110,12 +119,40 @@ TestCase {
         var m = make(1000)
         var menu = findChild(m, "tabletMenu")
         verify(menu && menu.visible)
-        var labels = menu.rows.map(function(r) { return r.label })
+        var labels = menuLabels(m)
         for (var i = 0; i < data.has.length; ++i)
             verify(labels.indexOf(data.has[i]) >= 0, data.has[i] + " missing")
         for (i = 0; i < data.hasNot.length; ++i)
             verify(labels.indexOf(data.hasNot[i]) < 0, data.hasNot[i] + " shown")
         setAdmin(false)
+    }
+
+    // A "gas" frame alone, or a "chkadmin" answer alone, changes the menu that is open.
+    function test_menuFollowsPushesWhileOpen() {
+        connectToPeer()
+        pushFeatures({})
+        setAdmin(false)
+        var m = make(1000)
+        verify(menuLabels(m).indexOf("Collections") < 0)
+        TestPeer.push(JSON.stringify({ gas: { cs: true } }))
+        tryVerify(function() { return menuLabels(m).indexOf("Collections") >= 0 }, 3000)
+        tryVerify(function() { return shown(m, "menuRow_Collections") }, 3000)
+        verify(menuLabels(m).indexOf("Admin") < 0)
+        TestPeer.push('{"chkadmin": true}')
+        tryVerify(function() { return menuLabels(m).indexOf("Admin") >= 0 }, 3000)
+        TestPeer.push('{"chkadmin": false}')
+        tryVerify(function() { return menuLabels(m).indexOf("Admin") < 0 }, 3000)
+    }
+
+    // The collapsed menu's rows are as wide as what is shown, for taps and assistive tools alike.
+    function test_rowBoxFollowsTheMenuWidth() {
+        connectToPeer()
+        var m = make(1000)
+        var row = findChild(m, "menuRow_Home")
+        TabletMainController.menuCollapsed = true
+        tryCompare(row, "width", 54)
+        TabletMainController.menuCollapsed = false
+        tryCompare(row, "width", 150)
     }
 
     function test_rowTapSelectsFirstIndexAndHighlights() {

@@ -1,11 +1,10 @@
 // The connection against a real WebSocket peer on loopback.
+#include "app/Startup.h"
 #include "controllers/MyStorageController.h"
 #include "controllers/ServerDataController.h"
 #include "controllers/TabletMainController.h"
 #include "controllers/WebsocketController.h"
 #include "core/Registry.h"
-#include "domain/bindings/SplashBinding.h"
-#include "routes/Navigator.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -16,6 +15,8 @@
 #include "../common/InitialRequests.h"
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <functional>
 
 using namespace tuneloft;
 
@@ -66,9 +67,11 @@ private:
     std::unique_ptr<Registry> m_registry;
     TabletMainController *m_nav = nullptr;
     MyStorageController *m_storage = nullptr;
+    QList<int> m_screens; // the selected screen index from start-up on, every change
 
     // A fresh remote whose stored default server is `server` (nothing stored when null).
-    void startRemote(const ServerItem *server)
+    // `atReady` runs when start-up has finished, before its connection attempt has an outcome.
+    void startRemote(const ServerItem *server, const std::function<void()> &atReady = {})
     {
         if (server) {
             QFile f(m_dir->filePath(QStringLiteral("store.json")));
@@ -80,16 +83,18 @@ private:
             f.write(QByteArray::fromStdString(doc.dump()));
         }
         m_registry = std::make_unique<Registry>();
-        Registry::setInstance(m_registry.get());
-        m_nav = new TabletMainController(nullptr);
-        m_registry->put(m_nav);
-        m_storage = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
-        m_registry->put(m_storage);
-        m_registry->put(new Navigator(nullptr));
         bool ready = false;
-        m_storage->initStorage([&ready] { ready = true; });
+        startUp(*m_registry, {m_dir->path(), CredentialStore::Backend::File}, [&] {
+            ready = true;
+            if (atReady)
+                atReady();
+        });
+        m_nav = m_registry->find<TabletMainController>();
+        m_storage = m_registry->find<MyStorageController>();
+        m_screens = {m_nav->selectedMenuIndex()};
+        connect(m_nav, &TabletMainController::selectedMenuIndexChanged, this,
+                [this] { m_screens << m_nav->selectedMenuIndex(); });
         QTRY_VERIFY(ready);
-        SplashBinding::dependencies(*m_registry);
     }
     WebsocketController *ws() { return m_registry->find<WebsocketController>(); }
 
@@ -109,9 +114,10 @@ private slots:
         peer.greeting = QStringLiteral(R"({"servermessage":"serveroff"})");
         const ServerItem s = serverAt(peer.port());
         startRemote(&s);
-        QCOMPARE(m_nav->selectedMenuIndex(), 10);
-        ws();
         QTRY_COMPARE(peer.frames.size(), kInitialRequests.size());
+        // The server list until connected; a stored server never shows the logout screen.
+        QCOMPARE(m_screens.first(), 10);
+        QVERIFY(!m_screens.contains(112));
         QCOMPARE(peer.frames, kInitialRequests);
         // ...and serveroff then logged out.
         QTRY_VERIFY(!ws()->isConnected());
@@ -123,9 +129,11 @@ private slots:
         Peer peer;
         const ServerItem s = serverAt(peer.port());
         startRemote(nullptr);
-        QCOMPARE(m_nav->selectedMenuIndex(), 112);
-        m_nav->setSelectedMenuIndex(1200); // not remembered
+        // Nothing stored: the logout screen, then start-up's attempt at the placeholder fails.
+        QTRY_COMPARE(m_screens, (QList<int>{10, 112, 10}));
         QVERIFY(ws()->currentServer().isPlaceholder());
+        m_nav->setSelectedMenuIndex(1200); // not remembered
+        ws()->wsConnect();
         QTRY_COMPARE(m_nav->selectedMenuIndex(), 10); // the placeholder fails
         ws()->setCurrentServer(s);
         ws()->wsConnect();
@@ -146,7 +154,7 @@ private slots:
         startRemote(&s);
         QTRY_VERIFY(ws()->isConnected());
         m_nav->setSelectedMenuIndex(7);
-        m_storage->settingsRef().chkadmin = true;
+        m_storage->setChkAdmin(true);
         QTRY_VERIFY(peer.last());
         peer.last()->close();
         QTRY_VERIFY(!ws()->isConnected());
@@ -198,8 +206,7 @@ private slots:
     {
         Peer peer;
         const ServerItem s = serverAt(peer.port());
-        startRemote(&s);
-        ws()->wsConnect(); // overlaps the one started at creation
+        startRemote(&s, [this] { ws()->wsConnect(); }); // overlaps the one started at start-up
         QTRY_COMPARE(peer.clients.size(), 2);
         QTRY_COMPARE(peer.frames.size(), 28);
         QTRY_VERIFY(peer.clients.first()->state() != QAbstractSocket::ConnectedState);
@@ -235,6 +242,7 @@ private slots:
             s.serverPort = QStringLiteral("eighty");
         }
         startRemote(nullptr);
+        QTRY_COMPARE(m_screens, (QList<int>{10, 112, 10})); // start-up's attempt (placeholder) is over
         ws()->setCurrentServer(s);
         m_nav->setSelectedMenuIndex(0);
         QSignalSpy failed(ws(), &WebsocketController::connectFailed);

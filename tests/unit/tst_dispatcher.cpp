@@ -4,17 +4,21 @@
 #include "controllers/EqualizerController.h"
 #include "controllers/FileUploadController.h"
 #include "controllers/HomeTvShowController.h"
+#include "controllers/LibraryContentController.h"
 #include "controllers/MyStorageController.h"
 #include "controllers/NetworkDriveController.h"
 #include "controllers/ServerDataController.h"
 #include "controllers/ServerMessageDispatcher.h"
-#include "controllers/TabletMainController.h"
 #include "controllers/YtController.h"
 #include "core/Registry.h"
+#include "protocol/JsonFrame.h"
 #include "routes/Navigator.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QMetaProperty>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +45,8 @@ QByteArray nestedLists(int depth)
 } // namespace
 
 // Frames go in, the controllers' properties are read back by path: "data.volumePercent",
-// "yt.searchResults.result.1.url", "tv.channels.length".
+// "yt.results.1.url" (a list model's row), "tv.channels.length". "notified.<object path>.<signal>"
+// counts the signal's emissions over all the frames of the case.
 class TestDispatcher : public QObject
 {
     Q_OBJECT
@@ -56,10 +61,14 @@ private slots:
     void garbage();
     void hugeFrames_data();
     void hugeFrames();
-    void playlistIndexKeyDoesNotNotify();
+    void libraryPage_data();
+    void libraryPage();
+    void playlistEntries_data();
+    void playlistEntries();
 
 private:
     QVariant read(const QString &path) const;
+    void watch(const QString &path);
     void dispatchAll(const QByteArrayList &frames);
 
     Registry *m_previous = nullptr;
@@ -67,6 +76,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ServerMessageDispatcher> m_dispatcher;
     QHash<QString, QObject *> m_roots;
+    QHash<QString, std::shared_ptr<QSignalSpy>> m_spies;
     int m_logouts = 0;
 };
 
@@ -84,23 +94,29 @@ void TestDispatcher::init()
     QVERIFY(m_dir->isValid());
     Registry &r = *m_registry;
     r.put(new MyStorageController(m_dir->path(), CredentialStore::Backend::File));
-    r.lazyPut<TabletMainController>();
     r.lazyPut<Navigator>();
     m_logouts = 0;
     // The dispatcher registers what it needs itself.
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { ++m_logouts; });
-    m_roots = {{"data", r.find<ServerDataController>()},     {"admin", r.find<AdminController>()},
-               {"artists", r.find<ArtistsController>()},     {"equalizer", r.find<EqualizerController>()},
-               {"emoji", r.find<EmojiMessageController>()},  {"files", r.find<FileUploadController>()},
-               {"drive", r.find<NetworkDriveController>()},  {"tv", r.find<HomeTvShowController>()},
-               {"yt", r.find<YtController>()},               {"tablet", r.find<TabletMainController>()},
-               {"nav", r.find<Navigator>()},                 {"storage", r.find<MyStorageController>()}};
+    m_roots = {{"data", r.find<ServerDataController>()},
+               {"admin", r.find<AdminController>()},
+               {"artists", r.find<ArtistsController>()},
+               {"equalizer", r.find<EqualizerController>()},
+               {"emoji", r.find<EmojiMessageController>()},
+               {"files", r.find<FileUploadController>()},
+               {"drive", r.find<NetworkDriveController>()},
+               {"tv", r.find<HomeTvShowController>()},
+               {"yt", r.find<YtController>()},
+               {"content", r.find<LibraryContentController>()},
+               {"nav", r.find<Navigator>()},
+               {"storage", r.find<MyStorageController>()}};
     for (auto *o : std::as_const(m_roots))
         QVERIFY(o);
 }
 
 void TestDispatcher::cleanup()
 {
+    m_spies.clear();
     m_dispatcher.reset();
     Registry::setInstance(m_previous);
     m_registry.reset();
@@ -112,11 +128,25 @@ QVariant TestDispatcher::read(const QString &path) const
     const QStringList parts = path.split(QLatin1Char('.'));
     if (parts.first() == QLatin1String("logouts"))
         return m_logouts;
+    if (parts.first() == QLatin1String("notified")) {
+        const auto spy = m_spies.value(path.mid(parts.first().size() + 1));
+        return spy ? QVariant(int(spy->size())) : QVariant(QStringLiteral("<not watched: %1>").arg(path));
+    }
     QVariant v = QVariant::fromValue(m_roots.value(parts.first()));
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QByteArray seg = parts.at(i).toLatin1();
         const QMetaType type = v.metaType();
-        if (type.flags() & QMetaType::PointerToQObject) {
+        bool isRow = false;
+        const int row = parts.at(i).toInt(&isRow);
+        auto *model = type.flags() & QMetaType::PointerToQObject
+                          ? qobject_cast<QAbstractItemModel *>(v.value<QObject *>())
+                          : nullptr;
+        if (model && (seg == "length" || isRow)) {
+            if (seg == "length")
+                v = model->rowCount();
+            else
+                v = model->data(model->index(row, 0), model->roleNames().key("record"));
+        } else if (type.flags() & QMetaType::PointerToQObject) {
             v = v.value<QObject *>()->property(seg.constData());
         } else if (type.flags() & QMetaType::IsGadget) {
             const QMetaObject *mo = type.metaObject();
@@ -136,6 +166,24 @@ QVariant TestDispatcher::read(const QString &path) const
     return v;
 }
 
+// Counts the emissions of "<object path>.<signal>" from now on.
+void TestDispatcher::watch(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    auto *object = read(path.left(dot)).value<QObject *>();
+    QVERIFY2(object, qPrintable(path));
+    const QByteArray name = path.mid(dot + 1).toLatin1();
+    const QMetaObject *mo = object->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() == QMetaMethod::Signal && m.name() == name) {
+            m_spies.insert(path, std::make_shared<QSignalSpy>(object, m));
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no signal ") + path));
+}
+
 void TestDispatcher::dispatchAll(const QByteArrayList &frames)
 {
     for (const QByteArray &f : frames)
@@ -147,8 +195,10 @@ void TestDispatcher::frames_data()
     QTest::addColumn<QByteArrayList>("frames");
     QTest::addColumn<QVariantMap>("expect");
 
-    const QByteArray sessionEnd = R"({"sessioninfo":{"onoff":true,"sessionofftime":1700000000,"showhide":true,"sessionend":true}})";
-    const QByteArray sessionOn = R"({"sessioninfo":{"onoff":true,"sessionofftime":1700000000,"showhide":false,"sessionend":false}})";
+    const QByteArray sessionEnd
+        = R"({"sessioninfo":{"onoff":true,"sessionofftime":1700000000,"showhide":true,"sessionend":true}})";
+    const QByteArray sessionOn
+        = R"({"sessioninfo":{"onoff":true,"sessionofftime":1700000000,"showhide":false,"sessionend":false}})";
     const QByteArray playlist = R"({"getplaylistitems":{"currentIndex":1,"items":[
         {"fileid":7,"filepath":"C:\\m\\a.mp3","title":"A"},{"fileid":8,"filepath":"/m/b.ogg","title":"B"}]}})";
     QByteArray bands = "[";
@@ -156,14 +206,15 @@ void TestDispatcher::frames_data()
         bands += (i ? "," : "") + QByteArray::number(i) + ".5";
     bands += "]";
 
-    QTest::newRow("cuvol real")
-        << QByteArrayList{R"({"cuvol":37.5})"} << QVariantMap{{"data.volumePercent", 38}, {"data.volumeFraction", 0.375}};
-    QTest::newRow("cuvol integer 0")
-        << QByteArrayList{R"({"cuvol":0})"} << QVariantMap{{"data.volumePercent", 0}, {"data.volumeFraction", 0.0}};
+    QTest::newRow("cuvol real") << QByteArrayList{R"({"cuvol":37.5})"}
+                                << QVariantMap{{"data.volumePercent", 38}, {"data.volumeFraction", 0.375}};
+    QTest::newRow("cuvol integer 0") << QByteArrayList{R"({"cuvol":0})"}
+                                     << QVariantMap{{"data.volumePercent", 0}, {"data.volumeFraction", 0.0}};
     // The frame lists position first; the table order handles the duration first.
     QTest::newRow("duration and position in one frame")
         << QByteArrayList{R"({"positionchanged":30.0,"durationchanged":120.0})"}
-        << QVariantMap{{"data.percent", 0.25}, {"data.duration", 120.0}, {"data.position", 30.0}, {"data.playState", "play"}};
+        << QVariantMap{
+               {"data.percent", 0.25}, {"data.duration", 120.0}, {"data.position", 30.0}, {"data.playState", "play"}};
     QTest::newRow("new item resets the position")
         << QByteArrayList{R"({"durationchanged":100.0,"positionchanged":80.0})", R"({"durationchanged":50.0})"}
         << QVariantMap{{"data.percent", 0.0}, {"data.duration", 50.0}, {"data.position", 0.0}};
@@ -172,7 +223,8 @@ void TestDispatcher::frames_data()
         << QVariantMap{{"data.percent", 1.0}, {"data.duration", 80.0}, {"data.position", 80.0}};
     QTest::newRow("integer position stops the frame")
         << QByteArrayList{R"({"curepeat":"All","positionchanged":30,"duration":100.0})"}
-        << QVariantMap{{"data.repeatMode", "All"}, {"data.position", 0.0}, {"data.duration", 0.0}, {"data.playState", "stop"}};
+        << QVariantMap{
+               {"data.repeatMode", "All"}, {"data.position", 0.0}, {"data.duration", 0.0}, {"data.playState", "stop"}};
     QTest::newRow("pause then position plays")
         << QByteArrayList{R"({"playstatechanged":"pause","positionchanged":5.0})"}
         << QVariantMap{{"data.playState", "play"}, {"data.position", 5.0}};
@@ -185,9 +237,9 @@ void TestDispatcher::frames_data()
         << QByteArrayList{R"({"curepeat":"One","cumute":null})"} << QVariantMap{{"data.repeatMode", "None"}};
     QTest::newRow("sound keys") << QByteArrayList{R"({"audiotracks":3,"cuat":2,"cuch":"l","cumute":true,
         "curepeat":"All","cuoriratio":true,"kb":[["q","w"]],"unknown":{"x":1}})"}
-                                << QVariantMap{{"data.audioTrackCount", 3}, {"data.currentAudioTrack", 2},
-                                               {"data.audioChannel", "l"},  {"data.muted", true},
-                                               {"data.repeatMode", "All"},  {"data.originalRatio", true},
+                                << QVariantMap{{"data.audioTrackCount", 3},      {"data.currentAudioTrack", 2},
+                                               {"data.audioChannel", "l"},       {"data.muted", true},
+                                               {"data.repeatMode", "All"},       {"data.originalRatio", true},
                                                {"data.keyboardLayouts.0.1", "w"}};
 
     QTest::newRow("empty gettvshowfile keeps the files")
@@ -200,104 +252,204 @@ void TestDispatcher::frames_data()
 
     QTest::newRow("Video, AUDIO and photo libraries")
         << QByteArrayList{R"({"getlibraries":[[1,"Films","Video"],[2,"Songs","AUDIO"],[3,"Pics","photo"]]})"}
-        << QVariantMap{{"data.videoLibraries.length", 1}, {"data.videoLibraries.0.1", "Films"},
-                       {"data.audioLibraries.length", 1}, {"data.audioLibraries.0.1", "Songs"}};
+        << QVariantMap{{"content.videoLibraries.length", 1},
+                       {"content.videoLibraries.0.1", "Films"},
+                       {"content.audioLibraries.length", 1},
+                       {"content.audioLibraries.0.1", "Songs"}};
     QTest::newRow("libraries are replaced, not added")
         << QByteArrayList{R"({"getlibraries":[[1,"Films","video"]]})", R"({"getlibraries":[[2,"Songs","audio"]]})"}
-        << QVariantMap{{"data.videoLibraries.length", 0}, {"data.audioLibraries.length", 1}};
+        << QVariantMap{{"content.videoLibraries.length", 0}, {"content.audioLibraries.length", 1}};
+    // The libraries read before the faulty entry are shown; the frame stops there.
+    QTest::newRow("a library without a type stops the list there")
+        << QByteArrayList{R"({"getlibraries":[[5,"Old","audio"]]})",
+                          R"({"getlibraries":[[1,"Films","video"],[2,"Songs"],[3,"More","audio"]],"cumute":true})"}
+        << QVariantMap{
+               {"content.videoLibraries.length", 1}, {"content.audioLibraries.length", 0}, {"data.muted", false}};
 
     QTest::newRow("session end moves a user out")
         << QByteArrayList{sessionEnd}
-        << QVariantMap{{"nav.currentRoute", "/endsession"}, {"admin.sessionEnded", true},
-                       {"admin.sessionOn", true}, {"admin.sessionTimeShown", true},
+        << QVariantMap{{"nav.currentRoute", "/endsession"},
+                       {"admin.sessionEnded", true},
+                       {"admin.sessionOn", true},
+                       {"admin.sessionTimeShown", true},
                        {"admin.sessionEndTime", QDateTime::fromSecsSinceEpoch(1700000000)}};
     QTest::newRow("session resumed brings the user back")
         << QByteArrayList{sessionEnd, sessionOn}
-        << QVariantMap{{"nav.currentRoute", "/tuneloft"}, {"admin.sessionEnded", false}, {"admin.sessionTimeShown", false}};
+        << QVariantMap{
+               {"nav.currentRoute", "/tuneloft"}, {"admin.sessionEnded", false}, {"admin.sessionTimeShown", false}};
     // chkadmin is handled before sessioninfo whatever the frame's order.
     QTest::newRow("session end leaves an admin in place")
         << QByteArrayList{R"({"sessioninfo":{"onoff":false,"sessionofftime":0,"showhide":false,"sessionend":true},"chkadmin":true})"}
-        << QVariantMap{{"nav.currentRoute", "/tuneloft"}, {"admin.sessionEnded", true}, {"storage.settings.chkadmin", true}};
+        << QVariantMap{
+               {"nav.currentRoute", "/tuneloft"}, {"admin.sessionEnded", true}, {"storage.settings.chkadmin", true}};
     QTest::newRow("session time must be an integer")
         << QByteArrayList{R"({"sessioninfo":{"onoff":true,"sessionofftime":1.5,"showhide":true,"sessionend":true}})"}
         << QVariantMap{{"admin.sessionOn", true}, {"admin.sessionEnded", false}, {"nav.currentRoute", "/tuneloft"}};
 
-    QTest::newRow("serveroff logs out and goes on")
-        << QByteArrayList{R"({"cumute":true,"servermessage":"serveroff"})"}
-        << QVariantMap{{"logouts", 1}, {"data.muted", true}};
+    QTest::newRow("serveroff logs out and goes on") << QByteArrayList{R"({"cumute":true,"servermessage":"serveroff"})"}
+                                                    << QVariantMap{{"logouts", 1}, {"data.muted", true}};
     QTest::newRow("other server texts do nothing")
         << QByteArrayList{R"({"servermessage":"hello"})"} << QVariantMap{{"logouts", 0}};
 
     QTest::newRow("getytmoredata appends")
         << QByteArrayList{R"({"getytdata":{"result":[{"url":"a"}],"hasmore":true,"page":1}})",
                           R"({"getytmoredata":{"result":[{"url":"b"},{"url":"c"}],"hasmore":false}})"}
-        << QVariantMap{{"yt.searchResults.result.length", 3}, {"yt.searchResults.result.2.url", "c"},
-                       {"yt.searchResults.hasmore", false}, {"yt.searchResults.items.page", 1}};
+        << QVariantMap{{"yt.results.length", 3},
+                       {"yt.results.2.url", "c"},
+                       {"yt.hasMore", false},
+                       {"yt.searchInfo.page", 1},
+                       {"notified.yt.results.rowsInserted", 2},
+                       {"notified.yt.results.dataChanged", 0}};
     QTest::newRow("getytmoredata needs a result list")
         << QByteArrayList{R"({"getytdata":{"hasmore":true}})", R"({"getytmoredata":{"result":[1],"hasmore":false}})"}
-        << QVariantMap{{"yt.searchResults.hasmore", true}, {"yt.searchResults.result.length", 0}};
-    QTest::newRow("download queue")
-        << QByteArrayList{R"({"ytdownloadlist":{"isadmin":true,"pending":[{"url":"u"}]}})"}
-        << QVariantMap{{"yt.downloadList.isadmin", true}, {"yt.downloadList.items.pending.0.url", "u"}};
+        << QVariantMap{{"yt.hasMore", true}, {"yt.results.length", 0}};
+    QTest::newRow("download queue") << QByteArrayList{R"({"ytdownloadlist":{"isadmin":true,"pending":[{"url":"u"}]}})"}
+                                    << QVariantMap{{"yt.downloadList.isadmin", true},
+                                                   {"yt.downloadList.items.pending.0.url", "u"}};
 
-    QTest::newRow("current playlist")
-        << QByteArrayList{playlist}
-        << QVariantMap{{"data.currentIndex", 1}, {"data.playlist.currentIndex", 1}, {"data.playlist.count", 2},
-                       {"tablet.revision", 1}};
+    QByteArray renamed = playlist;
+    renamed.replace(R"("title":"B")", R"("title":"B2")");
+    QByteArrayList tenPositions;
+    for (int i = 0; i < 10; ++i)
+        tenPositions << R"({"positionchanged":)" + QByteArray::number(i) + ".5}";
+
+    QTest::newRow("current playlist") << QByteArrayList{playlist}
+                                      << QVariantMap{{"data.currentIndex", 1},
+                                                     {"data.playlist.currentIndex", 1},
+                                                     {"data.playlist.count", 2},
+                                                     {"notified.data.playlist.rowsInserted", 1},
+                                                     {"notified.data.playlist.currentIndexChanged", 1},
+                                                     {"notified.data.playlist.modelReset", 0}};
     QTest::newRow("a bad entry empties the playlist")
-        << QByteArrayList{playlist, R"({"getplaylistitems":{"currentIndex":0,"items":[{"fileid":"9","filepath":"x","title":"y"}]},"cumute":true})"}
-        << QVariantMap{{"data.playlist.count", 0}, {"data.currentIndex", 0}, {"data.muted", false}, {"tablet.revision", 1}};
-    QTest::newRow("currentIndex key") << QByteArrayList{R"({"currentIndex":4})"}
-                                      << QVariantMap{{"data.currentIndex", 4}, {"data.playlist.currentIndex", 4}};
+        << QByteArrayList{playlist,
+                          R"({"getplaylistitems":{"currentIndex":0,"items":[{"fileid":"9","filepath":"x","title":"y"}]},"cumute":true})"}
+        << QVariantMap{{"data.playlist.count", 0},
+                       {"data.currentIndex", 0},
+                       {"data.muted", false},
+                       {"notified.data.playlist.rowsRemoved", 1}};
+    QTest::newRow("the same playlist again touches no row")
+        << QByteArrayList{playlist, playlist}
+        << QVariantMap{{"notified.data.playlist.rowsInserted", 1},
+                       {"notified.data.playlist.dataChanged", 0},
+                       {"notified.data.playlist.currentIndexChanged", 1}};
+    QTest::newRow("a renamed entry redraws its row") << QByteArrayList{playlist, renamed}
+                                                     << QVariantMap{{"data.playlist.count", 2},
+                                                                    {"notified.data.playlist.dataChanged", 1},
+                                                                    {"notified.data.playlist.rowsRemoved", 0},
+                                                                    {"notified.data.playlist.modelReset", 0}};
+    QTest::newRow("positions never touch the playlist")
+        << (QByteArrayList{playlist} + tenPositions)
+        << QVariantMap{{"data.position", 9.5},
+                       {"notified.data.playlist.dataChanged", 0},
+                       {"notified.data.playlist.rowsInserted", 1},
+                       {"notified.data.playlist.currentIndexChanged", 1},
+                       {"notified.data.playlist.layoutChanged", 0},
+                       {"notified.data.playlist.modelReset", 0}};
+    // The index moves the marker; no row is rebuilt for it.
+    QTest::newRow("currentIndex key") << QByteArrayList{playlist, R"({"currentIndex":4})"}
+                                      << QVariantMap{{"data.currentIndex", 4},
+                                                     {"data.playlist.currentIndex", 4},
+                                                     {"notified.data.playlist.currentIndexChanged", 2},
+                                                     {"notified.data.playlist.dataChanged", 0}};
 
     QTest::newRow("library page")
         << QByteArrayList{R"({"getlibraryitemsv207":{"items":[[1,"a"],[2,"b"]],"limitpageindex":12,"pagesize":6,"totalpage":4.0}})"}
-        << QVariantMap{{"data.currentPage", 3}, {"data.totalPages", 4}, {"data.libraryItems.1.1", "b"}};
-    QTest::newRow("artist page")
-        << QByteArrayList{R"({"artists":{"limitpageindex":0,"currentpage":2,"totalpage":5,
+        << QVariantMap{{"content.libraryPage.currentPage", 3},
+                       {"content.libraryPage.totalPages", 4},
+                       {"content.libraryPage.1.1", "b"}};
+    QTest::newRow("artist page") << QByteArrayList{R"({"artists":{"limitpageindex":0,"currentpage":2,"totalpage":5,
             "artists":[{"artist_id":4,"artist_name":"X","artist_photo":0,"libid":3}]}})"}
-        << QVariantMap{{"artists.currentpage", 2}, {"artists.totalpage", 5}, {"artists.artists.0.artist_name", "X"}};
+                                 << QVariantMap{{"artists.artistPage.currentPage", 2},
+                                                {"artists.artistPage.totalPages", 5},
+                                                {"artists.artistPage.0.artist_name", "X"}};
 
-    QTest::newRow("equalizer") << QByteArrayList{"{\"geteq\":[" + bands + ",14.0,9.0]}"}
-                               << QVariantMap{{"equalizer.model.bandValues.17", 17.5}, {"equalizer.model.tempo", 14.0},
-                                              {"equalizer.model.key", 9.0}};
-    QTest::newRow("equalizer bands must be reals")
-        << QByteArrayList{R"({"geteq":[[1,2,3],14.0,9.0]})"}
-        << QVariantMap{{"equalizer.model.bandValues.0", 1.1}, {"equalizer.model.tempo", 12.0}};
+    const QByteArray eq = "{\"geteq\":[" + bands + ",14.0,9.0]}";
+    QTest::newRow("equalizer") << QByteArrayList{eq, eq}
+                               << QVariantMap{{"equalizer.model.bandValues.17", 17.5},
+                                              {"equalizer.model.tempo", 14.0},
+                                              {"equalizer.model.key", 9.0},
+                                              {"notified.equalizer.modelChanged", 1}};
+    QTest::newRow("equalizer bands must be reals") << QByteArrayList{R"({"geteq":[[1,2,3],14.0,9.0]})"}
+                                                   << QVariantMap{{"equalizer.model.bandValues.0", 1.1},
+                                                                  {"equalizer.model.tempo", 12.0},
+                                                                  {"notified.equalizer.modelChanged", 0}};
     QTest::newRow("short equalizer list")
         << QByteArrayList{R"({"geteq":[[1.0]]})"} << QVariantMap{{"equalizer.model.bandValues.length", 18}};
 
-    QTest::newRow("emoji presets")
-        << QByteArrayList{R"({"getemojimsg":{"emoji":[[7,"x","AAAA"]],"message":[[1,"Hi"]]}})"}
-        << QVariantMap{{"emoji.model.emoji.0.0", 7}, {"emoji.model.message.0.1", "Hi"}};
-    QTest::newRow("flying text")
-        << QByteArrayList{R"({"flytxt":{"isShow":true,"animation":false,"random_color":true,
-            "templates":[{"name":"a","text":"b","isShow":true}]}})"}
-        << QVariantMap{{"admin.flyingText.isShow", true}, {"admin.flyingText.random_color", true},
-                       {"admin.flyingText.templates.0.name", "a"}, {"tablet.revision", 1}};
-    QTest::newRow("file listings")
-        << QByteArrayList{R"({"getuserfiles":{"root":"a/b","dirs":["c"],"files":[]},
+    const QByteArray emoji = R"({"getemojimsg":{"emoji":[[7,"x","AAAA"]],"message":[[1,"Hi"]]}})";
+    QTest::newRow("emoji presets") << QByteArrayList{emoji, emoji}
+                                   << QVariantMap{{"emoji.model.emoji.0.0", 7},
+                                                  {"emoji.model.message.0.1", "Hi"},
+                                                  {"notified.emoji.modelChanged", 1}};
+    const QByteArray flyingText = R"({"flytxt":{"isShow":true,"animation":false,"random_color":true,
+            "templates":[{"name":"a","text":"b","isShow":true}]}})";
+    QTest::newRow("flying text") << QByteArrayList{flyingText, flyingText}
+                                 << QVariantMap{{"admin.flyingText.isShow", true},
+                                                {"admin.flyingText.random_color", true},
+                                                {"admin.flyingText.templates.0.name", "a"},
+                                                {"notified.admin.flyingTextChanged", 1}};
+    // The flags read before the bad templates show; the session state after it is not read.
+    QTest::newRow("flying text with bad templates")
+        << QByteArrayList{R"({"flytxt":{"isShow":true,"animation":true,"random_color":false,"templates":5},
+            "sessioninfo":{"onoff":true,"sessionofftime":0,"showhide":true,"sessionend":false}})"}
+        << QVariantMap{{"admin.flyingText.isShow", true},
+                       {"admin.flyingText.animation", true},
+                       {"admin.flyingText.templates.length", 0},
+                       {"admin.sessionOn", false},
+                       {"notified.admin.flyingTextChanged", 1}};
+
+    // Each alone, with no other frame after it, tells the views that watch it.
+    const QByteArray gas = R"({"gas":{"tv":true,"ar":false}})";
+    QTest::newRow("gas notifies once") << QByteArrayList{
+        gas, gas} << QVariantMap{{"data.featureMap.tv", true}, {"notified.data.featureMapChanged", 1}};
+    QTest::newRow("gas replaces the map") << QByteArrayList{gas, R"({"gas":{"cs":true}})"}
+                                          << QVariantMap{{"data.featureMap.tv", QVariant()},
+                                                         {"data.featureMap.cs", true},
+                                                         {"notified.data.featureMapChanged", 2}};
+    QTest::newRow("chkadmin notifies the settings")
+        << QByteArrayList{R"({"chkadmin":true})", R"({"chkadmin":true})"}
+        << QVariantMap{{"storage.settings.chkadmin", true}, {"notified.storage.settingsChanged", 1}};
+    QTest::newRow("chkadmin withdrawn") << QByteArrayList{R"({"chkadmin":true})", R"({"chkadmin":false})"}
+                                        << QVariantMap{{"storage.settings.chkadmin", false},
+                                                       {"notified.storage.settingsChanged", 2}};
+    QTest::newRow("file listings") << QByteArrayList{R"({"getuserfiles":{"root":"a/b","dirs":["c"],"files":[]},
             "getnetworkfiles":{"root":"/share","filelist":[{"name":"f","type":"dir"}]}})"}
-        << QVariantMap{{"files.userFiles.root", "a/b"}, {"files.userFiles.dirs.0", "c"},
-                       {"drive.networkFiles.filelist.0.name", "f"}};
+                                   << QVariantMap{{"files.userFiles.root", "a/b"},
+                                                  {"files.userFiles.dirs.0", "c"},
+                                                  {"drive.networkFiles.filelist.0.name", "f"}};
     QTest::newRow("collections and favourites")
         << QByteArrayList{R"({"getplaylistcollection":[{"filename":"Party"}],
             "getcollectionitems":{"getcollectionitems":[["T","L"]]},"getfavoriteitems":[[1]],"gas":{"ar":true}})"}
-        << QVariantMap{{"data.playlistCollections.getplaylistcollection.0.filename", "Party"},
-                       {"data.collectionItems.0.1", "L"}, {"data.favoriteItems.length", 1},
-                       {"data.featureMap.ar", true}};
+        << QVariantMap{{"content.playlistCollections.0.filename", "Party"},
+                       {"content.collectionItems.0.1", "L"},
+                       {"content.favorites.length", 1},
+                       {"data.featureMap.ar", true},
+                       {"notified.content.playlistCollections.rowsInserted", 1}};
+    const QByteArray collections = R"({"getplaylistcollection":[{"filename":"Party"},{"filename":"Quiet"}]})";
+    QTest::newRow("collections update in place")
+        << QByteArrayList{collections, collections, R"({"getplaylistcollection":[{"filename":"Party"}]})"}
+        << QVariantMap{{"content.playlistCollections.length", 1},
+                       {"notified.content.playlistCollections.rowsInserted", 1},
+                       {"notified.content.playlistCollections.rowsRemoved", 1},
+                       {"notified.content.playlistCollections.dataChanged", 0}};
 }
 
 void TestDispatcher::frames()
 {
     QFETCH(QByteArrayList, frames);
     QFETCH(QVariantMap, expect);
+    for (auto it = expect.cbegin(); it != expect.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("notified.")))
+            watch(it.key().mid(9));
+    }
+    if (QTest::currentTestFailed())
+        return;
     dispatchAll(frames);
     for (auto it = expect.cbegin(); it != expect.cend(); ++it) {
         const QVariant actual = read(it.key());
         if (actual != it.value())
-            QFAIL(qPrintable(QStringLiteral("%1: got %2, expected %3")
-                                 .arg(it.key(), actual.toString(), it.value().toString())));
+            QFAIL(qPrintable(
+                QStringLiteral("%1: got %2, expected %3").arg(it.key(), actual.toString(), it.value().toString())));
     }
 }
 
@@ -336,7 +488,7 @@ void TestDispatcher::garbage()
 
     QCOMPARE(data->volumePercent(), 0);
     QCOMPARE(data->repeatMode(), QStringLiteral("None"));
-    QCOMPARE(data->keyboardLayouts().size(), 0);
+    QCOMPARE(data->keyboardLayouts()->rowCount(), 0);
     QCOMPARE(g_messages.size(), 1);
     QVERIFY2(!g_messages.first().contains(QLatin1String("s3cr3t")), qPrintable(g_messages.first()));
 
@@ -373,21 +525,108 @@ void TestDispatcher::hugeFrames()
     QElapsedTimer timer;
     timer.start();
     m_dispatcher->dispatch(frame);
-    QTEST(int(m_registry->find<ServerDataController>()->keyboardLayouts().size()), "layouts");
+    QTEST(m_registry->find<ServerDataController>()->keyboardLayouts()->rowCount(), "layouts");
     QVERIFY2(timer.elapsed() < 20000, "a large frame must not stall the event loop for long");
 }
 
-void TestDispatcher::playlistIndexKeyDoesNotNotify()
+// A library page is applied field by field in this order: items, start index, page size,
+// current page (computed), total pages. A bad field stops there (and the frame with it:
+// "audiotracks" comes later in the table); the fields before it keep their new values.
+void TestDispatcher::libraryPage_data()
 {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("typeError");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("currentPage");
+    QTest::addColumn<int>("totalPages");
+
+    QTest::newRow("no items: page 0") << QByteArray(R"({"items":[],"limitpageindex":0,"pagesize":6,"totalpage":0})")
+                                      << false << 0 << 0 << 6 << 0 << 0;
+    QTest::newRow("first page") << QByteArray(R"({"items":[1],"limitpageindex":0,"pagesize":6,"totalpage":3})") << false
+                                << 1 << 0 << 6 << 1 << 3;
+    QTest::newRow("start 12 of 6: page 3")
+        << QByteArray(R"({"items":[1,2],"limitpageindex":12,"pagesize":6,"totalpage":4})") << false << 2 << 12 << 6 << 3
+        << 4;
+    QTest::newRow("half page rounds away from zero")
+        << QByteArray(R"({"items":[1],"limitpageindex":9,"pagesize":6,"totalpage":2.5})") << false << 1 << 9 << 6 << 3
+        << 3;
+    QTest::newRow("page size 0 does not divide")
+        << QByteArray(R"({"items":[1],"limitpageindex":5,"pagesize":0,"totalpage":1})") << false << 1 << 5 << 0 << 1
+        << 1;
+    QTest::newRow("text page size stops after the start index")
+        << QByteArray(R"({"items":[1,2,3],"limitpageindex":12,"pagesize":"6","totalpage":9})") << true << 3 << 12 << 0
+        << 1 << 0;
+    QTest::newRow("real start index stops after the items")
+        << QByteArray(R"({"items":[1],"limitpageindex":12.0,"pagesize":6,"totalpage":9})") << true << 1 << 0 << 0 << 1
+        << 0;
+    QTest::newRow("null total stops at the end")
+        << QByteArray(R"({"items":[1],"limitpageindex":6,"pagesize":6,"totalpage":null})") << true << 1 << 6 << 6 << 2
+        << 0;
+    QTest::newRow("items not a list change nothing")
+        << QByteArray(R"({"items":{},"limitpageindex":6,"pagesize":6,"totalpage":2})") << true << 0 << 0 << 0 << 1 << 0;
+}
+
+void TestDispatcher::libraryPage()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, typeError);
+    m_dispatcher->dispatch(R"({"audiotracks":4,"getlibraryitemsv207":)" + page + "}");
+    const PagedListModel *model = m_registry->find<LibraryContentController>()->libraryPage();
+    QCOMPARE(m_registry->find<ServerDataController>()->audioTrackCount() != 4, typeError);
+    QTEST(model->rowCount(), "items");
+    QTEST(model->startIndex(), "start");
+    QTEST(model->pageSize(), "size");
+    QTEST(model->currentPage(), "currentPage");
+    QTEST(model->totalPages(), "totalPages");
+}
+
+// Playlist entries are typed strictly; a bad one leaves no playlist (never the old one) and
+// stops the frame ("cumute" comes later in the table).
+void TestDispatcher::playlistEntries_data()
+{
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<bool>("typeError");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("two entries") << QByteArray(
+        R"([{"fileid":7,"filepath":"D:\\m\\a.mp3","title":"A"},{"fileid":8,"filepath":"/m/b.ogg","title":"B"}])")
+                                 << false << QStringList{"A", "B"};
+    QTest::newRow("empty") << QByteArray("[]") << false << QStringList{};
+    QTest::newRow("text file id empties the playlist")
+        << QByteArray(R"([{"fileid":7,"filepath":"a","title":"A"},{"fileid":"8","filepath":"b","title":"B"}])") << true
+        << QStringList{};
+    QTest::newRow("real file id") << QByteArray(R"([{"fileid":7.0,"filepath":"a","title":"A"}])") << true
+                                  << QStringList{};
+    QTest::newRow("missing title") << QByteArray(R"([{"fileid":7,"filepath":"a"}])") << true << QStringList{};
+    QTest::newRow("not a list") << QByteArray(R"({"fileid":7})") << true << QStringList{};
+}
+
+void TestDispatcher::playlistEntries()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(bool, typeError);
+    QFETCH(QStringList, titles);
+
     PlaylistModel *model = m_registry->find<ServerDataController>()->playlist();
-    int notified = 0;
-    connect(model, &PlaylistModel::currentIndexChanged, this, [&notified] { ++notified; });
-    m_dispatcher->dispatch(R"({"currentIndex":3})");
-    QCOMPARE(model->currentIndex(), 3);
-    QCOMPARE(notified, 0);
-    m_dispatcher->dispatch(R"({"getplaylistitems":{"currentIndex":5,"items":[]}})");
-    QCOMPARE(model->currentIndex(), 5);
-    QVERIFY(notified > 0);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // A playlist is already there: a bad one must not leave it behind.
+    m_dispatcher->dispatch(
+        R"({"getplaylistitems":{"currentIndex":0,"items":[{"fileid":1,"filepath":"old","title":"Old"}]}})");
+    QCOMPARE(model->rowCount(), 1);
+
+    m_dispatcher->dispatch(R"({"cumute":true,"getplaylistitems":{"currentIndex":0,"items":)" + entries + "}}");
+    QCOMPARE(!m_registry->find<ServerDataController>()->muted(), typeError);
+    QStringList got;
+    for (int row = 0; row < model->rowCount(); ++row)
+        got << model->data(model->index(row), PlaylistModel::TitleRole).toString();
+    QCOMPARE(got, titles);
+    QCOMPARE(model->count(), titles.size());
+    if (!titles.isEmpty()) {
+        QCOMPARE(model->data(model->index(0), PlaylistModel::FileIdRole).toLongLong(), 7);
+        QCOMPARE(model->get(0).filepath, QStringLiteral("D:\\m\\a.mp3"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDispatcher)

@@ -1,6 +1,10 @@
-// Registry, navigation rule, width classes, routes and the window life-cycle rule.
+// Registry, start-up, version, navigation rule, width classes, routes and the window life-cycle rule.
+#include "app/Startup.h"
+#include "controllers/LibraryDetailController.h"
 #include "controllers/LifeCycleController.h"
+#include "controllers/MyStorageController.h"
 #include "controllers/TabletMainController.h"
+#include "controllers/WebsocketController.h"
 #include "core/Registry.h"
 #include "helper/Responsive.h"
 #include "routes/Navigator.h"
@@ -8,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tuneloft;
@@ -98,6 +103,45 @@ private slots:
         QCOMPARE(obj->property("nav").value<QObject *>(), m_registry->find<TabletMainController>());
         QCOMPARE(obj->property("routes").value<QObject *>(), m_registry->find<Navigator>());
         obj.reset();
+    }
+
+    // The first controllers exist as soon as start-up returns; the connection (which connects
+    // on creation) once the store is in memory, before anything may load QML; the rest on demand.
+    void startUpMakesTheConnectionBeforeReady()
+    {
+        QTemporaryDir dir;
+        Registry &r = *m_registry;
+        int readyCalls = 0;
+        bool connectionAtReady = false;
+        startUp(r, {dir.path(), CredentialStore::Backend::File}, [&] {
+            ++readyCalls;
+            connectionAtReady = r.isCreated<WebsocketController>();
+        });
+        QCOMPARE(&Registry::instance(), &r);
+        QVERIFY(r.isCreated<LifeCycleController>());
+        QVERIFY(r.isCreated<TabletMainController>());
+        QVERIFY(r.isCreated<MyStorageController>());
+        QVERIFY(r.isCreated<Navigator>());
+        QVERIFY(!r.isCreated<WebsocketController>()); // the store loads in the event loop
+        QTRY_COMPARE(readyCalls, 1);
+        QVERIFY(connectionAtReady);
+        QVERIFY(r.isRegistered<LibraryDetailController>());
+        QVERIFY(!r.isCreated<LibraryDetailController>());
+        QCOMPARE(r.find<MyStorageController>()->store().directory(), dir.path());
+    }
+
+    // What the screens show after "version" is the build's version, reachable from QML.
+    void versionComesFromTheBuild()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQml\nimport Tuneloft\nQtObject { property string text: \"version: \" + AppInfo.version }",
+            QUrl());
+        std::unique_ptr<QObject> obj(component.create());
+        QVERIFY2(obj, qPrintable(component.errorString()));
+        QCOMPARE(obj->property("text").toString(), QStringLiteral("version: " TUNELOFT_PROJECT_VERSION));
     }
 
     void menuIndexRemembersContentScreensOnly_data()

@@ -132,28 +132,18 @@ private slots:
         QTest::addColumn<QVariantMap>("map");
         QTest::addColumn<bool>("sing");
         QTest::addColumn<bool>("tvMode");
-        QTest::addColumn<bool>("collections");
-        QTest::newRow("empty") << QVariantMap() << false << false << false;
-        QTest::newRow("ar false") << QVariantMap{{"ar", false}} << true << false << false;
-        QTest::newRow("tv alone") << QVariantMap{{"tv", true}} << false << false << false;
-        QTest::newRow("tv and ar") << QVariantMap{{"tv", true}, {"ar", true}} << true << true << false;
-        QTest::newRow("cs true") << QVariantMap{{"cs", true}} << false << false << true;
-        QTest::newRow("cs as text") << QVariantMap{{"cs", "true"}} << false << false << false;
-        QTest::newRow("cs as number") << QVariantMap{{"cs", 1}} << false << false << false;
+        QTest::newRow("empty") << QVariantMap() << false << false;
+        QTest::newRow("ar false") << QVariantMap{{"ar", false}} << true << false;
+        QTest::newRow("tv alone") << QVariantMap{{"tv", true}} << false << false;
+        QTest::newRow("tv and ar") << QVariantMap{{"tv", true}, {"ar", true}} << true << true;
+        QTest::newRow("tv and ar as text") << QVariantMap{{"tv", "true"}, {"ar", "true"}} << true << false;
     }
     void features()
     {
         QFETCH(QVariantMap, map);
-        QFETCH(bool, collections);
-        data->setFeatureMapSilently(map);
+        data->setFeatureMap(map);
         QTEST(vm->singShown(), "sing");
         QTEST(vm->tvModeShown(), "tvMode");
-        QCOMPARE(vm->gateOpen(QStringLiteral("cs")), collections);
-        QVERIFY(vm->gateOpen(QString()));
-
-        nav->setSelectedMenuIndex(0);
-        QCOMPARE(vm->openScreen(1, QStringLiteral("cs")), collections);
-        QCOMPARE(nav->selectedMenuIndex(), collections ? 1 : 0);
     }
 
     void togglePlaylist_data()
@@ -169,11 +159,11 @@ private slots:
     {
         QFETCH(double, width);
         nav->setSelectedMenuIndex(0);
-        QSignalSpy refreshed(nav, &TabletMainController::refreshed);
+        QSignalSpy side(nav, &TabletMainController::sidePlaylistChanged);
         vm->togglePlaylist(width);
         QTEST(nav->selectedMenuIndex(), "index");
         QTEST(nav->sidePlaylist(), "side");
-        QCOMPARE(refreshed.size(), nav->sidePlaylist() ? 1 : 0);
+        QCOMPARE(side.size(), nav->sidePlaylist() ? 1 : 0);
     }
 
     void positionRing_data()
@@ -211,13 +201,11 @@ private slots:
         QCOMPARE(changed.size(), afterPosition + 1);
     }
 
-    // Features arrive silently; the navigation refresh that follows them updates the pictures.
-    void featuresShowAfterRefresh()
+    // A feature map alone, with nothing after it, updates the pictures.
+    void featuresNotifyAtOnce()
     {
         QSignalSpy changed(vm, &RemoteControlViewModel::changed);
-        data->setFeatureMapSilently({{QStringLiteral("tv"), true}, {QStringLiteral("ar"), true}});
-        QCOMPARE(changed.size(), 0);
-        nav->refresh();
+        data->setFeatureMap({{QStringLiteral("tv"), true}, {QStringLiteral("ar"), true}});
         QCOMPARE(changed.size(), 1);
         QVERIFY(vm->singShown());
         QVERIFY(vm->tvModeShown());

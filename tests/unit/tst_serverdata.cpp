@@ -1,7 +1,6 @@
+#include "controllers/LibraryContentController.h"
 #include "controllers/ServerDataController.h"
-#include "protocol/JsonFrame.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,10 +16,7 @@ private slots:
     void initialValues();
     void playback_data();
     void playback();
-    void itemData_data();
-    void itemData();
-    void playlist_data();
-    void playlist();
+    void featureMap();
     void volume_data();
     void volume();
 };
@@ -31,7 +27,7 @@ void TestServerData::initialValues()
     QCOMPARE(d.playState(), QStringLiteral("stop"));
     QCOMPARE(d.currentIndex(), 1);
     QCOMPARE(d.playlist()->currentIndex(), 0); // the playlist's own index starts apart
-    QCOMPARE(d.currentPage(), 1);
+    QCOMPARE(LibraryContentController(nullptr).libraryPage()->currentPage(), 1);
     QCOMPARE(d.volumeFraction(), 1.0);
     QCOMPARE(d.volumePercent(), 0);
     QCOMPARE(d.audioChannel(), QStringLiteral("s"));
@@ -69,11 +65,20 @@ void TestServerData::playback()
     for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const double v = step.mid(1).toDouble();
         switch (step.at(0).toLatin1()) {
-        case 'D': d.setDuration(v); break;
-        case 'P': d.setCurrentPosition(v); break;
-        case 'R': d.resetPercent(); break;
-        case 'L': d.resetOnLogout(); break;
-        default: QFAIL("bad step");
+        case 'D':
+            d.setDuration(v);
+            break;
+        case 'P':
+            d.setCurrentPosition(v);
+            break;
+        case 'R':
+            d.resetPercent();
+            break;
+        case 'L':
+            d.resetOnLogout();
+            break;
+        default:
+            QFAIL("bad step");
         }
         QVERIFY2(std::isfinite(d.percent()), qPrintable(step));
     }
@@ -83,110 +88,23 @@ void TestServerData::playback()
     QTEST(d.playState(), "playState");
 }
 
-void TestServerData::itemData_data()
+// Replaced as a whole; only the boolean true opens a feature.
+void TestServerData::featureMap()
 {
-    QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<bool>("typeError");
-    QTest::addColumn<int>("items");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("currentPage");
-    QTest::addColumn<int>("totalPages");
-
-    QTest::newRow("no items: page 0")
-        << QByteArray(R"({"items":[],"limitpageindex":0,"pagesize":6,"totalpage":0})") << false << 0 << 0 << 6 << 0 << 0;
-    QTest::newRow("first page")
-        << QByteArray(R"({"items":[1],"limitpageindex":0,"pagesize":6,"totalpage":3})") << false << 1 << 0 << 6 << 1 << 3;
-    QTest::newRow("start 12 of 6: page 3")
-        << QByteArray(R"({"items":[1,2],"limitpageindex":12,"pagesize":6,"totalpage":4})") << false << 2 << 12 << 6 << 3
-        << 4;
-    QTest::newRow("half page rounds away from zero")
-        << QByteArray(R"({"items":[1],"limitpageindex":9,"pagesize":6,"totalpage":2.5})") << false << 1 << 9 << 6 << 3
-        << 3;
-    QTest::newRow("page size 0 does not divide")
-        << QByteArray(R"({"items":[1],"limitpageindex":5,"pagesize":0,"totalpage":1})") << false << 1 << 5 << 0 << 1 << 1;
-    // Fields before the bad one keep their new values.
-    QTest::newRow("text page size stops after the start index")
-        << QByteArray(R"({"items":[1,2,3],"limitpageindex":12,"pagesize":"6","totalpage":9})") << true << 3 << 12 << 0
-        << 1 << 0;
-    QTest::newRow("real start index stops after the items")
-        << QByteArray(R"({"items":[1],"limitpageindex":12.0,"pagesize":6,"totalpage":9})") << true << 1 << 0 << 0 << 1
-        << 0;
-    QTest::newRow("null total stops at the end")
-        << QByteArray(R"({"items":[1],"limitpageindex":6,"pagesize":6,"totalpage":null})") << true << 1 << 6 << 6 << 2
-        << 0;
-}
-
-void TestServerData::itemData()
-{
-    QFETCH(QByteArray, page);
-    QFETCH(bool, typeError);
     ServerDataController d(nullptr);
-    const auto json = parseFrame(page);
-    QVERIFY(json);
-    bool thrown = false;
-    try {
-        d.setItemData(*json);
-    } catch (const TypeError &) {
-        thrown = true;
-    }
-    QCOMPARE(thrown, typeError);
-    QTEST(int(d.libraryItems().size()), "items");
-    QTEST(d.pageStartIndex(), "start");
-    QTEST(d.pageSize(), "size");
-    QTEST(d.currentPage(), "currentPage");
-    QTEST(d.totalPages(), "totalPages");
-}
-
-void TestServerData::playlist_data()
-{
-    QTest::addColumn<QByteArray>("entries");
-    QTest::addColumn<bool>("typeError");
-    QTest::addColumn<QStringList>("titles");
-
-    QTest::newRow("two entries") << QByteArray(
-        R"([{"fileid":7,"filepath":"D:\\m\\a.mp3","title":"A"},{"fileid":8,"filepath":"/m/b.ogg","title":"B"}])")
-                                 << false << QStringList{"A", "B"};
-    QTest::newRow("empty") << QByteArray("[]") << false << QStringList{};
-    QTest::newRow("text file id empties the playlist")
-        << QByteArray(R"([{"fileid":7,"filepath":"a","title":"A"},{"fileid":"8","filepath":"b","title":"B"}])") << true
-        << QStringList{};
-    QTest::newRow("real file id") << QByteArray(R"([{"fileid":7.0,"filepath":"a","title":"A"}])") << true
-                                  << QStringList{};
-    QTest::newRow("missing title") << QByteArray(R"([{"fileid":7,"filepath":"a"}])") << true << QStringList{};
-    QTest::newRow("not a list") << QByteArray(R"({"fileid":7})") << true << QStringList{};
-}
-
-void TestServerData::playlist()
-{
-    QFETCH(QByteArray, entries);
-    QFETCH(bool, typeError);
-    QFETCH(QStringList, titles);
-
-    ServerDataController d(nullptr);
-    PlaylistModel *model = d.playlist();
-    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    // A playlist is already there: a bad one must not leave it behind.
-    d.setPlaylist(*parseFrame(R"({"x":[{"fileid":1,"filepath":"old","title":"Old"}]})")->find("x"));
-    QCOMPARE(model->rowCount(), 1);
-
-    const Json json = Json::parse(entries.toStdString());
-    bool thrown = false;
-    try {
-        d.setPlaylist(json);
-    } catch (const TypeError &) {
-        thrown = true;
-    }
-    QCOMPARE(thrown, typeError);
-    QStringList got;
-    for (int row = 0; row < model->rowCount(); ++row)
-        got << model->data(model->index(row), PlaylistModel::TitleRole).toString();
-    QCOMPARE(got, titles);
-    QCOMPARE(model->count(), titles.size());
-    if (!titles.isEmpty()) {
-        QCOMPARE(model->data(model->index(0), PlaylistModel::FileIdRole).toLongLong(), 7);
-        QCOMPARE(model->get(0).filepath, QStringLiteral("D:\\m\\a.mp3"));
-    }
+    QSignalSpy spy(&d, &ServerDataController::featureMapChanged);
+    d.setFeatureMap({{QStringLiteral("tv"), true}, {QStringLiteral("cs"), QStringLiteral("true")}});
+    d.setFeatureMap({{QStringLiteral("tv"), true}, {QStringLiteral("cs"), QStringLiteral("true")}});
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(d.feature(QStringLiteral("tv")));
+    QVERIFY(!d.feature(QStringLiteral("cs")));
+    d.setFeatureMap({{QStringLiteral("ar"), true}});
+    QCOMPARE(spy.size(), 2);
+    QVERIFY(!d.feature(QStringLiteral("tv")));
+    // QVariant's == takes the text "true" for the boolean true; the map must not.
+    d.setFeatureMap({{QStringLiteral("ar"), QStringLiteral("true")}});
+    QCOMPARE(spy.size(), 3);
+    QVERIFY(!d.feature(QStringLiteral("ar")));
 }
 
 void TestServerData::volume_data()

@@ -87,11 +87,14 @@ private slots:
         QCOMPARE(s.getWSUrl(), QStringLiteral("ws://127.0.0.1:8091"));
         QCOMPARE(s.toString(), QStringLiteral("[ a, Den, 127.0.0.1, 8091 ]"));
         QCOMPARE(QString::fromStdString(s.toMap().dump()), QString::fromLatin1(kServerA));
-        QVERIFY_THROWS_EXCEPTION(TypeError, ServerItem::fromMap(Json::parse(R"({"serverID":"a","serverName":"x","serverIP":"h"})")));
-        QVERIFY_THROWS_EXCEPTION(TypeError, ServerItem::fromMap(Json::parse(R"({"serverID":1,"serverName":"x","serverIP":"h","serverPort":"1"})")));
+        QVERIFY_THROWS_EXCEPTION(
+            TypeError, ServerItem::fromMap(Json::parse(R"({"serverID":"a","serverName":"x","serverIP":"h"})")));
+        QVERIFY_THROWS_EXCEPTION(TypeError, ServerItem::fromMap(Json::parse(
+                                                R"({"serverID":1,"serverName":"x","serverIP":"h","serverPort":"1"})")));
 
-        ServerList l = ServerList::fromMap(Json::parse(std::string(R"({"currentServerIndex":4,"servers":[)") + kServerA +
-                                                       "," + kServerA + R"(,{"serverID":"b","serverName":"B","serverIP":"h","serverPort":"1"}]})"));
+        ServerList l = ServerList::fromMap(
+            Json::parse(std::string(R"({"currentServerIndex":4,"servers":[)") + kServerA + "," + kServerA
+                        + R"(,{"serverID":"b","serverName":"B","serverIP":"h","serverPort":"1"}]})"));
         QCOMPARE(l.toMap()["currentServerIndex"].get<int>(), -1);
         l.deleteServer(QStringLiteral("a")); // both entries with the id go
         QCOMPARE(l.servers.size(), 1);
@@ -111,8 +114,9 @@ private slots:
         QStringList order;
         for (auto it = keys.begin(); it != keys.end(); ++it)
             order << QString::fromStdString(it.key());
-        QCOMPARE(order.join(QLatin1Char(',')), QStringLiteral("primarythemecolor,adminkey,userkey,tvmodepassword,"
-                                                              "tvmodeport,tabletctrlbarglow,searchmethod,pagesize,sorting,sessionmsg"));
+        QCOMPARE(order.join(QLatin1Char(',')),
+                 QStringLiteral("primarythemecolor,adminkey,userkey,tvmodepassword,"
+                                "tvmodeport,tabletctrlbarglow,searchmethod,pagesize,sorting,sessionmsg"));
     }
 
     void firstStartWritesNothing()
@@ -132,11 +136,12 @@ private slots:
 
     void restartRestoresEverything()
     {
-        writeFile(storePath(), QByteArray(R"({"appsettings":{"primarythemecolor":4294198070,"tvmodeport":"8080",)"
-                                          R"("tabletctrlbarglow":true,"searchmethod":"start","pagesize":"12","sorting":"ZA",)"
-                                          R"("sessionmsg":"Bye"},"serverlist":{"currentServerIndex":3,"servers":[)") +
-                                   kServerA + R"(]},"defaultserver":)" + kServerA +
-                                   R"(,"watchedlist":["C:/a.mkv"],"watchedstring":"✓","Favchannels":["x,,y,,z"]})");
+        writeFile(storePath(),
+                  QByteArray(R"({"appsettings":{"primarythemecolor":4294198070,"tvmodeport":"8080",)"
+                             R"("tabletctrlbarglow":true,"searchmethod":"start","pagesize":"12","sorting":"ZA",)"
+                             R"("sessionmsg":"Bye"},"serverlist":{"currentServerIndex":3,"servers":[)")
+                      + kServerA + R"(]},"defaultserver":)" + kServerA
+                      + R"(,"watchedlist":["C:/a.mkv"],"watchedstring":"✓","Favchannels":["x,,y,,z"]})");
         MyStorageController *s = load();
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
         QCOMPARE(s->sortDirection(), QStringLiteral("DESC"));
@@ -161,9 +166,10 @@ private slots:
     void wrongTypesStopOnlyTheirLoader()
     {
         writeFile(storePath(), QByteArray(R"({"appsettings":{"primarythemecolor":"cyan","sorting":"ZA"},)"
-                                          R"("serverlist":{"currentServerIndex":-1,"servers":[)") +
-                                   kServerA + R"(]},"defaultserver":{"serverID":"a"},"watchedlist":"nope",)"
-                                              R"("watchedstring":7,"Favchannels":["ok"]})");
+                                          R"("serverlist":{"currentServerIndex":-1,"servers":[)")
+                                   + kServerA
+                                   + R"(]},"defaultserver":{"serverID":"a"},"watchedlist":"nope",)"
+                                     R"("watchedstring":7,"Favchannels":["ok"]})");
         MyStorageController *s = load();
         QCOMPARE(s->settings(), Settings());
         QCOMPARE(s->sortDirection(), QStringLiteral("ASC"));
@@ -197,7 +203,9 @@ private slots:
         for (const char *secret : {"old-admin", "new-user", "old-tv", "adminkey", "userkey", "tvmodepassword"})
             QVERIFY2(!plain.contains(secret), secret);
         const QString secretsPath = m_dir->filePath(QStringLiteral("secrets.json"));
-        struct stat st{};
+        struct stat st
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(secretsPath).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0600);
         QCOMPARE(readJson(secretsPath)["userkey"].get<std::string>(), std::string("new-user"));
@@ -208,6 +216,28 @@ private slots:
         MyStorageController *again = load();
         QCOMPARE(again->settings().userkey, QStringLiteral("new-user"));
         QCOMPARE(again->settings().adminkey, QStringLiteral("old-admin"));
+    }
+
+    // The player's admin answer shows at once and lives only as long as the process.
+    void adminFlagNotifiesAndIsNeverStored()
+    {
+        MyStorageController *s = load();
+        QSignalSpy changed(s, &MyStorageController::settingsChanged);
+        s->setChkAdmin(true);
+        s->setChkAdmin(true);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(s->settings().chkadmin);
+
+        QSignalSpy saved(s, &MyStorageController::settingsSaved);
+        s->saveSettings();
+        QTRY_COMPARE(saved.count(), 1);
+        flush(s);
+        QVERIFY(!readFile(storePath()).contains("chkadmin"));
+        QVERIFY(!readFile(m_dir->filePath(QStringLiteral("secrets.json"))).contains("chkadmin"));
+
+        m_registry.reset();
+        init_keepDir();
+        QVERIFY(!load()->settings().chkadmin);
     }
 
     void corruptStoreIsMovedAside_data()

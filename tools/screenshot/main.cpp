@@ -1,6 +1,7 @@
 // tuneloft_screenshot WIDTH HEIGHT OUT.png [WAIT_MS] — the remote's window as a picture.
 // Uses XDG_DATA_HOME like the remote, so a seeded data directory shows a connected state.
 #include "app/Application.h"
+#include "core/AppInfo.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -16,9 +17,7 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("tuneloft"));
-    QGuiApplication::setApplicationName(QStringLiteral("tuneloft-remote"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("2.8.0"));
+    tuneloft::AppInfo::applyPackageInformation(); // the same store location as the remote
     const int width = QString::fromLocal8Bit(argv[1]).toInt();
     const int height = QString::fromLocal8Bit(argv[2]).toInt();
     const QString out = QString::fromLocal8Bit(argv[3]);

@@ -6,30 +6,35 @@
 #include "controllers/EqualizerController.h"
 #include "controllers/FileUploadController.h"
 #include "controllers/HomeTvShowController.h"
+#include "controllers/LibraryContentController.h"
 #include "controllers/LibraryDetailController.h"
+#include "controllers/LifeCycleController.h"
 #include "controllers/MyStorageController.h"
 #include "controllers/NetworkDriveController.h"
+#include "controllers/PlayerController.h"
 #include "controllers/PlaylisCollectionDetailController.h"
 #include "controllers/PlaylistController.h"
 #include "controllers/ServerDataController.h"
-#include "controllers/SplashController.h"
 #include "controllers/TabletMainController.h"
-#include "controllers/TvShowPlayerController.h"
 #include "controllers/WebsocketController.h"
 #include "controllers/YtController.h"
 #include "core/Registry.h"
+#include "routes/Navigator.h"
 
 namespace tuneloft {
 
-void SplashBinding::dependencies(Registry &r)
+void SplashBinding::dependencies(Registry &r, const StartupOptions &options)
 {
-    // Order matters only for which registration wins; the second WebsocketController is a no-op.
-    r.lazyPut<AdminController>();
+    r.lazyPut<LifeCycleController>();
     r.lazyPut<TabletMainController>();
-    r.lazyPut<MyStorageController>();
-    r.lazyPut<SplashController>();
+    r.lazyPut<MyStorageController>(
+        [dir = options.dataDirectory, backend = options.credentials] { return new MyStorageController(dir, backend); });
+    r.lazyPut<Navigator>();
     r.lazyPut<WebsocketController>();
     r.lazyPut<ServerDataController>();
+    r.lazyPut<PlayerController>();
+    r.lazyPut<LibraryContentController>();
+    r.lazyPut<AdminController>();
     r.lazyPut<LibraryDetailController>();
     r.lazyPut<PlaylistController>();
     r.lazyPut<PlaylisCollectionDetailController>();
@@ -38,10 +43,8 @@ void SplashBinding::dependencies(Registry &r)
     r.lazyPut<FileUploadController>();
     r.lazyPut<NetworkDriveController>();
     r.lazyPut<HomeTvShowController>();
-    r.lazyPut<TvShowPlayerController>();
     r.lazyPut<YtController>();
     r.lazyPut<ArtistsController>();
-    r.lazyPut<WebsocketController>();
 }
 
 } // namespace tuneloft

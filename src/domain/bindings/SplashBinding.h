@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/Startup.h"
+
 namespace tuneloft {
 
 class Registry;
 
-// The start-up registrations shared by every route.
+// Every controller, registered once. Each is made at its first lookup; start-up makes the
+// first few in its own order.
 struct SplashBinding
 {
-    static void dependencies(Registry &registry);
+    static void dependencies(Registry &registry, const StartupOptions &options = {});
 };
 
 } // namespace tuneloft

@@ -23,6 +23,6 @@ ServerForm {
                 }
             }
         }
-        TabletMainController.selectedMenuIndex = 10
+        TabletMainController.selectedMenuIndex = ScreenTable.Login
     }
 }

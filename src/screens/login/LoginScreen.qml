@@ -26,7 +26,7 @@ Page {
         delegate: PlayerserverListtile {
             required property var modelData
             server: modelData
-            width: list.width
+            width: ListView.view.width
         }
     }
 
@@ -38,7 +38,7 @@ Page {
         width: Math.min(parent.width - 48, 420)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        color: Qt.rgba(1, 1, 1, 0.6)
+        color: Theme.hintTextColor
         text: qsTr("No player servers yet. Add one with the + button, or scan the QR code that another remote shares.")
     }
 
@@ -50,12 +50,16 @@ Page {
         Image {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
-            source: "qrc:/assets/images/logo.png"
+            source: Theme.logo
             sourceSize.width: 40
             sourceSize.height: 40
         }
-        Label { text: "  tuneloft remote "; color: "#00BCD4" }
-        Label { text: "version 2.9 "; color: "grey" }
+        Label { text: "  tuneloft remote "; color: Theme.brand }
+        Label {
+            objectName: "loginVersion"
+            text: "version " + AppInfo.version + " "
+            color: Theme.mutedColor
+        }
         Item { Layout.fillWidth: true }
     }
 }

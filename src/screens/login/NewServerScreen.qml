@@ -11,6 +11,6 @@ ServerForm {
     onSaved: {
         MyStorageController.addServer(TabletMainController.newServerName, TabletMainController.newServerIP,
                                       TabletMainController.newServerPort)
-        TabletMainController.selectedMenuIndex = 10
+        TabletMainController.selectedMenuIndex = ScreenTable.Login
     }
 }

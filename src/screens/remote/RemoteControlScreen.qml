@@ -16,23 +16,16 @@ Item {
     readonly property bool phone: Responsive.isMobile(layoutWidth)
     readonly property bool desktop: Responsive.isDesktop(layoutWidth)
 
-    function railTriggered(entry) {
-        if (entry.id === "logout") {
+    function railActivated(result) {
+        if (result === NavigationModel.LogoutRequested)
             WebsocketController.wsLogout()
-        } else if (entry.id === "admin") {
-            if (MyStorageController.settings.chkadmin)
-                TabletMainController.selectedMenuIndex = 999
-            else
-                snackBar.show("Permission Denied!", "Sorry! You are not a Admin User.")
-        } else {
-            RemoteControlViewModel.openScreen(entry.index, entry.gate || "")
-        }
+        else if (result === NavigationModel.NotAdmin)
+            snackBar.show("Permission Denied!", "Sorry! You are not a Admin User.")
     }
 
-    Image {
+    ScreenBackground {
         anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
-        source: screen.phone ? "qrc:/assets/images/bgp.jpg" : "qrc:/assets/images/bgl.jpg"
+        layoutWidth: screen.layoutWidth
     }
 
     ColumnLayout {
@@ -43,7 +36,7 @@ Item {
         RemoteTopRow {
             Layout.fillWidth: true
             layoutWidth: screen.layoutWidth
-            onPowerRequested: powerOff.confirmPoerOff(MyStorageController.settings.adminkey)
+            onPowerRequested: powerOff.confirmPoerOff()
         }
 
         PlayPauseRing {
@@ -53,9 +46,9 @@ Item {
             radius: RemoteControlViewModel.positionRingRadius(screen.layoutWidth, screen.layoutHeight)
             lineWidth: 30
             fill: RemoteControlViewModel.positionFill
-            trackColor: Qt.rgba(0, 0, 0, 0.54)
-            progressColor: MyStorageController.settings.themeColor
-            iconColor: MyStorageController.settings.themeColor
+            trackColor: Theme.ringTrackColor
+            progressColor: Theme.primary
+            iconColor: Theme.primary
             iconSize: Math.max(24, radius * 0.7)
         }
         Label {
@@ -63,7 +56,7 @@ Item {
             visible: RemoteControlViewModel.showsPositionRing(screen.layoutWidth, screen.layoutHeight)
             Layout.alignment: Qt.AlignHCenter
             text: RemoteControlViewModel.positionText
-            color: MyStorageController.settings.themeColor
+            color: Theme.primary
             font.pixelSize: 18
         }
 
@@ -74,17 +67,8 @@ Item {
             RemoteRail {
                 visible: screen.phone
                 Layout.alignment: Qt.AlignVCenter
-                onTriggered: (entry) => screen.railTriggered(entry)
-                entries: [
-                    { id: "collections", icon: "bookmarks", name: "Collections", gate: "cs", index: 1 },
-                    { divider: true },
-                    { id: "favorites", icon: "favorite_border", name: "Favorites", index: 3 },
-                    { id: "equalizer", icon: "equalizer", name: "Equalizer", index: 2 },
-                    { id: "emoji", icon: "emoji_emotions", name: "Emoji & Text", index: 4 },
-                    { id: "fileUpload", icon: "drive_folder_upload", name: "File Upload", gate: "fs", index: 5 },
-                    { divider: true },
-                    { id: "logout", icon: "logout", name: "Logout" }
-                ]
+                placement: NavigationModel.LeftRail
+                onActivated: (result) => screen.railActivated(result)
             }
 
             ColumnLayout {
@@ -113,32 +97,22 @@ Item {
             RemoteRail {
                 visible: screen.phone
                 Layout.alignment: Qt.AlignVCenter
-                onTriggered: (entry) => screen.railTriggered(entry)
-                entries: [
-                    { id: "admin", icon: "verified_user", name: "Admin" },
-                    { divider: true },
-                    { id: "networkDrive", icon: "add_to_drive", name: "Network Drive", gate: "ns", index: 6 },
-                    { id: "tvShow", icon: "tv", name: "TV Show", gate: "ts", index: 7 },
-                    { id: "vidHub", icon: "live_tv", name: "vidHub", gate: "ms", index: 8 },
-                    { id: "shareQr", icon: "qr_code", name: "Share QR", index: 9 },
-                    { divider: true },
-                    { id: "settings", icon: "settings", name: "Settings", index: 111 }
-                ]
+                placement: NavigationModel.RightRail
+                onActivated: (result) => screen.railActivated(result)
             }
         }
 
         TransportRow {
             visible: !screen.desktop
             Layout.alignment: Qt.AlignHCenter
-            namePrefix: "remote_"
             iconSize: 32
             spacing: 12
             entries: [
-                { command: "prev", icon: "skip_previous", name: "Previous" },
-                { command: "fb", icon: "fast_rewind", name: "Step backward" },
-                { command: "stop", icon: "stop", name: "Stop", color: "red" },
-                { command: "ff", icon: "fast_forward", name: "Step forward" },
-                { command: "nxt", icon: "skip_next", name: "Next" }
+                { action: PlayerController.Previous, objectName: "remote_prev", icon: "skip_previous", name: "Previous" },
+                { action: PlayerController.StepBackward, objectName: "remote_fb", icon: "fast_rewind", name: "Step backward" },
+                { action: PlayerController.Stop, objectName: "remote_stop", icon: "stop", name: "Stop", color: Theme.dangerColor },
+                { action: PlayerController.StepForward, objectName: "remote_ff", icon: "fast_forward", name: "Step forward" },
+                { action: PlayerController.Next, objectName: "remote_nxt", icon: "skip_next", name: "Next" }
             ]
         }
     }

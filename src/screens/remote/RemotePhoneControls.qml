@@ -12,7 +12,7 @@ Column {
         spacing: 16
         TransportButton {
             objectName: "remotePhone_toggleqr"
-            command: "toggleqr"
+            playerAction: PlayerController.ToggleQr
             iconName: "qr_code"
             label: "TV"
             accessibleName: "QR code on the player"
@@ -20,14 +20,14 @@ Column {
         // Its label names the ratio a tap switches to.
         TransportButton {
             objectName: "remotePhone_vratio"
-            command: "vratio"
+            playerAction: PlayerController.Ratio
             iconName: "aspect_ratio"
             label: RemoteControlViewModel.ratioTarget
             accessibleName: "Switch ratio to " + RemoteControlViewModel.ratioTarget
         }
         TransportButton {
             objectName: "remotePhone_v_ctrlbar"
-            command: "v_ctrlbar"
+            playerAction: PlayerController.OnScreenControls
             iconName: "trip_origin"
             label: "osd"
             accessibleName: "On-screen controls"
@@ -35,12 +35,11 @@ Column {
     }
     TransportRow {
         anchors.horizontalCenter: parent.horizontalCenter
-        namePrefix: "remotePhone_"
         spacing: 16
         entries: [
-            { command: "achl", icon: "music_note", label: "L", name: "Left channel" },
-            { command: "achs", icon: "music_note", label: "S", name: "Stereo" },
-            { command: "achr", icon: "music_note", label: "R", name: "Right channel" }
+            { action: PlayerController.LeftChannel, objectName: "remotePhone_achl", icon: "music_note", label: "L", name: "Left channel" },
+            { action: PlayerController.Stereo, objectName: "remotePhone_achs", icon: "music_note", label: "S", name: "Stereo" },
+            { action: PlayerController.RightChannel, objectName: "remotePhone_achr", icon: "music_note", label: "R", name: "Right channel" }
         ]
     }
     Row {
@@ -57,14 +56,14 @@ Column {
             visible: RemoteControlViewModel.tvModeShown
             source: "qrc:/assets/images/tvmode.png"
             accessibleName: "TV Mode"
-            onClicked: TabletMainController.selectedMenuIndex = 123
+            onClicked: TabletMainController.selectedMenuIndex = ScreenTable.WebView
         }
         ImageButton {
             objectName: "remotePhone_sing"
             visible: RemoteControlViewModel.singShown
             source: "qrc:/assets/images/sing.png"
             accessibleName: "Sing"
-            onClicked: WebsocketController.sendCommandToPlayer(Commands.transport("sing"))
+            onClicked: PlayerController.transport(PlayerController.Sing)
         }
     }
 }

@@ -2,39 +2,52 @@ import QtQuick
 import QtQuick.Controls
 import Tuneloft
 
-// A phone's column of shortcut buttons. Entries are { id, icon, name, ... } or
-// { divider: true }; a press hands the entry to triggered.
+// A phone's column of shortcut buttons to other screens, from the screen table. A button
+// whose feature the player has switched off stays inactive; activated reports what a tap did.
 Column {
     id: rail
-    property var entries: []
-    signal triggered(var entry)
+    property alias placement: entries.placement
+    signal activated(int result)
     spacing: 4
 
-    Repeater {
-        model: rail.entries
-        Item {
-            id: slot
-            required property var modelData
-            readonly property bool divider: modelData.divider === true
-            width: 44
-            height: divider ? 9 : button.implicitHeight
+    NavigationModel {
+        id: entries
+        placement: NavigationModel.LeftRail
+    }
 
-            Rectangle {
-                visible: slot.divider
-                anchors.centerIn: parent
-                width: 28
-                height: 1
-                color: "grey"
+    Repeater {
+        model: entries
+        Column {
+            id: slot
+            spacing: 4
+            required property int index
+            required property string entryId
+            required property string glyph
+            required property string label
+            required property bool dividerBefore
+            required property bool open
+            required property bool adminGate
+
+            Item {
+                visible: slot.dividerBefore
+                width: 44
+                height: 9
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 28
+                    height: 1
+                    color: Theme.mutedColor
+                }
             }
             IconButton {
-                id: button
-                visible: !slot.divider
-                anchors.fill: parent
-                objectName: slot.divider ? "" : "rail_" + slot.modelData.id
-                iconName: slot.divider ? "" : slot.modelData.icon
+                objectName: "rail_" + slot.entryId
+                width: 44
+                iconName: slot.glyph
                 iconSize: 26
-                accessibleName: slot.divider ? "" : slot.modelData.name
-                onClicked: rail.triggered(slot.modelData)
+                accessibleName: slot.label
+                // The admin button stays bright: it explains why it does nothing.
+                opacity: slot.open || slot.adminGate ? 1 : 0.45
+                onClicked: rail.activated(entries.activate(slot.index))
             }
         }
     }

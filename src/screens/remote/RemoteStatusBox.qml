@@ -5,12 +5,12 @@ import Tuneloft
 // Repeat mode, picture ratio and audio track/channel as the player reports them.
 Rectangle {
     id: box
-    property color themeColor: MyStorageController.settings.themeColor
+    property color themeColor: Theme.primary
 
     implicitHeight: column.implicitHeight + 16
     radius: 8
-    color: Qt.rgba(0, 0, 0, 0.4)
-    border.color: Qt.rgba(box.themeColor.r, box.themeColor.g, box.themeColor.b, 0.5)
+    color: Theme.panelShade
+    border.color: Theme.withAlpha(box.themeColor, 0.5)
 
     Column {
         id: column

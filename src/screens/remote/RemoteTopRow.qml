@@ -15,7 +15,7 @@ RowLayout {
         iconName: "search"
         iconSize: 30
         accessibleName: "Search"
-        onClicked: TabletMainController.selectedMenuIndex = 1101
+        onClicked: TabletMainController.selectedMenuIndex = ScreenTable.Library
     }
     IconButton {
         id: powerButton
@@ -23,7 +23,7 @@ RowLayout {
         Layout.fillWidth: true
         iconName: "power_settings_new"
         iconSize: 30
-        color: "red"
+        color: Theme.dangerColor
         accessibleName: "Power off"
         // A box rounded at the bottom only: its top corners are clipped away.
         background: Item {
@@ -34,9 +34,9 @@ RowLayout {
                 width: 56
                 height: parent.height + radius
                 radius: 16
-                color: Qt.rgba(1, 1, 1, 0.10)
+                color: Theme.raisedTint
                 border.width: 1
-                border.color: powerButton.visualFocus ? "red" : Qt.rgba(1, 0, 0, 0.3)
+                border.color: powerButton.visualFocus ? Theme.dangerColor : Theme.withAlpha(Theme.dangerColor, 0.3)
             }
         }
         onClicked: row.powerRequested()

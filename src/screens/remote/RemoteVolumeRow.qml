@@ -12,7 +12,7 @@ Row {
         visible: !row.phone
         objectName: "remote_toggleqr"
         anchors.verticalCenter: parent.verticalCenter
-        command: "toggleqr"
+        playerAction: PlayerController.ToggleQr
         iconName: "qr_code"
         label: "TV"
         accessibleName: "QR code on the player"
@@ -20,7 +20,7 @@ Row {
     TransportButton {
         objectName: "remote_vol_minus"
         anchors.verticalCenter: parent.verticalCenter
-        command: "vol_minus"
+        playerAction: PlayerController.VolumeDown
         iconName: "volume_down"
         iconSize: 32
         accessibleName: "Volume down"
@@ -32,7 +32,7 @@ Row {
     TransportButton {
         objectName: "remote_vol_plus"
         anchors.verticalCenter: parent.verticalCenter
-        command: "vol_plus"
+        playerAction: PlayerController.VolumeUp
         iconName: "volume_up"
         iconSize: 32
         accessibleName: "Volume up"
@@ -41,7 +41,7 @@ Row {
         visible: !row.phone
         objectName: "remote_vratio"
         anchors.verticalCenter: parent.verticalCenter
-        command: "vratio"
+        playerAction: PlayerController.Ratio
         iconName: "aspect_ratio"
         label: RemoteControlViewModel.ratioTarget
         accessibleName: "Switch ratio to " + RemoteControlViewModel.ratioTarget

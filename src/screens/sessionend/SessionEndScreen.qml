@@ -7,7 +7,6 @@ import Tuneloft
 Item {
     id: screen
     objectName: "sessionEndScreen"
-    readonly property color themeColor: MyStorageController.settings.themeColor
 
     ScreenBackground { anchors.fill: parent }
 
@@ -18,25 +17,17 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: MyStorageController.sessionMessageField
-        color: screen.themeColor
+        color: Theme.primary
         font.pixelSize: 40
         font.bold: true
     }
 
-    Row {
+    PoweredBy {
         objectName: "poweredBy"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: Theme.spacingLarge
         anchors.horizontalCenter: parent.horizontalCenter
-        Label { text: "Powered by "; anchors.verticalCenter: parent.verticalCenter }
-        Image {
-            width: 24
-            height: 24
-            source: "qrc:/assets/images/logo.png"
-            sourceSize.width: 48
-            sourceSize.height: 48
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Label { text: " tuneloft "; color: screen.themeColor; anchors.verticalCenter: parent.verticalCenter }
+        logoSourceSize.width: 2 * Theme.poweredByLogoSize
+        logoSourceSize.height: 2 * Theme.poweredByLogoSize
     }
 }

@@ -11,14 +11,15 @@ Page {
     id: screen
     objectName: "qrScanScreen"
     background: ScreenBackground {}
-    header: BackTitleBar { title: "QR Scan"; backIndex: 10 }
+    header: BackTitleBar { title: "QR Scan"; backIndex: ScreenTable.Login }
 
     readonly property bool hasCamera: devices.videoInputs.length > 0
     // Made only where a camera exists: the media backend complains loudly about a camera
-    // object without a device.
-    readonly property Camera camera: cameraLoader.item ? cameraLoader.item.camera : null
-    readonly property string facing: !camera || camera.cameraDevice.isNull ? "loading"
-                                   : camera.cameraDevice.position === CameraDevice.FrontFace ? "front" : "back"
+    // object without a device. (The linter types Loader.item as a plain QObject, and does not
+    // know the enums of the CameraDevice value type.)
+    readonly property Camera camera: cameraLoader.item ? cameraLoader.item.camera : null // qmllint disable type
+    readonly property string facing: !camera ? "loading"
+                                   : camera.cameraDevice.position === CameraDevice.FrontFace ? "front" : "back" // qmllint disable unqualified
     readonly property string flashState: camera && camera.flashMode === Camera.FlashOn ? "on"
                                        : camera && camera.flashMode === Camera.FlashAuto ? "auto" : "off"
     property string notice
@@ -29,8 +30,9 @@ Page {
             screen.notice = qsTr("Not a server code: %1").arg(text)
             return
         }
-        TabletMainController.setNewServerFields(server.serverIP, server.serverIP, server.serverPort)
-        TabletMainController.selectedMenuIndex = 101
+        // A map's keys are unknown to the linter.
+        TabletMainController.setNewServerFields(server.serverIP, server.serverIP, server.serverPort) // qmllint disable type
+        TabletMainController.selectedMenuIndex = ScreenTable.NewServer
     }
 
     MediaDevices { id: devices }
@@ -42,7 +44,8 @@ Page {
             property alias camera: cam
             CaptureSession {
                 camera: Camera { id: cam; active: true }
-                videoOutput: preview
+                // The 6.4 linter does not see the file's ids from inside an inline component.
+                videoOutput: preview // qmllint disable unqualified
             }
         }
     }
@@ -81,9 +84,9 @@ Page {
                 wrapMode: Text.Wrap
                 text: screen.notice !== "" ? screen.notice
                                            : qsTr("No camera found on this device. Open a picture of the code instead.")
-                color: "white"
+                color: Theme.textColor
                 style: Text.Outline
-                styleColor: "black"
+                styleColor: Theme.shadow
             }
         }
 
@@ -91,8 +94,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: 1
-            Layout.margins: 4
-            spacing: 4
+            Layout.margins: Theme.spacingSmall
+            spacing: Theme.spacingSmall
 
             Label {
                 Layout.alignment: Qt.AlignHCenter

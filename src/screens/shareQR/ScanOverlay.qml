@@ -1,10 +1,11 @@
 import QtQuick
+import Tuneloft
 
 // Darkens the camera picture around a square cut-out and draws its rounded corner marks.
 Item {
     id: overlay
     property real cutOut: 300
-    property color markColor: "white"
+    property color markColor: Theme.textColor
     readonly property rect window: Qt.rect((width - cutOut) / 2, (height - cutOut) / 2, cutOut, cutOut)
 
     Canvas {
@@ -15,7 +16,7 @@ Item {
             const r = 10, len = 30
             const w = overlay.window
             ctx.reset()
-            ctx.fillStyle = Qt.rgba(0, 0, 0, 0.5)
+            ctx.fillStyle = Theme.scrimColor
             ctx.fillRect(0, 0, width, height)
             ctx.clearRect(w.x, w.y, w.width, w.height)
             ctx.strokeStyle = overlay.markColor

@@ -7,19 +7,19 @@ Page {
     id: screen
     objectName: "shareQRScreen"
     background: Rectangle {
-        color: "#1F1E1E"
+        color: Theme.pageColor
         ScreenBackground { anchors.fill: parent }
     }
     header: BackTitleBar {
         title: "Share QR"
         showBack: Responsive.isMobile(screen.width)
-        backIndex: 0
+        backIndex: ScreenTable.RemoteControl
     }
 
     Pane {
         anchors.centerIn: parent
         padding: 12
-        background: Rectangle { color: "white"; radius: 4 }
+        background: Rectangle { color: Theme.cardColor; radius: 4 }
         QrCode {
             id: code
             objectName: "shareQrCode"

@@ -8,15 +8,11 @@ Item {
     objectName: "splashScreen"
     property real logoOpacity: 1
 
-    Image {
-        anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
-        source: Responsive.isMobile(splash.width) ? "qrc:/assets/images/bgp.jpg" : "qrc:/assets/images/bgl.jpg"
-    }
+    ScreenBackground { anchors.fill: parent }
 
     Column {
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.spacing
         Item {
             width: 200
             height: 200
@@ -25,7 +21,7 @@ Item {
                 anchors.centerIn: parent
                 width: 200
                 fillMode: Image.PreserveAspectFit
-                source: "qrc:/assets/images/logo.png"
+                source: Theme.logo
                 opacity: splash.logoOpacity
                 Behavior on opacity { NumberAnimation { duration: 2000 } }
             }
@@ -33,27 +29,25 @@ Item {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "tuneloft nova remote"
-            color: "#00BCD4"
-            font.pixelSize: 16
+            color: Theme.brand
+            font.pixelSize: Theme.titleFontSize
             font.bold: true
         }
         Label {
+            objectName: "splashVersion"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "version: 2.8.0"
-            color: Qt.rgba(1, 1, 1, 0.54)
+            text: "version: " + AppInfo.version
+            color: Theme.faintTextColor
             font.pixelSize: 10
             font.bold: true
         }
     }
 
-    Row {
+    PoweredBy {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: Theme.spacingMedium
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 0
-        Label { text: "Powered by "; anchors.verticalCenter: parent.verticalCenter }
-        Image { width: 24; height: 24; source: "qrc:/assets/images/logo.png"; fillMode: Image.PreserveAspectFit }
-        Label { text: " tuneloft "; color: "#00BCD4"; anchors.verticalCenter: parent.verticalCenter }
+        nameColor: Theme.brand
     }
 
     // Timers die with the screen, so nothing fires after it has been replaced.

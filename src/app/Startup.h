@@ -1,0 +1,31 @@
+#pragma once
+
+#include "storage/CredentialStore.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace tuneloft {
+
+class Registry;
+
+struct StartupOptions
+{
+    // Where the store lives; empty: the platform's application data location.
+    QString dataDirectory;
+    CredentialStore::Backend credentials = CredentialStore::Backend::Automatic;
+};
+
+// The Quick style and the icon font; before the first QML engine is made.
+void prepareQuick();
+
+// The start-up of the remote, shared by the host, the tests and the tools. Makes `registry`
+// the current one, registers every controller and makes the first ones in order: the window's
+// life cycle, the screen selection (loading the store may select a screen), the store, the
+// routes. Then the store loads; once every stored value is in memory the connection to the
+// last server starts and `ready` runs (the host loads the root QML there).
+// Returns at once: loading finishes in the event loop.
+void startUp(Registry &registry, const StartupOptions &options, std::function<void()> ready);
+
+} // namespace tuneloft

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Registry.h"
+#include "models/PagedListModel.h"
+#include "models/RecordListModel.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+// What the player offers to browse, as it last sent it: its video and audio libraries, the
+// page of library items asked for last, the favourites, and the saved playlist collections
+// with the items of the one opened. Nothing here is persisted.
+class LibraryContentController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(LibraryContentController)
+
+    // Library entries: [id, name, type text, ...].
+    Q_PROPERTY(tuneloft::RecordListModel *videoLibraries READ videoLibraries CONSTANT)
+    Q_PROPERTY(tuneloft::RecordListModel *audioLibraries READ audioLibraries CONSTANT)
+    // Library items by position; see RecordSchema::mediaItem.
+    Q_PROPERTY(tuneloft::PagedListModel *libraryPage READ libraryPage CONSTANT)
+    Q_PROPERTY(tuneloft::PagedListModel *favorites READ favorites CONSTANT)
+    // Maps whose "filename" names the collection.
+    Q_PROPERTY(tuneloft::RecordListModel *playlistCollections READ playlistCollections CONSTANT)
+    // [title, location] of each item of the collection opened last.
+    Q_PROPERTY(tuneloft::RecordListModel *collectionItems READ collectionItems CONSTANT)
+
+public:
+    explicit LibraryContentController(QObject *parent);
+
+    RecordListModel *videoLibraries() const { return m_videoLibraries; }
+    RecordListModel *audioLibraries() const { return m_audioLibraries; }
+    PagedListModel *libraryPage() const { return m_libraryPage; }
+    PagedListModel *favorites() const { return m_favorites; }
+    RecordListModel *playlistCollections() const { return m_playlistCollections; }
+    RecordListModel *collectionItems() const { return m_collectionItems; }
+
+    void setLibraries(const QVariantList &video, const QVariantList &audio);
+    void setLibraryPage(const ListPage &page);
+    void setFavorites(const QVariantList &items);
+    void setPlaylistCollections(const QVariantList &collections);
+    void setCollectionItems(const QVariantList &items);
+
+private:
+    RecordListModel *m_videoLibraries;
+    RecordListModel *m_audioLibraries;
+    PagedListModel *m_libraryPage;
+    PagedListModel *m_favorites;
+    RecordListModel *m_playlistCollections;
+    RecordListModel *m_collectionItems;
+};
+
+} // namespace tuneloft

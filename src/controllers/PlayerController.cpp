@@ -1,0 +1,52 @@
+#include "controllers/PlayerController.h"
+
+#include "controllers/MyStorageController.h"
+#include "controllers/WebsocketController.h"
+#include "protocol/Commands.h"
+
+namespace tuneloft {
+
+PlayerController::PlayerController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QStringList PlayerController::commandTexts(Action action)
+{
+    using protocol::Transport;
+    if (action == Replay)
+        return {protocol::transport(Transport::Stop), protocol::transport(Transport::Play)};
+    // The actions before Replay are the player's buttons, in the same order.
+    static_assert(int(Replay) == protocol::kTransportCount);
+    if (action < 0 || action >= Replay)
+        return {};
+    return {protocol::transport(Transport(int(action)))};
+}
+
+bool PlayerController::send(const QString &text)
+{
+    auto *ws = Registry::instance().find<WebsocketController>();
+    return ws && ws->sendCommandToPlayer(text);
+}
+
+bool PlayerController::transport(Action action)
+{
+    const QStringList texts = commandTexts(action);
+    bool sent = !texts.isEmpty();
+    for (const QString &text : texts)
+        sent = send(text) && sent;
+    return sent;
+}
+
+bool PlayerController::audioTrack(int track)
+{
+    return send(protocol::audioTrack(track));
+}
+
+bool PlayerController::powerOff()
+{
+    auto *storage = Registry::instance().find<MyStorageController>();
+    return send(protocol::powerOff(storage ? storage->settings().adminkey : QString()));
+}
+
+} // namespace tuneloft

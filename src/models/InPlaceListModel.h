@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+#include <algorithm>
+
+namespace tuneloft {
+
+// A list model that is handed whole new lists (the player always sends a list in full) but
+// tells its views only what changed, so that a view keeps its delegates and scroll position.
+class InPlaceListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int count() const { return rowCount(); }
+
+signals:
+    void countChanged();
+
+protected:
+    // Moves `rows` to `next`. Rows are paired by identity from both ends (sameRow); what is
+    // left in the middle is paired by position, and the surplus is removed or inserted there.
+    // Paired rows that differ get one dataChanged with the roles changedRoles names (empty:
+    // equal); consecutive rows with the same roles share one signal.
+    template <class Row, class SameRow, class ChangedRoles>
+    void replaceRows(QList<Row> &rows, const QList<Row> &next, SameRow sameRow, ChangedRoles changedRoles)
+    {
+        const qsizetype oldCount = rows.size();
+        const qsizetype newCount = next.size();
+        const qsizetype shorter = std::min(oldCount, newCount);
+        qsizetype head = 0;
+        while (head < shorter && sameRow(rows.at(head), next.at(head)))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && sameRow(rows.at(oldCount - 1 - tail), next.at(newCount - 1 - tail)))
+            ++tail;
+        const qsizetype oldMiddle = oldCount - head - tail;
+        const qsizetype newMiddle = newCount - head - tail;
+        const qsizetype edge = head + std::min(oldMiddle, newMiddle);
+
+        if (oldMiddle > newMiddle) {
+            beginRemoveRows({}, int(edge), int(edge + oldMiddle - newMiddle - 1));
+            rows.remove(edge, oldMiddle - newMiddle);
+            endRemoveRows();
+        } else if (newMiddle > oldMiddle) {
+            beginInsertRows({}, int(edge), int(edge + newMiddle - oldMiddle - 1));
+            QList<Row> merged;
+            merged.reserve(newCount);
+            merged.append(rows.first(edge));
+            merged.append(next.sliced(edge, newMiddle - oldMiddle));
+            merged.append(rows.sliced(edge));
+            rows = std::move(merged);
+            endInsertRows();
+        }
+
+        qsizetype runStart = -1;
+        QList<int> runRoles;
+        const auto flush = [&](qsizetype end) {
+            if (runStart >= 0)
+                emit dataChanged(index(int(runStart)), index(int(end - 1)), runRoles);
+            runStart = -1;
+        };
+        for (qsizetype i = 0; i < newCount; ++i) {
+            QList<int> roles = changedRoles(rows.at(i), next.at(i));
+            if (roles.isEmpty() || roles != runRoles)
+                flush(i);
+            if (roles.isEmpty())
+                continue;
+            rows[i] = next.at(i);
+            if (runStart < 0) {
+                runStart = i;
+                runRoles = std::move(roles);
+            }
+        }
+        flush(newCount);
+
+        if (oldCount != newCount)
+            emit countChanged();
+    }
+};
+
+} // namespace tuneloft

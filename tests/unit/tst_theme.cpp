@@ -1,0 +1,135 @@
+// The theme: the user's colour as seen by C++ and QML, and the background picture by width.
+#include "controllers/MyStorageController.h"
+#include "core/Registry.h"
+#include "core/Theme.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tuneloft;
+
+class TestTheme : public QObject
+{
+    Q_OBJECT
+
+    MyStorageController *registerStorage()
+    {
+        auto *storage = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
+        m_registry->put(storage);
+        return storage;
+    }
+
+    static void setColour(MyStorageController *storage, quint32 argb)
+    {
+        Settings s = storage->settings();
+        s.primarythemecolor = argb;
+        storage->setSettings(s);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_registry = std::make_unique<Registry>();
+        Registry::setInstance(m_registry.get());
+    }
+    void cleanup()
+    {
+        m_registry.reset();
+        Registry::setInstance(nullptr);
+        m_dir.reset();
+    }
+
+    // primary follows the stored colour and notifies only when the colour itself changes,
+    // not on every settings write.
+    void primaryFollowsTheSettings()
+    {
+        MyStorageController *storage = registerStorage();
+        Theme theme;
+        QSignalSpy changed(&theme, &Theme::primaryChanged);
+        QCOMPARE(theme.primary(), QColor(0x00, 0xBC, 0xD4)); // the settings' default is the brand cyan
+        QCOMPARE(theme.primary(), Theme::brand());
+
+        setColour(storage, 0xFFFF5722);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(theme.primary(), QColor(0xFF, 0x57, 0x22));
+
+        Settings s = storage->settings();
+        s.sorting = s.sorting == QStringLiteral("ZA") ? QStringLiteral("AZ") : QStringLiteral("ZA");
+        storage->setSettings(s);
+        storage->notifySettings();
+        QCOMPARE(changed.count(), 1);
+
+        setColour(storage, 0xFF00BCD4);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(theme.primary(), Theme::brand());
+    }
+
+    // A theme made before the store is registered shows the brand colour and follows the store
+    // from the first read after it appears.
+    void primaryFindsALateStore()
+    {
+        Theme theme;
+        QCOMPARE(theme.primary(), Theme::brand());
+        MyStorageController *storage = registerStorage();
+        setColour(storage, 0xFF4CAF50);
+        QCOMPARE(theme.primary(), QColor(0x4C, 0xAF, 0x50));
+        QSignalSpy changed(&theme, &Theme::primaryChanged);
+        setColour(storage, 0xFF9C27B0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(theme.primary(), QColor(0x9C, 0x27, 0xB0));
+    }
+
+    // A QML binding to Theme.primary sees a colour chosen after the binding was made.
+    void qmlBindingFollowsTheColour()
+    {
+        MyStorageController *storage = registerStorage();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tuneloft\n"
+                          "QtObject { property color c: Theme.primary; property int bar: Theme.barHeight }",
+                          QUrl());
+        std::unique_ptr<QObject> obj(component.create());
+        QVERIFY2(obj, qPrintable(component.errorString()));
+        QCOMPARE(obj->property("c").value<QColor>(), Theme::brand());
+        QCOMPARE(obj->property("bar").toInt(), 60);
+        setColour(storage, 0xFFE91E63);
+        QCOMPARE(obj->property("c").value<QColor>(), QColor(0xE9, 0x1E, 0x63));
+    }
+
+    void backgroundByWidth_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QString>("picture");
+        const QString portrait = QStringLiteral("qrc:/assets/images/bgp.jpg");
+        const QString landscape = QStringLiteral("qrc:/assets/images/bgl.jpg");
+        QTest::newRow("zero") << 0.0 << portrait;
+        QTest::newRow("phone") << 400.0 << portrait;
+        QTest::newRow("just under tablet") << 649.5 << portrait;
+        QTest::newRow("tablet") << 650.0 << landscape;
+        QTest::newRow("desktop") << 1400.0 << landscape;
+    }
+    void backgroundByWidth()
+    {
+        QFETCH(double, width);
+        QFETCH(QString, picture);
+        const QUrl url = Theme().background(width);
+        QCOMPARE(url.toString(), picture);
+        QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(picture));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Registry> m_registry;
+};
+
+QTEST_MAIN(TestTheme)
+
+#include "tst_theme.moc"
