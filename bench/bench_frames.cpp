@@ -1,10 +1,7 @@
 // Frame decoding figures: parsing alone vs parsing and applying to the controllers.
-#include "controllers/MyStorageController.h"
+#include "app/Startup.h"
 #include "controllers/ServerMessageDispatcher.h"
-#include "controllers/TabletMainController.h"
 #include "core/Registry.h"
-#include "domain/bindings/SplashBinding.h"
-#include "routes/Navigator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -71,16 +68,10 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     Registry registry;
-    Registry::setInstance(&registry);
-    registry.put(new TabletMainController(nullptr));
-    auto *storage = new MyStorageController(dir.path(), CredentialStore::Backend::File);
-    registry.put(storage);
-    registry.put(new Navigator(nullptr));
     bool ready = false;
-    storage->initStorage([&ready] { ready = true; });
+    startUp(registry, {dir.path(), CredentialStore::Backend::File}, [&ready] { ready = true; });
     while (!ready)
         QCoreApplication::processEvents();
-    SplashBinding::dependencies(registry);
     ServerMessageDispatcher dispatcher(registry, [] {});
 
     struct Case

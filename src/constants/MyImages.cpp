@@ -8,12 +8,12 @@ const QVariantMap &MyImages::extensionTable()
 {
     static const QVariantMap table = [] {
         QVariantMap t;
-        const QStringList extensions = {
-            QStringLiteral("avi"), QStringLiteral("m4v"), QStringLiteral("mkv"), QStringLiteral("mp3"),
-            QStringLiteral("mp4"), QStringLiteral("mpeg"), QStringLiteral("mpg"), QStringLiteral("vob"),
-            QStringLiteral("wav"), QStringLiteral("webm"), QStringLiteral("m4a"), QStringLiteral("flac"),
-            QStringLiteral("3gp"), QStringLiteral("ogg"), QStringLiteral("dat"), QStringLiteral("wmv"),
-            QStringLiteral("divx")};
+        const QStringList extensions = {QStringLiteral("avi"),  QStringLiteral("m4v"), QStringLiteral("mkv"),
+                                        QStringLiteral("mp3"),  QStringLiteral("mp4"), QStringLiteral("mpeg"),
+                                        QStringLiteral("mpg"),  QStringLiteral("vob"), QStringLiteral("wav"),
+                                        QStringLiteral("webm"), QStringLiteral("m4a"), QStringLiteral("flac"),
+                                        QStringLiteral("3gp"),  QStringLiteral("ogg"), QStringLiteral("dat"),
+                                        QStringLiteral("wmv"),  QStringLiteral("divx")};
         for (const QString &e : extensions)
             t.insert(e, QStringLiteral("assets/images/") + e + QStringLiteral(".png"));
         return t;

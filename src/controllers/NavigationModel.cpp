@@ -12,12 +12,11 @@
 namespace tuneloft {
 
 NavigationModel::NavigationModel(QObject *parent)
-    : NavigationModel(Menu, Registry::instance().find<TabletMainController>(),
-                      Registry::instance().find<ServerDataController>(),
-                      Registry::instance().isRegistered<MyStorageController>()
-                          ? Registry::instance().find<MyStorageController>()
-                          : nullptr,
-                      parent)
+    : NavigationModel(
+        Menu, Registry::instance().find<TabletMainController>(), Registry::instance().find<ServerDataController>(),
+        Registry::instance().isRegistered<MyStorageController>() ? Registry::instance().find<MyStorageController>()
+                                                                 : nullptr,
+        parent)
 {
 }
 
@@ -195,11 +194,11 @@ QVariant NavigationModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> NavigationModel::roleNames() const
 {
-    return {{MenuIndexRole, "menuIndex"},         {LabelRole, "label"},
-            {GlyphRole, "glyph"},                 {PictureRole, "picture"},
-            {GlyphColorRole, "glyphColor"},       {DividerBeforeRole, "dividerBefore"},
-            {LogoutRole, "logout"},               {OpenRole, "open"},
-            {AdminGateRole, "adminGate"},         {EntryIdRole, "entryId"}};
+    return {{MenuIndexRole, "menuIndex"},   {LabelRole, "label"},
+            {GlyphRole, "glyph"},           {PictureRole, "picture"},
+            {GlyphColorRole, "glyphColor"}, {DividerBeforeRole, "dividerBefore"},
+            {LogoutRole, "logout"},         {OpenRole, "open"},
+            {AdminGateRole, "adminGate"},   {EntryIdRole, "entryId"}};
 }
 
 NavigationModel::Activation NavigationModel::activate(int row)

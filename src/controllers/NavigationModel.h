@@ -37,7 +37,7 @@ public:
         GlyphColorRole, // "" when the icon follows the highlight
         DividerBeforeRole,
         LogoutRole,
-        OpenRole,    // the gate lets the user in
+        OpenRole,      // the gate lets the user in
         AdminGateRole, // a closed gate here means "not an admin", which the screen explains
         EntryIdRole,
     };
@@ -63,7 +63,7 @@ public:
     // owns the connection.
     Q_INVOKABLE tuneloft::NavigationModel::Activation activate(int row);
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
 signals:

@@ -16,7 +16,8 @@ class PlaylisCollectionDetailController : public QObject
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(PlaylisCollectionDetailController)
 
-    Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName WRITE setSelectedCollectionName NOTIFY selectedCollectionNameChanged)
+    Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName WRITE setSelectedCollectionName NOTIFY
+                   selectedCollectionNameChanged)
 
 public:
     explicit PlaylisCollectionDetailController(QObject *parent);

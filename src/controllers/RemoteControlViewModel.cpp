@@ -17,8 +17,7 @@ RemoteControlViewModel::RemoteControlViewModel(QObject *parent)
 {
 }
 
-RemoteControlViewModel::RemoteControlViewModel(ServerDataController *data, TabletMainController *nav,
-                                               QObject *parent)
+RemoteControlViewModel::RemoteControlViewModel(ServerDataController *data, TabletMainController *nav, QObject *parent)
     : QObject(parent)
     , m_data(data)
     , m_nav(nav)
@@ -31,10 +30,10 @@ void RemoteControlViewModel::watch()
     if (!m_data)
         return;
     using S = ServerDataController;
-    for (auto signal : {&S::playStateChanged, &S::positionChanged, &S::percentChanged, &S::durationChanged,
-                        &S::audioTrackCountChanged, &S::audioChannelChanged, &S::currentAudioTrackChanged,
-                        &S::volumeChanged, &S::mutedChanged, &S::repeatModeChanged, &S::originalRatioChanged,
-                        &S::featureMapChanged})
+    for (auto signal :
+         {&S::playStateChanged, &S::positionChanged, &S::percentChanged, &S::durationChanged,
+          &S::audioTrackCountChanged, &S::audioChannelChanged, &S::currentAudioTrackChanged, &S::volumeChanged,
+          &S::mutedChanged, &S::repeatModeChanged, &S::originalRatioChanged, &S::featureMapChanged})
         connect(m_data, signal, this, &RemoteControlViewModel::changed);
 }
 
@@ -104,7 +103,7 @@ QString RemoteControlViewModel::audioLine() const
     const int track = m_data ? m_data->currentAudioTrack() : 1;
     const QString channel = m_data ? m_data->audioChannel() : QStringLiteral("s");
     return QStringLiteral("Audio: Track ") + QString::number(track) + QStringLiteral(", CH: ") + channel
-        + QLatin1Char(' ');
+           + QLatin1Char(' ');
 }
 
 QString RemoteControlViewModel::ratioTarget() const

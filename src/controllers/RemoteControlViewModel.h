@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Registry.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,6 +20,7 @@ class RemoteControlViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(RemoteControlViewModel)
     // One notifier: every value here is derived from the player state store.
     Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
     Q_PROPERTY(double positionFill READ positionFill NOTIFY changed)
@@ -40,8 +43,8 @@ public:
     // stall the screen.
     static constexpr int kMaxAudioTracks = 64;
     // Takes the controllers from the registry.
-    explicit RemoteControlViewModel(QObject *parent = nullptr);
-    RemoteControlViewModel(ServerDataController *data, TabletMainController *nav, QObject *parent = nullptr);
+    explicit RemoteControlViewModel(QObject *parent);
+    RemoteControlViewModel(ServerDataController *data, TabletMainController *nav, QObject *parent);
 
     QString positionText() const;
     double positionFill() const;

@@ -61,7 +61,8 @@ public:
     QString newServerIP() const { return m_newServerIP; }
     QString newServerPort() const { return m_newServerPort; }
     Q_INVOKABLE void setNewServerFields(const QString &name, const QString &ip, const QString &port);
-    Q_INVOKABLE void setEditServerFields(const QString &id, const QString &name, const QString &ip, const QString &port);
+    Q_INVOKABLE void setEditServerFields(const QString &id, const QString &name, const QString &ip,
+                                         const QString &port);
     QString editServerID() const { return m_editServerID; }
     QString editServerName() const { return m_editServerName; }
     QString editServerIP() const { return m_editServerIP; }

@@ -84,18 +84,16 @@ void WebsocketController::wsConnect()
     deadline->setSingleShot(true);
     socket->setProperty(kAttemptTimer, QVariant::fromValue<QObject *>(deadline));
 
-    connect(deadline, &QTimer::timeout, this, [this, socket] {
-        attemptFailed(socket, QStringLiteral("connection timed out"));
-    });
+    connect(deadline, &QTimer::timeout, this,
+            [this, socket] { attemptFailed(socket, QStringLiteral("connection timed out")); });
     connect(socket, &QWebSocket::connected, this, [this, socket] { attemptSucceeded(socket); });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
-        attemptFailed(socket, socket->errorString());
-    });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket](QAbstractSocket::SocketError) { attemptFailed(socket, socket->errorString()); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
         // The close often comes before the error signal; its text says more.
         const bool hasError = socket->error() != QAbstractSocket::UnknownSocketError;
-        attemptFailed(socket, hasError ? socket->errorString()
-                                       : QStringLiteral("connection closed before it was established"));
+        attemptFailed(socket,
+                      hasError ? socket->errorString() : QStringLiteral("connection closed before it was established"));
     });
 
     if (!url.isValid() || url.host().isEmpty() || url.port() <= 0) {
@@ -161,13 +159,14 @@ void WebsocketController::messageListen(QWebSocket *socket)
         m_dispatcher->dispatch(frame.toUtf8());
         emit frameHandled();
     });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
-        if (socket != m_channel)
-            return;
-        qCWarning(lcWs).noquote() << socket->errorString();
-        qCWarning(lcWs) << "connection error";
-        wsConnectionLosed();
-    });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket](QAbstractSocket::SocketError) {
+                if (socket != m_channel)
+                    return;
+                qCWarning(lcWs).noquote() << socket->errorString();
+                qCWarning(lcWs) << "connection error";
+                wsConnectionLosed();
+            });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
         if (socket != m_channel)
             return;

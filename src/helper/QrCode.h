@@ -37,7 +37,8 @@ signals:
     void marginChanged();
 
 private:
-    struct Matrix {
+    struct Matrix
+    {
         int size = 0;
         QVector<bool> dark;
     };

@@ -13,7 +13,10 @@ namespace {
 class Text
 {
 public:
-    explicit Text(char quote) : m_quote(QLatin1Char(quote)) {}
+    explicit Text(char quote)
+        : m_quote(QLatin1Char(quote))
+    {
+    }
 
     // A fixed piece of the template (always ASCII).
     Text &operator()(const char *piece)
@@ -49,8 +52,14 @@ private:
     bool m_refused = false;
 };
 
-Text single() { return Text('\''); }
-Text dbl() { return Text('"'); }
+Text single()
+{
+    return Text('\'');
+}
+Text dbl()
+{
+    return Text('"');
+}
 
 // {'<key>': '<value>'}: one blank after the colon.
 QString keyed(const char *key, const QString &value)
@@ -92,9 +101,9 @@ QString artistList(const QList<int> &ids)
 QLatin1String transportWord(Transport t)
 {
     static constexpr const char *words[kTransportCount] = {
-        "play",     "stop",     "prev",     "nxt",       "fb",         "ff",       "vol_minus", "vol_plus",
-        "mute",     "achl",     "achs",     "achr",      "vratio",     "toggleqr", "v_ctrlbar", "v_playlist",
-        "nextinfo", "sing",     "shuffle",  "repeat",    "saveplaylist", "clearplaylist"};
+        "play",     "stop", "prev",    "nxt",    "fb",           "ff",           "vol_minus", "vol_plus",
+        "mute",     "achl", "achs",    "achr",   "vratio",       "toggleqr",     "v_ctrlbar", "v_playlist",
+        "nextinfo", "sing", "shuffle", "repeat", "saveplaylist", "clearplaylist"};
     const int i = int(t);
     return i >= 0 && i < kTransportCount ? QLatin1String(words[i]) : QLatin1String();
 }

@@ -86,9 +86,9 @@ struct LibraryQuery
 {
     QString libraryId;
     QString tableName;
-    QString pageSize;     // the setting's text, written bare
-    QString wildcard;     // "start", "contain" or "end"
-    QString order;        // "ASC" or "DESC"
+    QString pageSize; // the setting's text, written bare
+    QString wildcard; // "start", "contain" or "end"
+    QString order;    // "ASC" or "DESC"
     QString search;
     QList<int> artistIds; // library query only: "[4, 17]", "[]" when none
 };
@@ -150,8 +150,8 @@ QString ytPlayNow(const QString &url, const QString &title);
 QString ytAddToNext(const QString &url, const QString &title);
 QString ytAddToList(const QString &url, const QString &title);
 // title is the result's own title; the "[YouTube] " tag is added here.
-QString ytDownload(const QString &url, const QString &title, const QString &duration,
-                   const QString &thumbnailUrl, const QString &adminKey, const QString &userKey);
+QString ytDownload(const QString &url, const QString &title, const QString &duration, const QString &thumbnailUrl,
+                   const QString &adminKey, const QString &userKey);
 QString ytDownloadList(const QString &adminKey);
 // {"ytwsadmindownload":"<url>"}
 QString ytWsAdminDownload(const QString &url);

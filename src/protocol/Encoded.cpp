@@ -151,8 +151,8 @@ QString ytAddToList(const QString &url, const QString &title)
     return command("ytaddtolist", urlTitle(url, title));
 }
 
-QString ytDownload(const QString &url, const QString &title, const QString &duration,
-                   const QString &thumbnailUrl, const QString &adminKey, const QString &userKey)
+QString ytDownload(const QString &url, const QString &title, const QString &duration, const QString &thumbnailUrl,
+                   const QString &adminKey, const QString &userKey)
 {
     Json inner = urlTitle(url, QStringLiteral("[YouTube] ") + title);
     inner["duration"] = str(duration);

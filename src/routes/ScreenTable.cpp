@@ -111,13 +111,15 @@ QList<ScreenRow> ScreenTable::defaultRows()
                      pictureEntry("Home", "qrc:/assets/images/home.png"))
          << withMenu(gated(screen(I::WebView, "WebViewScreen"), G::tvMode()),
                      pictureEntry("TV Mode", "qrc:/assets/images/tvmode.png", true))
-         << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen"), G::onFeature(QStringLiteral("cs"))),
+         << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen"),
+                                    G::onFeature(QStringLiteral("cs"))),
                               glyphEntry("Collections", "bookmarks", "#8BC34A")),
                      rail(L, 0, "collections", "bookmarks", "Collections"))
          << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen"), glyphEntry("Equalizer", "equalizer")),
                      rail(L, 2, "equalizer", "equalizer", "Equalizer"))
-         << withRail(withMenu(screen(I::Favorite, "FavoriteScreen"), glyphEntry("Favorites", "favorite_border", "#F44336")),
-                     rail(L, 1, "favorites", "favorite_border", "Favorites", true))
+         << withRail(
+                withMenu(screen(I::Favorite, "FavoriteScreen"), glyphEntry("Favorites", "favorite_border", "#F44336")),
+                rail(L, 1, "favorites", "favorite_border", "Favorites", true))
          << withRail(withMenu(screen(I::Emoji, "EmojiScreen"),
                               glyphEntry("Emoji & Text", "sentiment_satisfied_alt", "#FFEB3B")),
                      rail(L, 3, "emoji", "emoji_emotions", "Emoji & Text"))
@@ -179,13 +181,15 @@ ScreenTable::ScreenTable(QObject *parent)
 
 const ScreenRow *ScreenTable::row(int index) const
 {
-    const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(), [index](const ScreenRow &r) { return r.index == index; });
+    const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                 [index](const ScreenRow &r) { return r.index == index; });
     return it == m_rows.cend() ? nullptr : &*it;
 }
 
 void ScreenTable::addScreen(const ScreenRow &row)
 {
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(), [&row](const ScreenRow &r) { return r.index == row.index; });
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [&row](const ScreenRow &r) { return r.index == row.index; });
     if (it != m_rows.end())
         *it = row;
     else

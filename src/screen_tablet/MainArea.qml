@@ -14,7 +14,7 @@ Item {
     function rebuild() {
         const source = TabletMainController.selectedScreenSource
         loader.source = ""
-        if (source.toString() === "")
+        if (String(source) === "")
             loader.setSource("qrc:/Tuneloft/widgets/PlaceholderScreen.qml",
                              { name: TabletMainController.selectedScreenName })
         else

@@ -68,8 +68,8 @@ bool KeyValueStore::open()
         m_doc = std::move(doc);
         return true;
     }
-    const QString aside = filePath() + QStringLiteral(".corrupt-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString aside = filePath() + QStringLiteral(".corrupt-")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFile::rename(filePath(), aside)) {
         qCWarning(lcStore) << "the store was not a JSON object; moved it aside to" << aside << "and started empty";
     } else {
@@ -93,7 +93,8 @@ void KeyValueStore::write(const char *key, Json value, std::function<void(bool)>
     if (!m_writable) {
         reportWriteResult(false, QStringLiteral("the store file is kept read-only this session"));
         if (done)
-            QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [done] { done(false); }, Qt::QueuedConnection);
         return;
     }
     const QByteArray bytes = QByteArray::fromStdString(m_doc.dump(2)) + '\n';

@@ -120,7 +120,9 @@ private:
     void fallBack(const QString &why)
     {
         m_useKeychain = false;
-        qCInfo(lcSecrets).noquote() << QStringLiteral("no keychain available (") + why + QStringLiteral("); secrets are kept in") << m_file.filePath();
+        qCInfo(lcSecrets).noquote() << QStringLiteral("no keychain available (") + why
+                                           + QStringLiteral("); secrets are kept in")
+                                    << m_file.filePath();
     }
 
     FileCredentialStore m_file;

@@ -11,8 +11,13 @@ namespace {
 
 LibraryQuery query(const QString &search = {}, QList<int> ids = {})
 {
-    return {QStringLiteral("3"), QStringLiteral("video"), QStringLiteral("6"),
-            QStringLiteral("contain"), QStringLiteral("ASC"), search, ids};
+    return {QStringLiteral("3"),
+            QStringLiteral("video"),
+            QStringLiteral("6"),
+            QStringLiteral("contain"),
+            QStringLiteral("ASC"),
+            search,
+            ids};
 }
 
 QVariantList pairOf(const QString &a, const QString &b)
@@ -44,10 +49,10 @@ void TestCommands::texts_data()
     const char *refused = nullptr;
 
     // Transport: every cmd value goes through the same template.
-    const char *cmds[] = {"play",     "stop",       "prev",     "nxt",    "fb",          "ff",
-                          "vol_minus", "vol_plus",  "mute",     "achl",   "achs",        "achr",
-                          "vratio",   "toggleqr",   "v_ctrlbar", "v_playlist", "nextinfo", "sing",
-                          "shuffle",  "repeat",     "saveplaylist", "clearplaylist"};
+    const char *cmds[] = {"play",      "stop",     "prev",         "nxt",          "fb",       "ff",
+                          "vol_minus", "vol_plus", "mute",         "achl",         "achs",     "achr",
+                          "vratio",    "toggleqr", "v_ctrlbar",    "v_playlist",   "nextinfo", "sing",
+                          "shuffle",   "repeat",   "saveplaylist", "clearplaylist"};
     for (const char *c : cmds) {
         const QByteArray expected = "{'send':{'cmd':'" + QByteArray(c) + "'}}";
         QTest::newRow(c) << transport(QString::fromLatin1(c)) << QString::fromLatin1(expected);
@@ -126,7 +131,8 @@ void TestCommands::texts_data()
 
     // TV channels.
     row("gettvshowitems", getTvShowItems("list1", "News", ""), R"({'gettvshowitems':['list1','News', '' ]})");
-    row("gettvshowitems search", getTvShowItems("list1", "News", "bbc"), R"({'gettvshowitems':['list1','News', 'bbc' ]})");
+    row("gettvshowitems search", getTvShowItems("list1", "News", "bbc"),
+        R"({'gettvshowitems':['list1','News', 'bbc' ]})");
     row("gettvshowitems quote", getTvShowItems("list1", "Kids'", ""), refused);
 
     // Online video: text in single quotes, key in double quotes.
@@ -136,7 +142,8 @@ void TestCommands::texts_data()
     row("getytdata text quote", getYtData("it's", "k"), refused);
     row("getytdata key dquote", getYtData("a", "k\""), refused);
     row("ytplaynow", ytPlayNow("https://v/1", "T \"x\""), R"({"ytplaynow":{"url":"https://v/1","title":"T \"x\""}})");
-    row("ytaddtonext", ytAddToNext("/d/f.mp4", "[Download] T"), R"({"ytaddtonext":{"url":"/d/f.mp4","title":"[Download] T"}})");
+    row("ytaddtonext", ytAddToNext("/d/f.mp4", "[Download] T"),
+        R"({"ytaddtonext":{"url":"/d/f.mp4","title":"[Download] T"}})");
     row("ytaddtolist", ytAddToList("u", "t"), R"({"ytaddtolist":{"url":"u","title":"t"}})");
     row("ytdownload", ytDownload("u", "Tune", "3:05", "p.jpg", "ak", "uk"),
         R"({"ytdownload":{"url":"u","title":"[YouTube] Tune","duration":"3:05","thumbnail_url":"p.jpg","adminkey":"ak","userkey":"uk"}})");
@@ -161,13 +168,17 @@ void TestCommands::texts_data()
     // Admin.
     row("sessiononend on", sessionOnEnd(false), R"({'sessiononend':'on'})");
     row("sessiononend end", sessionOnEnd(true), R"({'sessiononend':'end'})");
-    row("sessiontimeronoff", sessionTimerOnOff(true, "ak"), R"({'sessiontimeronoff': {'onoff': 'true', 'adminkey': 'ak'} })");
-    row("sessiontimeronoff off", sessionTimerOnOff(false, "ak"), R"({'sessiontimeronoff': {'onoff': 'false', 'adminkey': 'ak'} })");
+    row("sessiontimeronoff", sessionTimerOnOff(true, "ak"),
+        R"({'sessiontimeronoff': {'onoff': 'true', 'adminkey': 'ak'} })");
+    row("sessiontimeronoff off", sessionTimerOnOff(false, "ak"),
+        R"({'sessiontimeronoff': {'onoff': 'false', 'adminkey': 'ak'} })");
     row("sessionplus", sessionPlus(2, 30, "ak"), R"({'sessionplus': {'time': [2, 30], 'adminkey': 'ak'} })");
-    row("showhidesessiontime", showHideSessionTime(false, "ak"), R"({'showhidesessiontime':{'adminkey': 'ak', 'showhide': 'false'}})");
+    row("showhidesessiontime", showHideSessionTime(false, "ak"),
+        R"({'showhidesessiontime':{'adminkey': 'ak', 'showhide': 'false'}})");
     row("flytxtsave", flyTxtSave("ak"), R"({'flytxtsave': 'ak'})");
     row("flytxtchecked", flyTxtChecked(true, "ak", 2), R"({'flytxtchecked': '1', 'adminkey': 'ak', 'index': 2 })");
-    row("flytxtchecked cleared", flyTxtChecked(false, "ak", 0), R"({'flytxtchecked': '0', 'adminkey': 'ak', 'index': 0 })");
+    row("flytxtchecked cleared", flyTxtChecked(false, "ak", 0),
+        R"({'flytxtchecked': '0', 'adminkey': 'ak', 'index': 0 })");
     row("flytxtislive", flyTxtIsLive(true, "ak"), R"({'flytxtislive': '1', 'adminkey': 'ak'})");
     row("flytxtanimation", flyTxtAnimation(false, "ak"), R"({'flytxtanimation': '0', 'adminkey': 'ak'})");
     row("flytxtrcolor", flyTxtRColor(true, "ak"), R"({'flytxtrcolor': '1', 'adminkey': 'ak'})");
@@ -190,11 +201,13 @@ void TestCommands::texts_data()
     row("addnetworkfileplaynow", addNetworkFilePlayNow("/share/It's", "a.mkv"),
         R"({"addnetworkfileplaynow":"/share/It's,,a.mkv"})");
     row("addnetworkfiletonext", addNetworkFileToNext("/s", "a.mkv"), R"({"addnetworkfiletonext":"/s,,a.mkv"})");
-    row("addnetworkfiletoplaylist", addNetworkFileToPlaylist("/s", "a.mkv"), R"({"addnetworkfiletoplaylist":"/s,,a.mkv"})");
+    row("addnetworkfiletoplaylist", addNetworkFileToPlaylist("/s", "a.mkv"),
+        R"({"addnetworkfiletoplaylist":"/s,,a.mkv"})");
     row("addnetworkfiletoplaylist dquote", addNetworkFileToPlaylist("/s", "\"a\".mkv"), refused);
     row("addnetworkfileplaynow ref", addNetworkFilePlayNowRef("/s,,a.mkv"), R"({'addnetworkfileplaynow':'/s,,a.mkv'})");
     row("addnetworkfiletonext ref", addNetworkFileToNextRef("/s,,a.mkv"), R"({'addnetworkfiletonext':'/s,,a.mkv'})");
-    row("addnetworkfiletoplaylist ref", addNetworkFileToPlaylistRef("/s,,a.mkv"), R"({'addnetworkfiletoplaylist':'/s,,a.mkv'})");
+    row("addnetworkfiletoplaylist ref", addNetworkFileToPlaylistRef("/s,,a.mkv"),
+        R"({'addnetworkfiletoplaylist':'/s,,a.mkv'})");
     row("addnetworkfileplaynow ref quote", addNetworkFilePlayNowRef("/share/It's,,a.mkv"), refused);
 }
 

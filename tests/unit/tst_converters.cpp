@@ -51,12 +51,18 @@ void TestConverters::getFileName_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("mixed separators") << false << "D:\\Films\\a/b.mkv" << "b.mkv";
-    QTest::newRow("full path kept") << true << "D:\\Films\\a/b.mkv" << "D:\\Films\\a/b.mkv";
-    QTest::newRow("backslashes") << false << "D:\\Music\\a.mp3" << "a.mp3";
-    QTest::newRow("slashes") << false << "/srv/media/c.ogg" << "c.ogg";
-    QTest::newRow("bare name") << false << "plain.mp3" << "plain.mp3";
-    QTest::newRow("trailing separator") << false << "dir/" << "";
+    QTest::newRow("mixed separators") << false << "D:\\Films\\a/b.mkv"
+                                      << "b.mkv";
+    QTest::newRow("full path kept") << true << "D:\\Films\\a/b.mkv"
+                                    << "D:\\Films\\a/b.mkv";
+    QTest::newRow("backslashes") << false << "D:\\Music\\a.mp3"
+                                 << "a.mp3";
+    QTest::newRow("slashes") << false << "/srv/media/c.ogg"
+                             << "c.ogg";
+    QTest::newRow("bare name") << false << "plain.mp3"
+                               << "plain.mp3";
+    QTest::newRow("trailing separator") << false << "dir/"
+                                        << "";
 }
 
 void TestConverters::getFileName()
@@ -72,13 +78,20 @@ void TestConverters::parentFolder_data()
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("a/b") << "a/b" << "a";
-    QTest::newRow("a/b/c") << "a/b/c" << "a/b";
-    QTest::newRow("trailing slash ignored") << "a/b/" << "a";
-    QTest::newRow("no slash") << "music" << ".";
-    QTest::newRow("under root") << "/share" << "/";
-    QTest::newRow("absolute") << "/share/films" << "/share";
-    QTest::newRow("root itself") << "/" << "/";
+    QTest::newRow("a/b") << "a/b"
+                         << "a";
+    QTest::newRow("a/b/c") << "a/b/c"
+                           << "a/b";
+    QTest::newRow("trailing slash ignored") << "a/b/"
+                                            << "a";
+    QTest::newRow("no slash") << "music"
+                              << ".";
+    QTest::newRow("under root") << "/share"
+                                << "/";
+    QTest::newRow("absolute") << "/share/films"
+                              << "/share";
+    QTest::newRow("root itself") << "/"
+                                 << "/";
 }
 
 void TestConverters::parentFolder()

@@ -127,9 +127,8 @@ private slots:
         const QString key = s.adminkey;
         QVERIFY(player()->powerOff());
         QTRY_COMPARE(peer.frames.size(), 4);
-        QCOMPARE(peer.frames,
-                 QStringList({"{'send':{'cmd':'stop'}}", "{'send':{'cmd':'play'}}",
-                              "{'send':{'cmd':'atrack', 'opt':'2'}}", "{'poweroff':'" + key + "'}"}));
+        QCOMPARE(peer.frames, QStringList({"{'send':{'cmd':'stop'}}", "{'send':{'cmd':'play'}}",
+                                           "{'send':{'cmd':'atrack', 'opt':'2'}}", "{'poweroff':'" + key + "'}"}));
 
         // A stored key holding its delimiting quote cannot be carried: refused, and the user is told.
         s.adminkey = QStringLiteral("k'y");
@@ -191,7 +190,8 @@ private slots:
             const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
             for (int n = 0; n < lines.size(); ++n) {
                 for (const QString &o : offences(lines[n]))
-                    found << QDir(src).relativeFilePath(path) + QLatin1Char(':') + QString::number(n + 1) + QLatin1Char(' ') + o;
+                    found << QDir(src).relativeFilePath(path) + QLatin1Char(':') + QString::number(n + 1)
+                                 + QLatin1Char(' ') + o;
             }
         }
         QVERIFY(files > 20);

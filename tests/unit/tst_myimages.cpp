@@ -19,11 +19,21 @@ private slots:
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("url");
-        QTest::newRow("known") << "mkv" << "assets/images/mkv.png" << "qrc:/assets/images/mkv.png";
-        QTest::newRow("digits") << "3gp" << "assets/images/3gp.png" << "qrc:/assets/images/3gp.png";
-        QTest::newRow("upper case is not found") << "MP4" << "" << "qrc:/assets/images/file.png";
-        QTest::newRow("with dot is not found") << ".mp3" << "" << "qrc:/assets/images/file.png";
-        QTest::newRow("unknown") << "txt" << "" << "qrc:/assets/images/file.png";
+        QTest::newRow("known") << "mkv"
+                               << "assets/images/mkv.png"
+                               << "qrc:/assets/images/mkv.png";
+        QTest::newRow("digits") << "3gp"
+                                << "assets/images/3gp.png"
+                                << "qrc:/assets/images/3gp.png";
+        QTest::newRow("upper case is not found") << "MP4"
+                                                 << ""
+                                                 << "qrc:/assets/images/file.png";
+        QTest::newRow("with dot is not found") << ".mp3"
+                                               << ""
+                                               << "qrc:/assets/images/file.png";
+        QTest::newRow("unknown") << "txt"
+                                 << ""
+                                 << "qrc:/assets/images/file.png";
     }
     void lookup()
     {
@@ -47,7 +57,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("server address") << "ws://127.0.0.1:8091";
-        QTest::newRow("long text needs a larger version") << QString(QStringLiteral("ws://127.0.0.1:8091/")).repeated(6);
+        QTest::newRow("long text needs a larger version")
+            << QString(QStringLiteral("ws://127.0.0.1:8091/")).repeated(6);
         QTest::newRow("non-ASCII") << QStringLiteral("ws://\u30c6\u30b9\u30c8:8091");
     }
     void qrRoundTrip()
@@ -83,11 +94,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("port");
-        QTest::newRow("address") << "ws://127.0.0.1:8091" << "127.0.0.1" << "8091";
-        QTest::newRow("blanks around") << " ws://127.0.0.1:9000\n" << "127.0.0.1" << "9000";
-        QTest::newRow("no port") << "ws://127.0.0.1" << "" << "";
-        QTest::newRow("other scheme") << "http://127.0.0.1:8091" << "" << "";
-        QTest::newRow("plain text") << "hello" << "" << "";
+        QTest::newRow("address") << "ws://127.0.0.1:8091"
+                                 << "127.0.0.1"
+                                 << "8091";
+        QTest::newRow("blanks around") << " ws://127.0.0.1:9000\n"
+                                       << "127.0.0.1"
+                                       << "9000";
+        QTest::newRow("no port") << "ws://127.0.0.1"
+                                 << ""
+                                 << "";
+        QTest::newRow("other scheme") << "http://127.0.0.1:8091"
+                                      << ""
+                                      << "";
+        QTest::newRow("plain text") << "hello"
+                                    << ""
+                                    << "";
     }
     void serverFromText()
     {

@@ -134,21 +134,20 @@ private slots:
         setAdmin(true);
         data->setFeatureMap({{"tv", true}, {"ar", true}});
         NavigationModel menu(NavigationModel::Menu, nav, data, storage);
-        QCOMPARE(labels(menu),
-                 QStringList({"Home", "TV Mode", "Collections", "Equalizer", "Favorites", "Emoji & Text", "File Upload",
-                              "Network Drive", "TV Show", "vidHub", "Share QR", "Servers", "Admin", "Settings",
-                              "Logout"}));
+        QCOMPARE(labels(menu), QStringList({"Home", "TV Mode", "Collections", "Equalizer", "Favorites", "Emoji & Text",
+                                            "File Upload", "Network Drive", "TV Show", "vidHub", "Share QR", "Servers",
+                                            "Admin", "Settings", "Logout"}));
         // A divider is kept when the row it precedes is hidden: it moves to the next shown row.
         setAdmin(false);
         data->setFeatureMap({});
-        QCOMPARE(labels(menu), QStringList({"Home", "Equalizer", "Favorites", "Emoji & Text", "Share QR", "Settings",
-                                            "Logout"}));
+        QCOMPARE(labels(menu),
+                 QStringList({"Home", "Equalizer", "Favorites", "Emoji & Text", "Share QR", "Settings", "Logout"}));
         auto divider = [&](const QString &l) {
             return menu.data(menu.index(rowOf(menu, l)), NavigationModel::DividerBeforeRole).toBool();
         };
-        QVERIFY(divider("Equalizer"));  // TV Mode's
-        QVERIFY(divider("Share QR"));   // Network Drive's
-        QVERIFY(divider("Settings"));   // Servers'
+        QVERIFY(divider("Equalizer")); // TV Mode's
+        QVERIFY(divider("Share QR"));  // Network Drive's
+        QVERIFY(divider("Settings"));  // Servers'
         QVERIFY(!divider("Favorites"));
     }
 

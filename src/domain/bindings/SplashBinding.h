@@ -10,7 +10,7 @@ class Registry;
 // first few in its own order.
 struct SplashBinding
 {
-    static void dependencies(Registry &registry, const StartupOptions &options = {});
+    static void dependencies(Registry &registry, const StartupOptions &options);
 };
 
 } // namespace tuneloft

@@ -10,7 +10,6 @@ Page {
     background: ScreenBackground {}
 
     // Make sure the connection and the player state exist while the list is shown.
-    readonly property var _deps: [WebsocketController, ServerDataController, TabletMainController]
 
     header: MobileLoginAppbar { screenWidth: screen.width }
 

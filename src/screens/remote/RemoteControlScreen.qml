@@ -105,7 +105,7 @@ Item {
         TransportRow {
             visible: !screen.desktop
             Layout.alignment: Qt.AlignHCenter
-            iconSize: 32
+            iconSize: Theme.transportIconSize
             spacing: 12
             entries: [
                 { action: PlayerController.Previous, objectName: "remote_prev", icon: "skip_previous", name: "Previous" },

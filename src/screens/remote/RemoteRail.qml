@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // A phone's column of shortcut buttons to other screens, from the screen table. A button

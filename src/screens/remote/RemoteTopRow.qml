@@ -13,7 +13,7 @@ RowLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: true
         iconName: "search"
-        iconSize: 30
+        iconSize: Theme.largeIconSize
         accessibleName: "Search"
         onClicked: TabletMainController.selectedMenuIndex = ScreenTable.Library
     }
@@ -22,7 +22,7 @@ RowLayout {
         objectName: "remote_power"
         Layout.fillWidth: true
         iconName: "power_settings_new"
-        iconSize: 30
+        iconSize: Theme.largeIconSize
         color: Theme.dangerColor
         accessibleName: "Power off"
         // A box rounded at the bottom only: its top corners are clipped away.
@@ -45,7 +45,7 @@ RowLayout {
         objectName: "remote_playlist"
         Layout.fillWidth: true
         iconName: "playlist_play"
-        iconSize: 30
+        iconSize: Theme.largeIconSize
         accessibleName: "Playlist"
         onClicked: RemoteControlViewModel.togglePlaylist(row.layoutWidth)
     }

@@ -22,7 +22,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         playerAction: PlayerController.VolumeDown
         iconName: "volume_down"
-        iconSize: 32
+        iconSize: Theme.transportIconSize
         accessibleName: "Volume down"
     }
     VolumeRing {
@@ -34,7 +34,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         playerAction: PlayerController.VolumeUp
         iconName: "volume_up"
-        iconSize: 32
+        iconSize: Theme.transportIconSize
         accessibleName: "Volume up"
     }
     TransportButton {

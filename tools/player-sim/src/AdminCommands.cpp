@@ -10,7 +10,10 @@ namespace tuneloft::sim {
 Q_LOGGING_CATEGORY(lcAdmin, "tuneloft.sim.admin")
 
 AdminCommands::AdminCommands(const SimOptions &options, Broadcast &out, Json templates, QObject *parent)
-    : QObject(parent), m_options(options), m_out(out), m_templates(std::move(templates))
+    : QObject(parent)
+    , m_options(options)
+    , m_out(out)
+    , m_templates(std::move(templates))
 {
     m_sessionOffTime = QDateTime::currentSecsSinceEpoch() + 2 * 3600;
     m_sessionClock.setInterval(1000);
@@ -25,14 +28,18 @@ bool AdminCommands::keyOk(const Json &key) const
 
 Json AdminCommands::sessionMessage() const
 {
-    return Json{{"sessioninfo", Json{{"onoff", m_sessionOn}, {"sessionofftime", m_sessionOffTime},
-                                     {"showhide", m_showTime}, {"sessionend", m_sessionEnded}}}};
+    return Json{{"sessioninfo", Json{{"onoff", m_sessionOn},
+                                     {"sessionofftime", m_sessionOffTime},
+                                     {"showhide", m_showTime},
+                                     {"sessionend", m_sessionEnded}}}};
 }
 
 Json AdminCommands::flyingTextMessage() const
 {
-    return Json{{"flytxt", Json{{"isShow", m_flyShow}, {"animation", m_flyAnimation},
-                                {"random_color", m_flyRandomColor}, {"templates", m_templates}}}};
+    return Json{{"flytxt", Json{{"isShow", m_flyShow},
+                                {"animation", m_flyAnimation},
+                                {"random_color", m_flyRandomColor},
+                                {"templates", m_templates}}}};
 }
 
 bool AdminCommands::handle(const Command &c, Peer &peer)
@@ -86,7 +93,8 @@ void AdminCommands::sessionCommand(const Command &c, Peer &peer)
             const Json time = v.value("time", Json());
             if (!time.is_array() || time.size() != 2 || !time[0].is_number_integer() || !time[1].is_number_integer())
                 return;
-            m_sessionOffTime = QDateTime::currentSecsSinceEpoch() + time[0].get<qint64>() * 3600 + time[1].get<qint64>() * 60;
+            m_sessionOffTime = QDateTime::currentSecsSinceEpoch() + time[0].get<qint64>() * 3600
+                               + time[1].get<qint64>() * 60;
             m_sessionOn = true;
             m_sessionEnded = false;
         }

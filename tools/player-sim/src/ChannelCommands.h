@@ -9,7 +9,10 @@ namespace tuneloft::sim {
 class ChannelCommands : public CommandHandler
 {
 public:
-    explicit ChannelCommands(const DemoData &data) : m_data(data) {}
+    explicit ChannelCommands(const DemoData &data)
+        : m_data(data)
+    {
+    }
     bool handle(const Command &command, Peer &peer) override;
 
 private:

@@ -8,7 +8,8 @@ namespace tuneloft::sim {
 
 // A decoded command frame: its name, the value under it and the whole object
 // for the commands that carry further keys ('adminkey', 'index', 'q', ...).
-struct Command {
+struct Command
+{
     std::string name;
     Json value;
     Json frame;

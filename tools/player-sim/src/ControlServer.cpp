@@ -15,7 +15,10 @@ QHttpServerResponse jsonResponse(const Json &body)
 } // namespace
 
 ControlServer::ControlServer(WsServer &ws, std::function<Json()> received, std::function<Json()> state, QObject *parent)
-    : QObject(parent), m_ws(ws), m_received(std::move(received)), m_state(std::move(state))
+    : QObject(parent)
+    , m_ws(ws)
+    , m_received(std::move(received))
+    , m_state(std::move(state))
 {
     using Method = QHttpServerRequest::Method;
     m_http.route(QStringLiteral("/push"), Method::Post, [this](const QHttpServerRequest &request) {

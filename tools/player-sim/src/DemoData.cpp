@@ -10,10 +10,10 @@ namespace tuneloft::sim {
 
 namespace {
 
-const std::vector<std::string> kAdjectives = {"Silent", "Golden", "Electric", "Midnight", "Lonely", "Brave",
-                                              "Crimson", "Distant", "Hidden", "Northern", "Wild", "Quiet"};
-const std::vector<std::string> kNouns = {"River", "Harbour", "Garden", "Signal", "Lantern", "Mountain",
-                                         "Station", "Orchard", "Comet", "Valley", "Engine", "Island"};
+const std::vector<std::string> kAdjectives = {"Silent",  "Golden",  "Electric", "Midnight", "Lonely", "Brave",
+                                              "Crimson", "Distant", "Hidden",   "Northern", "Wild",   "Quiet"};
+const std::vector<std::string> kNouns = {"River",   "Harbour", "Garden", "Signal", "Lantern", "Mountain",
+                                         "Station", "Orchard", "Comet",  "Valley", "Engine",  "Island"};
 const std::vector<std::string> kFirst = {"Ada", "Ben", "Cora", "Dev", "Elin", "Finn", "Gia", "Hugo", "Iris", "Jon"};
 const std::vector<std::string> kLast = {"Moss", "Rivers", "Stone", "Vale", "Hart", "Quill", "Frost", "Lark"};
 
@@ -25,7 +25,9 @@ std::string lower(std::string s)
 
 } // namespace
 
-DemoData::DemoData(quint32 seed, QString mediaBase) : m_rng(seed), m_mediaBase(std::move(mediaBase))
+DemoData::DemoData(quint32 seed, QString mediaBase)
+    : m_rng(seed)
+    , m_mediaBase(std::move(mediaBase))
 {
     makeLibraries();
     makeCollections();
@@ -46,10 +48,19 @@ std::string DemoData::mediaUrl(const std::string &name) const
 
 void DemoData::makeLibraries()
 {
-    struct Plan { int id; const char *name; const char *type; int items; bool video; };
+    struct Plan
+    {
+        int id;
+        const char *name;
+        const char *type;
+        int items;
+        bool video;
+    };
     // "Concerts" reports its type with a capital letter and "Photos" has a type the remote skips.
-    const Plan plans[] = {{1, "Movies", "video", 23, true},  {2, "Music", "audio", 30, false},
-                          {3, "Concerts", "Video", 9, true}, {4, "Podcasts", "Audio", 0, false},
+    const Plan plans[] = {{1, "Movies", "video", 23, true},
+                          {2, "Music", "audio", 30, false},
+                          {3, "Concerts", "Video", 9, true},
+                          {4, "Podcasts", "Audio", 0, false},
                           {5, "Photos", "photo", 4, false}};
     int nextItemId = 101;
     int nextArtistId = 1;
@@ -60,8 +71,10 @@ void DemoData::makeLibraries()
             const std::string name = pick(kFirst) + " " + pick(kLast);
             Json photo = 0;
             if (m_rng() % 3 != 0)
-                photo = MediaAssets::pictureBase64(QString::fromStdString("artist-" + std::to_string(nextArtistId)), 32, 32);
-            lib.artists.push_back(Json{{"artist_id", nextArtistId++}, {"artist_name", name}, {"artist_photo", photo}, {"libid", plan.id}});
+                photo = MediaAssets::pictureBase64(QString::fromStdString("artist-" + std::to_string(nextArtistId)), 32,
+                                                   32);
+            lib.artists.push_back(Json{
+                {"artist_id", nextArtistId++}, {"artist_name", name}, {"artist_photo", photo}, {"libid", plan.id}});
         }
         for (int i = 0; i < plan.items; ++i) {
             LibraryItem item;
@@ -161,8 +174,16 @@ void DemoData::makeCollections()
 
 void DemoData::makeChannels()
 {
-    struct GroupPlan { const char *name; int count; };
-    struct FilePlan { const char *file; std::vector<GroupPlan> groups; };
+    struct GroupPlan
+    {
+        const char *name;
+        int count;
+    };
+    struct FilePlan
+    {
+        const char *file;
+        std::vector<GroupPlan> groups;
+    };
     const std::vector<FilePlan> plans = {
         {"list1", {{"News", 3}, {"Music", 4}, {"Sports", 2}}},
         {"kids.m3u", {{"Cartoons", 5}}},
@@ -176,7 +197,8 @@ void DemoData::makeChannels()
             for (int i = 0; i < gp.count; ++i, ++n) {
                 const std::string id = "ch" + std::to_string(n);
                 // Some channels have no logo, as real channel lists do.
-                const std::string logo = m_rng() % 4 == 0 ? "none" : m_mediaBase.toStdString() + "/logos/" + id + ".png";
+                const std::string logo = m_rng() % 4 == 0 ? "none"
+                                                          : m_mediaBase.toStdString() + "/logos/" + id + ".png";
                 group.channels.push_back({logo, std::string(gp.name) + " " + pick(kNouns) + " " + std::to_string(n),
                                           m_mediaBase.toStdString() + "/live/" + id + ".wav"});
             }
@@ -215,7 +237,8 @@ void DemoData::makeSmallLists()
         return r;
     };
     m_keyboards = Json::array({
-        Json{{"name", "ABC"}, {"keys", Json::array({row("QWERTYUIOP"), row("ASDFGHJKL"), row("ZXCVBNM"), Json::array({" "})})}},
+        Json{{"name", "ABC"},
+             {"keys", Json::array({row("QWERTYUIOP"), row("ASDFGHJKL"), row("ZXCVBNM"), Json::array({" "})})}},
         Json{{"name", "123"}, {"keys", Json::array({row("123"), row("456"), row("789"), row("0-")})}},
     });
 
@@ -239,24 +262,27 @@ void DemoData::makeSmallLists()
 
 Json DemoData::videoResults(const std::string &query, int page) const
 {
-    std::mt19937 rng(static_cast<quint32>(qHash(QString::fromStdString(query), size_t(11))) + static_cast<quint32>(page) * 7919u);
+    std::mt19937 rng(static_cast<quint32>(qHash(QString::fromStdString(query), size_t(11)))
+                     + static_cast<quint32>(page) * 7919u);
     Json results = Json::array();
     for (int i = 0; i < 8; ++i) {
         const std::string id = "v" + std::to_string(page) + "x" + std::to_string(rng() % 100000);
-        const std::string title = (query.empty() ? std::string("Video") : query) + " " + kAdjectives[rng() % kAdjectives.size()]
-                                  + " " + kNouns[rng() % kNouns.size()];
+        const std::string title = (query.empty() ? std::string("Video") : query) + " "
+                                  + kAdjectives[rng() % kAdjectives.size()] + " " + kNouns[rng() % kNouns.size()];
         Json r{{"url", m_mediaBase.toStdString() + "/media/online-" + id + ".wav"},
                {"title", title},
                {"thumbnail", m_mediaBase.toStdString() + "/thumbs/" + id + ".png"}};
         const bool live = rng() % 6 == 0;
         if (!live) {
             const int secs = 60 + int(rng() % 900);
-            r["durationtxt"] = std::to_string(secs / 60) + ":" + (secs % 60 < 10 ? "0" : "") + std::to_string(secs % 60);
+            r["durationtxt"] = std::to_string(secs / 60) + ":" + (secs % 60 < 10 ? "0" : "")
+                               + std::to_string(secs % 60);
         }
         r["viewstxt"] = std::to_string(1 + rng() % 900) + "K views";
         r["publishedtxt"] = std::to_string(1 + rng() % 11) + " months ago";
         const std::string channel = kFirst[rng() % kFirst.size()] + " TV";
-        r["channel"] = Json{{"thumbnail", m_mediaBase.toStdString() + "/thumbs/channel-" + channel.substr(0, channel.find(' ')) + ".png"},
+        r["channel"] = Json{{"thumbnail", m_mediaBase.toStdString() + "/thumbs/channel-"
+                                              + channel.substr(0, channel.find(' ')) + ".png"},
                             {"name", channel}};
         r["btn_ws_download"] = !live;
         results.push_back(r);

@@ -12,7 +12,8 @@
 
 namespace tuneloft::sim {
 
-struct LibraryItem {
+struct LibraryItem
+{
     int id = 0;
     std::string title;
     int seconds = 0;
@@ -25,7 +26,8 @@ struct LibraryItem {
     int artistId = 0;
 };
 
-struct Library {
+struct Library
+{
     int id = 0;
     std::string name;
     std::string type; // as the player reports it, letter case included
@@ -33,16 +35,19 @@ struct Library {
     std::vector<Json> artists; // artist records
 };
 
-struct Channel {
+struct Channel
+{
     std::string logo, name, stream;
 };
 
-struct ChannelGroup {
+struct ChannelGroup
+{
     std::string name;
     std::vector<Channel> channels;
 };
 
-struct ChannelFile {
+struct ChannelFile
+{
     std::string filename;
     std::vector<ChannelGroup> groups;
 };

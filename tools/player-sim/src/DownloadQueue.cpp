@@ -2,7 +2,9 @@
 
 namespace tuneloft::sim {
 
-DownloadQueue::DownloadQueue(int tickMs, int stepPercent, QObject *parent) : QObject(parent), m_step(stepPercent)
+DownloadQueue::DownloadQueue(int tickMs, int stepPercent, QObject *parent)
+    : QObject(parent)
+    , m_step(stepPercent)
 {
     m_timer.setInterval(tickMs);
     connect(&m_timer, &QTimer::timeout, this, &DownloadQueue::tick);
@@ -53,8 +55,11 @@ bool DownloadQueue::cancel(const std::string &url)
 
 Json DownloadQueue::message(bool isAdmin) const
 {
-    return Json{{"ytdownloadlist", Json{{"isadmin", isAdmin}, {"pending", m_pending}, {"downloading", m_downloading},
-                                        {"downloaded", m_downloaded}, {"failed", m_failed}}}};
+    return Json{{"ytdownloadlist", Json{{"isadmin", isAdmin},
+                                        {"pending", m_pending},
+                                        {"downloading", m_downloading},
+                                        {"downloaded", m_downloaded},
+                                        {"failed", m_failed}}}};
 }
 
 void DownloadQueue::tick()
@@ -80,9 +85,12 @@ void DownloadQueue::tick()
 void DownloadQueue::seed(const std::string &mediaBase)
 {
     auto entry = [&](const std::string &id, const std::string &title, const std::string &duration) {
-        return Json{{"url", mediaBase + "/media/online-" + id + ".wav"}, {"title", title},
-                    {"thumbnail", mediaBase + "/thumbs/" + id + ".png"}, {"durationtxt", duration},
-                    {"percent_value", 0}, {"file_path", ""}};
+        return Json{{"url", mediaBase + "/media/online-" + id + ".wav"},
+                    {"title", title},
+                    {"thumbnail", mediaBase + "/thumbs/" + id + ".png"},
+                    {"durationtxt", duration},
+                    {"percent_value", 0},
+                    {"file_path", ""}};
     };
     Json done = entry("seed1", "[YouTube] Harbour lights", "4:05");
     done["percent_value"] = 100;

@@ -32,7 +32,8 @@ private:
 
     QTimer m_timer;
     int m_step;
-    Json m_pending = Json::array(), m_downloading = Json::array(), m_downloaded = Json::array(), m_failed = Json::array();
+    Json m_pending = Json::array(), m_downloading = Json::array(), m_downloaded = Json::array(),
+         m_failed = Json::array();
 };
 
 } // namespace tuneloft::sim

@@ -13,12 +13,13 @@ bool FileCommands::handle(const Command &c, Peer &peer)
     if (c.name == "getuserfiles") {
         // A folder that is gone (or never was) lists as empty rather than leaving the remote waiting.
         const auto listing = m_files.listing(path);
-        peer.send(Json{{"getuserfiles", listing ? *listing
-                                                : Json{{"root", path}, {"dirs", Json::array()}, {"files", Json::array()}}}});
+        peer.send(Json{{"getuserfiles",
+                        listing ? *listing : Json{{"root", path}, {"dirs", Json::array()}, {"files", Json::array()}}}});
     } else {
         const auto it = m_data.networkFolders().find(path);
-        peer.send(Json{{"getnetworkfiles", Json{{"root", path},
-                                                {"filelist", it == m_data.networkFolders().end() ? Json::array() : it->second}}}});
+        peer.send(Json{
+            {"getnetworkfiles",
+             Json{{"root", path}, {"filelist", it == m_data.networkFolders().end() ? Json::array() : it->second}}}});
     }
     return true;
 }

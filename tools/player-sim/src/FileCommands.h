@@ -10,7 +10,11 @@ namespace tuneloft::sim {
 class FileCommands : public CommandHandler
 {
 public:
-    FileCommands(const DemoData &data, const UserFilesFolder &files) : m_data(data), m_files(files) {}
+    FileCommands(const DemoData &data, const UserFilesFolder &files)
+        : m_data(data)
+        , m_files(files)
+    {
+    }
     bool handle(const Command &command, Peer &peer) override;
 
 private:

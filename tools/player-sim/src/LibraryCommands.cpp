@@ -14,7 +14,8 @@ std::string lower(std::string s)
     return s;
 }
 
-struct Paging {
+struct Paging
+{
     int pageSize = 6;
     int page = 1;
     int totalPages = 0;
@@ -27,7 +28,8 @@ Paging pageOf(size_t count, const Json &query)
     Paging p;
     p.pageSize = std::max(1, TextFields::integer(query.value("pagesize", Json(6))).value_or(6));
     p.totalPages = int((count + size_t(p.pageSize) - 1) / size_t(p.pageSize));
-    p.page = std::clamp(TextFields::integer(query.value("currentpage", Json(1))).value_or(1), 1, std::max(1, p.totalPages));
+    p.page = std::clamp(TextFields::integer(query.value("currentpage", Json(1))).value_or(1), 1,
+                        std::max(1, p.totalPages));
     p.first = std::min(count, size_t(p.page - 1) * size_t(p.pageSize));
     p.last = std::min(count, p.first + size_t(p.pageSize));
     return p;
@@ -104,8 +106,10 @@ Json LibraryCommands::itemPage(const Command &c)
     Json items = Json::array();
     for (size_t i = p.first; i < p.last; ++i)
         items.push_back(m_data.libraryItemJson(*lib, *found[i]));
-    return Json{{"getlibraryitemsv207", Json{{"items", items}, {"limitpageindex", int(p.first)},
-                                             {"pagesize", p.pageSize}, {"totalpage", p.totalPages}}}};
+    return Json{{"getlibraryitemsv207", Json{{"items", items},
+                                             {"limitpageindex", int(p.first)},
+                                             {"pagesize", p.pageSize},
+                                             {"totalpage", p.totalPages}}}};
 }
 
 Json LibraryCommands::artistPage(const Json &query)
@@ -122,7 +126,8 @@ Json LibraryCommands::artistPage(const Json &query)
                 found.push_back(&artist);
         const bool descending = textOf(q, "order", "ASC") == "DESC";
         std::stable_sort(found.begin(), found.end(), [descending](const Json *a, const Json *b) {
-            const std::string x = lower((*a)["artist_name"].get<std::string>()), y = lower((*b)["artist_name"].get<std::string>());
+            const std::string x = lower((*a)["artist_name"].get<std::string>()),
+                              y = lower((*b)["artist_name"].get<std::string>());
             return descending ? x > y : x < y;
         });
     }
@@ -130,8 +135,10 @@ Json LibraryCommands::artistPage(const Json &query)
     Json artists = Json::array();
     for (size_t i = p.first; i < p.last; ++i)
         artists.push_back(*found[i]);
-    return Json{{"artists", Json{{"limitpageindex", int(p.first)}, {"currentpage", p.page},
-                                 {"totalpage", p.totalPages}, {"artists", artists}}}};
+    return Json{{"artists", Json{{"limitpageindex", int(p.first)},
+                                 {"currentpage", p.page},
+                                 {"totalpage", p.totalPages},
+                                 {"artists", artists}}}};
 }
 
 Json LibraryCommands::favourites() const

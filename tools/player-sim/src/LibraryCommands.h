@@ -10,7 +10,10 @@ namespace tuneloft::sim {
 class LibraryCommands : public CommandHandler
 {
 public:
-    explicit LibraryCommands(DemoData &data) : m_data(data) {}
+    explicit LibraryCommands(DemoData &data)
+        : m_data(data)
+    {
+    }
     bool handle(const Command &command, Peer &peer) override;
 
     // Whether text matches the search by the remote's method: "start", "contain" or "end".

@@ -17,7 +17,8 @@ using Json = nlohmann::ordered_json;
 class LooseReader
 {
 public:
-    struct Error : std::runtime_error {
+    struct Error : std::runtime_error
+    {
         using std::runtime_error::runtime_error;
     };
 
@@ -25,7 +26,10 @@ public:
     static Json parse(std::string_view text);
 
 private:
-    explicit LooseReader(std::string_view text) : m_text(text) {}
+    explicit LooseReader(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     Json value();
     Json object();

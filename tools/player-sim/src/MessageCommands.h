@@ -11,7 +11,10 @@ namespace tuneloft::sim {
 class MessageCommands : public CommandHandler
 {
 public:
-    explicit MessageCommands(const DemoData &data) : m_data(data) {}
+    explicit MessageCommands(const DemoData &data)
+        : m_data(data)
+    {
+    }
     bool handle(const Command &command, Peer &peer) override;
 
     const Json &shown() const { return m_shown; }

@@ -12,7 +12,8 @@ namespace tuneloft::sim {
 class MultipartForm
 {
 public:
-    struct Part {
+    struct Part
+    {
         QString name;
         std::optional<QString> fileName;
         QByteArray contentType;

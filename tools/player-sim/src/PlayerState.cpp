@@ -10,7 +10,9 @@ constexpr int kVolumeStep = 5;
 } // namespace
 
 PlayerState::PlayerState(Broadcast &out, int tickMs, quint32 seed, QObject *parent)
-    : QObject(parent), m_out(out), m_rng(seed)
+    : QObject(parent)
+    , m_out(out)
+    , m_rng(seed)
 {
     m_clock.setInterval(tickMs);
     connect(&m_clock, &QTimer::timeout, this, &PlayerState::tick);
@@ -26,9 +28,11 @@ Json PlayerState::playlistMessage() const
 
 Json PlayerState::snapshot() const
 {
-    return Json{{"playstate", m_playState}, {"position", m_position}, {"currentIndex", m_current},
-                {"items", m_entries.size()}, {"volume", m_volume}, {"mute", m_mute}, {"repeat", m_repeat},
-                {"channel", m_channel}, {"track", m_track}, {"originalratio", m_originalRatio}};
+    return Json{{"playstate", m_playState},  {"position", m_position},
+                {"currentIndex", m_current}, {"items", m_entries.size()},
+                {"volume", m_volume},        {"mute", m_mute},
+                {"repeat", m_repeat},        {"channel", m_channel},
+                {"track", m_track},          {"originalratio", m_originalRatio}};
 }
 
 Json PlayerState::itemStart() const
@@ -42,8 +46,14 @@ Json PlayerState::itemStart() const
 void PlayerState::greet(Peer &peer) const
 {
     const int tracks = m_entries.empty() ? 1 : m_entries[size_t(m_current)].audioTracks;
-    peer.send(Json{{"audiotracks", tracks}, {"cuvol", m_volume}, {"cumute", m_mute}, {"curepeat", m_repeat},
-                   {"cuch", m_channel}, {"cuat", m_track}, {"cuoriratio", m_originalRatio}, {"currentIndex", m_current}});
+    peer.send(Json{{"audiotracks", tracks},
+                   {"cuvol", m_volume},
+                   {"cumute", m_mute},
+                   {"curepeat", m_repeat},
+                   {"cuch", m_channel},
+                   {"cuat", m_track},
+                   {"cuoriratio", m_originalRatio},
+                   {"currentIndex", m_current}});
     if (m_playState == "stop" || m_entries.empty())
         return;
     peer.send(itemStart());
@@ -60,7 +70,8 @@ void PlayerState::startItem(int index)
     m_position = 0;
     m_playState = "play";
     m_track = 1;
-    m_out.toAll(Json{{"currentIndex", m_current}, {"audiotracks", m_entries[size_t(m_current)].audioTracks}, {"cuat", m_track}});
+    m_out.toAll(Json{
+        {"currentIndex", m_current}, {"audiotracks", m_entries[size_t(m_current)].audioTracks}, {"cuat", m_track}});
     m_out.toAll(itemStart());
     m_clock.start();
 }

@@ -71,7 +71,8 @@ void PlaylistCommands::addCollection(const Json &payload)
     for (const Json &item : payload["items"]) {
         if (!item.is_array() || item.size() < 2 || !item[0].is_string() || !item[1].is_string())
             continue;
-        entries.push_back(PlaylistEntries::fromLocation(m_data, m_player, item[1].get<std::string>(), item[0].get<std::string>()));
+        entries.push_back(
+            PlaylistEntries::fromLocation(m_data, m_player, item[1].get<std::string>(), item[0].get<std::string>()));
     }
     const Json mode = payload.value("clearmode", Json(0));
     if (mode == 1)

@@ -12,7 +12,12 @@ namespace tuneloft::sim {
 class PlaylistCommands : public CommandHandler
 {
 public:
-    PlaylistCommands(PlayerState &player, DemoData &data, Broadcast &out) : m_player(player), m_data(data), m_out(out) {}
+    PlaylistCommands(PlayerState &player, DemoData &data, Broadcast &out)
+        : m_player(player)
+        , m_data(data)
+        , m_out(out)
+    {
+    }
     bool handle(const Command &command, Peer &peer) override;
 
 private:

@@ -4,7 +4,8 @@
 
 namespace tuneloft::sim {
 
-struct PlaylistEntry {
+struct PlaylistEntry
+{
     int fileid = 0;
     std::string title;
     std::string filepath;

@@ -11,7 +11,8 @@ namespace {
 
 enum class Source { Library, Network, UserFile, PairDirect, PairList, OnlineVideo };
 
-struct Kind {
+struct Kind
+{
     Source source;
     int where; // 0 now, 1 next, 2 last
 };
@@ -19,13 +20,20 @@ struct Kind {
 const std::map<std::string, Kind> &kinds()
 {
     static const std::map<std::string, Kind> table = {
-        {"addtoandplay", {Source::Library, 0}},          {"addtonext", {Source::Library, 1}},
-        {"addtolist", {Source::Library, 2}},             {"addnetworkfileplaynow", {Source::Network, 0}},
-        {"addnetworkfiletonext", {Source::Network, 1}},  {"addnetworkfiletoplaylist", {Source::Network, 2}},
-        {"adduserfileplaynow", {Source::UserFile, 0}},   {"adduserfiletonext", {Source::UserFile, 1}},
-        {"adduserfiletoplaylist", {Source::UserFile, 2}}, {"pcplaynow", {Source::PairDirect, 0}},
-        {"pcaddtonext", {Source::PairList, 1}},          {"pcaddtolist", {Source::PairList, 2}},
-        {"ytplaynow", {Source::OnlineVideo, 0}},         {"ytaddtonext", {Source::OnlineVideo, 1}},
+        {"addtoandplay", {Source::Library, 0}},
+        {"addtonext", {Source::Library, 1}},
+        {"addtolist", {Source::Library, 2}},
+        {"addnetworkfileplaynow", {Source::Network, 0}},
+        {"addnetworkfiletonext", {Source::Network, 1}},
+        {"addnetworkfiletoplaylist", {Source::Network, 2}},
+        {"adduserfileplaynow", {Source::UserFile, 0}},
+        {"adduserfiletonext", {Source::UserFile, 1}},
+        {"adduserfiletoplaylist", {Source::UserFile, 2}},
+        {"pcplaynow", {Source::PairDirect, 0}},
+        {"pcaddtonext", {Source::PairList, 1}},
+        {"pcaddtolist", {Source::PairList, 2}},
+        {"ytplaynow", {Source::OnlineVideo, 0}},
+        {"ytaddtonext", {Source::OnlineVideo, 1}},
         {"ytaddtolist", {Source::OnlineVideo, 2}},
     };
     return table;

@@ -13,7 +13,9 @@ class QueueCommands : public CommandHandler
 {
 public:
     QueueCommands(PlayerState &player, DemoData &data, UserFilesFolder &files)
-        : m_player(player), m_data(data), m_files(files)
+        : m_player(player)
+        , m_data(data)
+        , m_files(files)
     {
     }
     bool handle(const Command &command, Peer &peer) override;

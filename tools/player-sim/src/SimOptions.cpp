@@ -34,23 +34,49 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Player server simulator for tuneloft remote (loopback only)"));
     parser.addHelpOption();
-    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to bind; only 127.0.0.1 is accepted."), QStringLiteral("address"), QStringLiteral("127.0.0.1"));
-    const QCommandLineOption wsPort(QStringLiteral("ws-port"), QStringLiteral("WebSocket port (0: any free port); uploads use this port + 200."), QStringLiteral("port"), QStringLiteral("8091"));
-    const QCommandLineOption tvPort(QStringLiteral("tvmode-port"), QStringLiteral("HTTP port of the TV Mode page, stream lookup and media (0: any free port)."), QStringLiteral("port"), QStringLiteral("5000"));
-    const QCommandLineOption controlPort(QStringLiteral("control-port"), QStringLiteral("HTTP port of the test control endpoint (0: any free port)."), QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption adminKey(QStringLiteral("admin-key"), QStringLiteral("Admin key that is accepted."), QStringLiteral("key"), QStringLiteral("482731"));
-    const QCommandLineOption userKey(QStringLiteral("user-key"), QStringLiteral("User key that is accepted for downloads."), QStringLiteral("key"), QStringLiteral("615824"));
-    const QCommandLineOption tvPassword(QStringLiteral("tvmode-password"), QStringLiteral("TV Mode password."), QStringLiteral("password"), QStringLiteral("tvaccess"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the generated demo data."), QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Append every received frame to this file, one per line."), QStringLiteral("file"));
-    const QCommandLineOption filesDir(QStringLiteral("files-dir"), QStringLiteral("Folder of the user files (default: a fresh temporary folder)."), QStringLiteral("dir"));
-    const QCommandLineOption delay(QStringLiteral("handshake-delay"), QStringLiteral("Hold every WebSocket handshake this long."), QStringLiteral("ms"), QStringLiteral("0"));
-    const QCommandLineOption never(QStringLiteral("never-handshake"), QStringLiteral("Accept TCP connections but never complete the WebSocket handshake."));
-    const QCommandLineOption closeAfter(QStringLiteral("close-after"), QStringLiteral("Close a connection after it sent this many frames."), QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption garbage(QStringLiteral("garbage"), QStringLiteral("Follow every frame sent with a junk frame."));
-    const QCommandLineOption tick(QStringLiteral("tick-ms"), QStringLiteral("Period of the playback clock."), QStringLiteral("ms"), QStringLiteral("1000"));
-    parser.addOptions({host, wsPort, tvPort, controlPort, adminKey, userKey, tvPassword, seed, record, filesDir,
-                       delay, never, closeAfter, garbage, tick});
+    const QCommandLineOption host(QStringLiteral("host"),
+                                  QStringLiteral("Address to bind; only 127.0.0.1 is accepted."),
+                                  QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption wsPort(QStringLiteral("ws-port"),
+                                    QStringLiteral("WebSocket port (0: any free port); uploads use this port + 200."),
+                                    QStringLiteral("port"), QStringLiteral("8091"));
+    const QCommandLineOption tvPort(
+        QStringLiteral("tvmode-port"),
+        QStringLiteral("HTTP port of the TV Mode page, stream lookup and media (0: any free port)."),
+        QStringLiteral("port"), QStringLiteral("5000"));
+    const QCommandLineOption controlPort(QStringLiteral("control-port"),
+                                         QStringLiteral("HTTP port of the test control endpoint (0: any free port)."),
+                                         QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption adminKey(QStringLiteral("admin-key"), QStringLiteral("Admin key that is accepted."),
+                                      QStringLiteral("key"), QStringLiteral("482731"));
+    const QCommandLineOption userKey(QStringLiteral("user-key"),
+                                     QStringLiteral("User key that is accepted for downloads."), QStringLiteral("key"),
+                                     QStringLiteral("615824"));
+    const QCommandLineOption tvPassword(QStringLiteral("tvmode-password"), QStringLiteral("TV Mode password."),
+                                        QStringLiteral("password"), QStringLiteral("tvaccess"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the generated demo data."),
+                                  QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption record(QStringLiteral("record"),
+                                    QStringLiteral("Append every received frame to this file, one per line."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption filesDir(QStringLiteral("files-dir"),
+                                      QStringLiteral("Folder of the user files (default: a fresh temporary folder)."),
+                                      QStringLiteral("dir"));
+    const QCommandLineOption delay(QStringLiteral("handshake-delay"),
+                                   QStringLiteral("Hold every WebSocket handshake this long."), QStringLiteral("ms"),
+                                   QStringLiteral("0"));
+    const QCommandLineOption never(
+        QStringLiteral("never-handshake"),
+        QStringLiteral("Accept TCP connections but never complete the WebSocket handshake."));
+    const QCommandLineOption closeAfter(QStringLiteral("close-after"),
+                                        QStringLiteral("Close a connection after it sent this many frames."),
+                                        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption garbage(QStringLiteral("garbage"),
+                                     QStringLiteral("Follow every frame sent with a junk frame."));
+    const QCommandLineOption tick(QStringLiteral("tick-ms"), QStringLiteral("Period of the playback clock."),
+                                  QStringLiteral("ms"), QStringLiteral("1000"));
+    parser.addOptions({host, wsPort, tvPort, controlPort, adminKey, userKey, tvPassword, seed, record, filesDir, delay,
+                       never, closeAfter, garbage, tick});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -71,8 +97,9 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     int seedValue = 0;
     if (!readPort(parser.value(wsPort), &o.wsPort) || !readPort(parser.value(tvPort), &o.tvModePort)
         || !readPort(parser.value(controlPort), &o.controlPort) || !readCount(parser.value(seed), &seedValue)
-        || !readCount(parser.value(delay), &o.handshakeDelayMs) || !readCount(parser.value(closeAfter), &o.closeAfterFrames)
-        || !readCount(parser.value(tick), &o.tickMs) || o.tickMs == 0) {
+        || !readCount(parser.value(delay), &o.handshakeDelayMs)
+        || !readCount(parser.value(closeAfter), &o.closeAfterFrames) || !readCount(parser.value(tick), &o.tickMs)
+        || o.tickMs == 0) {
         *error = QStringLiteral("invalid numeric option");
         return std::nullopt;
     }

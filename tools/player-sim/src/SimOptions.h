@@ -7,7 +7,8 @@
 namespace tuneloft::sim {
 
 // Everything the simulator can be told on its command line.
-struct SimOptions {
+struct SimOptions
+{
     QString host = QStringLiteral("127.0.0.1");
     quint16 wsPort = 8091;
     quint16 tvModePort = 5000;
@@ -17,10 +18,10 @@ struct SimOptions {
     QString tvModePassword = QStringLiteral("tvaccess");
     quint32 seed = 1;
     QString recordFile;
-    QString filesDir;             // empty: a fresh temporary folder
+    QString filesDir; // empty: a fresh temporary folder
     int handshakeDelayMs = 0;
     bool neverHandshake = false;
-    int closeAfterFrames = 0;     // 0: never
+    int closeAfterFrames = 0; // 0: never
     bool garbage = false;
     int tickMs = 1000;            // the playback clock; tests shorten it
     int downloadStepPercent = 10; // progress of a download per tick

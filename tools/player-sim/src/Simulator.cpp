@@ -32,7 +32,11 @@ namespace {
 constexpr int kUploadOffset = 200;
 }
 
-Simulator::Simulator(SimOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
+Simulator::Simulator(SimOptions options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+{
+}
 
 Simulator::~Simulator()
 {
@@ -128,7 +132,8 @@ bool Simulator::start(QString *error)
     std::vector<PlaylistEntry> start;
     for (int lib : {0, 1})
         for (size_t i = 0; i < 3; ++i)
-            start.push_back(PlaylistEntries::fromItem(m_data->libraries()[size_t(lib)], m_data->libraries()[size_t(lib)].items[i]));
+            start.push_back(
+                PlaylistEntries::fromItem(m_data->libraries()[size_t(lib)], m_data->libraries()[size_t(lib)].items[i]));
     m_player->replaceAll(start); // no remote is connected yet, so nothing is pushed
 
     m_downloads = std::make_unique<DownloadQueue>(m_options.tickMs, m_options.downloadStepPercent);

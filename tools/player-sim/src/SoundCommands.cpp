@@ -8,7 +8,8 @@ constexpr std::array<double, 18> kFlat = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10
 constexpr std::array<double, 18> kKaraoke = {12, 12, 11, 10, 8, 6, 5, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 12};
 } // namespace
 
-SoundCommands::SoundCommands(Broadcast &out) : m_out(out)
+SoundCommands::SoundCommands(Broadcast &out)
+    : m_out(out)
 {
     m_bands = {11, 11, 10.5, 10, 10, 9.5, 9, 9, 10, 10, 10.5, 11, 11, 11.5, 12, 12, 11, 10};
 }

@@ -9,7 +9,10 @@ namespace tuneloft::sim {
 class TransportCommands : public CommandHandler
 {
 public:
-    explicit TransportCommands(PlayerState &player) : m_player(player) {}
+    explicit TransportCommands(PlayerState &player)
+        : m_player(player)
+    {
+    }
     bool handle(const Command &command, Peer &peer) override;
 
 private:

@@ -17,7 +17,11 @@ QString htmlEscape(const QString &s)
 
 } // namespace
 
-TvModeServer::TvModeServer(const SimOptions &options, QObject *parent) : QObject(parent), m_options(options) {}
+TvModeServer::TvModeServer(const SimOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+{
+}
 
 quint16 TvModeServer::listen(quint16 port)
 {
@@ -58,16 +62,17 @@ void TvModeServer::attach(DemoData *data, const UserFilesFolder *files)
     m_http.route(QStringLiteral("/thumbs/<arg>"), png);
     m_http.route(QStringLiteral("/logos/<arg>"), png);
     // Uploaded files are served as they are, by their path inside the user-files folder.
-    m_http.route(QStringLiteral("/userfile"), QHttpServerRequest::Method::Get, [this](const QHttpServerRequest &request) {
-        const QString rel = request.query().queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded);
-        const QString folder = rel.section(QLatin1Char('/'), 0, -2);
-        const QString name = rel.section(QLatin1Char('/'), -1);
-        const auto path = m_files->filePath(folder.toStdString(), name.toStdString());
-        QFile file(path.value_or(QString()));
-        if (!path || !file.open(QIODevice::ReadOnly))
-            return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-        return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), file.readAll());
-    });
+    m_http.route(QStringLiteral("/userfile"), QHttpServerRequest::Method::Get,
+                 [this](const QHttpServerRequest &request) {
+                     const QString rel = request.query().queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded);
+                     const QString folder = rel.section(QLatin1Char('/'), 0, -2);
+                     const QString name = rel.section(QLatin1Char('/'), -1);
+                     const auto path = m_files->filePath(folder.toStdString(), name.toStdString());
+                     QFile file(path.value_or(QString()));
+                     if (!path || !file.open(QIODevice::ReadOnly))
+                         return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+                     return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), file.readAll());
+                 });
 }
 
 std::optional<std::string> TvModeServer::mediaFor(const std::string &filePath) const
@@ -82,8 +87,10 @@ std::optional<std::string> TvModeServer::mediaFor(const std::string &filePath) c
     const QString path = QString::fromStdString(filePath);
     if (path.startsWith(root)) {
         const QString rel = path.mid(root.size());
-        if (m_files->filePath(rel.section(QLatin1Char('/'), 0, -2).toStdString(), rel.section(QLatin1Char('/'), -1).toStdString()))
-            return (base() + QStringLiteral("/userfile?path=") + QString::fromLatin1(QUrl::toPercentEncoding(rel))).toStdString();
+        if (m_files->filePath(rel.section(QLatin1Char('/'), 0, -2).toStdString(),
+                              rel.section(QLatin1Char('/'), -1).toStdString()))
+            return (base() + QStringLiteral("/userfile?path=") + QString::fromLatin1(QUrl::toPercentEncoding(rel)))
+                .toStdString();
     }
     return std::nullopt;
 }
@@ -94,9 +101,11 @@ QHttpServerResponse TvModeServer::playVideo(const QHttpServerRequest &request) c
     try {
         body = Json::parse(request.body().toStdString());
     } catch (const Json::exception &) {
-        return json(Json{{"status", "error"}, {"message", "Request is not JSON"}}, QHttpServerResponse::StatusCode::BadRequest);
+        return json(Json{{"status", "error"}, {"message", "Request is not JSON"}},
+                    QHttpServerResponse::StatusCode::BadRequest);
     }
-    if (!body.is_object() || !body.value("file_path", Json()).is_string() || !body.value("password", Json()).is_string())
+    if (!body.is_object() || !body.value("file_path", Json()).is_string()
+        || !body.value("password", Json()).is_string())
         return json(Json{{"status", "error"}, {"message", "file_path and password are required"}},
                     QHttpServerResponse::StatusCode::BadRequest);
     if (body["password"].get<std::string>() != m_options.tvModePassword.toStdString())

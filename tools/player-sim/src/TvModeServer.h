@@ -27,7 +27,8 @@ private:
     QHttpServerResponse playVideo(const QHttpServerRequest &request) const;
     QHttpServerResponse videoPage(const QHttpServerRequest &request) const;
     std::optional<std::string> mediaFor(const std::string &filePath) const;
-    static QHttpServerResponse json(const Json &body, QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok);
+    static QHttpServerResponse json(const Json &body,
+                                    QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok);
 
     const SimOptions &m_options;
     QHttpServer m_http;

@@ -18,7 +18,9 @@ QHttpServerResponse answer(const Json &body, QHttpServerResponse::StatusCode sta
 
 } // namespace
 
-UploadServer::UploadServer(UserFilesFolder &files, QObject *parent) : QObject(parent), m_files(files)
+UploadServer::UploadServer(UserFilesFolder &files, QObject *parent)
+    : QObject(parent)
+    , m_files(files)
 {
     m_http.route(QStringLiteral("/upload"), QHttpServerRequest::Method::Post,
                  [this](const QHttpServerRequest &request) { return upload(request); });

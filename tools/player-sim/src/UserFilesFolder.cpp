@@ -17,7 +17,10 @@ bool isTop(const std::string &folder)
 
 } // namespace
 
-UserFilesFolder::UserFilesFolder(QString root) : m_root(QDir(root).canonicalPath()) {}
+UserFilesFolder::UserFilesFolder(QString root)
+    : m_root(QDir(root).canonicalPath())
+{
+}
 
 std::string UserFilesFolder::join(const std::string &folder, const std::string &name)
 {
@@ -89,8 +92,9 @@ std::optional<QString> UserFilesFolder::store(const QString &fileName, const QBy
     const QFileInfo info(name);
     QString candidate = name;
     for (int n = 1; QFileInfo::exists(m_root + QLatin1Char('/') + candidate); ++n) {
-        candidate = info.suffix().isEmpty() ? QStringLiteral("%1 (%2)").arg(info.completeBaseName()).arg(n)
-                                            : QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix());
+        candidate = info.suffix().isEmpty()
+                        ? QStringLiteral("%1 (%2)").arg(info.completeBaseName()).arg(n)
+                        : QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix());
     }
     QSaveFile file(m_root + QLatin1Char('/') + candidate);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())

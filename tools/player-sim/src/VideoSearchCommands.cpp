@@ -51,8 +51,12 @@ void VideoSearchCommands::download(const Json &r)
         const Json v = r.value(k, Json(""));
         return v.is_string() ? v.get<std::string>() : std::string();
     };
-    m_downloads.add(Json{{"url", text("url")}, {"title", text("title")}, {"thumbnail", text("thumbnail_url")},
-                         {"durationtxt", text("duration")}, {"percent_value", 0}, {"file_path", ""}});
+    m_downloads.add(Json{{"url", text("url")},
+                         {"title", text("title")},
+                         {"thumbnail", text("thumbnail_url")},
+                         {"durationtxt", text("duration")},
+                         {"percent_value", 0},
+                         {"file_path", ""}});
 }
 
 } // namespace tuneloft::sim

@@ -14,7 +14,9 @@ class VideoSearchCommands : public CommandHandler
 {
 public:
     VideoSearchCommands(const DemoData &data, DownloadQueue &downloads, const SimOptions &options)
-        : m_data(data), m_downloads(downloads), m_options(options)
+        : m_data(data)
+        , m_downloads(downloads)
+        , m_options(options)
     {
     }
     bool handle(const Command &command, Peer &peer) override;

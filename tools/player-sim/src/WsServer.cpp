@@ -13,7 +13,11 @@ Q_LOGGING_CATEGORY(lcWs, "tuneloft.sim.ws")
 class WsServer::Client : public Peer
 {
 public:
-    Client(WsServer &server, QWebSocket *socket) : server(server), socket(socket) {}
+    Client(WsServer &server, QWebSocket *socket)
+        : server(server)
+        , socket(socket)
+    {
+    }
     void send(const Json &message) override
     {
         server.sendText(socket, QString::fromStdString(message.dump(-1, ' ', false, Json::error_handler_t::replace)));
@@ -28,7 +32,9 @@ public:
 };
 
 WsServer::WsServer(Faults faults, QObject *parent)
-    : QObject(parent), m_faults(faults), m_ws(QStringLiteral("tuneloft player sim"), QWebSocketServer::NonSecureMode)
+    : QObject(parent)
+    , m_faults(faults)
+    , m_ws(QStringLiteral("tuneloft player sim"), QWebSocketServer::NonSecureMode)
 {
     connect(&m_tcp, &QTcpServer::newConnection, this, &WsServer::accept);
     connect(&m_ws, &QWebSocketServer::newConnection, this, [this] {
@@ -81,11 +87,13 @@ void WsServer::adopt(QWebSocket *socket)
     m_clients.push_back(std::make_unique<Client>(*this, socket));
     Client *client = m_clients.back().get();
     qCInfo(lcWs) << "remote connected";
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, client](const QString &text) { received(client, text); });
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, client](const QString &text) { received(client, text); });
     connect(socket, &QWebSocket::disconnected, this, [this, client] {
         qCInfo(lcWs) << "remote disconnected";
         // Removed later: a handler may still be running for this client.
-        QMetaObject::invokeMethod(this, [this, client] { forget(client); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, client] { forget(client); }, Qt::QueuedConnection);
     });
     if (m_onConnect)
         m_onConnect(*client);
@@ -124,7 +132,8 @@ void WsServer::sendText(QWebSocket *socket, const QString &text)
     if (!m_faults.garbage)
         return;
     // Junk of several kinds: not JSON, not an object, wrong types, empty, binary.
-    static const char *const junk[] = {"}{ not json", "[1,2,3]", "{\"positionchanged\":30}", "{\"cuvol\":\"loud\"}", ""};
+    static const char *const junk[] = {"}{ not json", "[1,2,3]", "{\"positionchanged\":30}", "{\"cuvol\":\"loud\"}",
+                                       ""};
     const size_t turn = m_garbageTurn++ % 6;
     if (turn == 5)
         socket->sendBinaryMessage(QByteArray("\x00\x01garbage", 9));

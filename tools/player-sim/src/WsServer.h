@@ -22,7 +22,8 @@ class WsServer : public QObject, public Broadcast
     Q_OBJECT
 
 public:
-    struct Faults {
+    struct Faults
+    {
         int handshakeDelayMs = 0;
         bool neverHandshake = false;
         int closeAfterFrames = 0;

@@ -9,7 +9,8 @@
 #include <memory>
 
 // A simulator in this process on free loopback ports, with a fast clock, and one connected client.
-struct SimFixture {
+struct SimFixture
+{
     QTemporaryDir dir;
     std::unique_ptr<tuneloft::sim::Simulator> sim;
     std::unique_ptr<SimTestClient> client;

@@ -26,15 +26,21 @@ private slots:
         row("network files", "{\"getnetworkfiles\": \",,\" }", "{\"getnetworkfiles\":\",,\"}");
         row("bare index", "{'playlistplaynow':3}", "{\"playlistplaynow\":3}");
         row("library form 1",
-            "{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'', 'artists':[4, 17]}}",
-            "{\"getlibraryitemsv207\":\"3_video\",\"q\":{\"pagesize\":6,\"wildcard\":\"contain\",\"order\":\"ASC\",\"q_str\":\"\",\"artists\":[4,17]}}");
+            "{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'', "
+            "'artists':[4, 17]}}",
+            "{\"getlibraryitemsv207\":\"3_video\",\"q\":{\"pagesize\":6,\"wildcard\":\"contain\",\"order\":\"ASC\",\"q_"
+            "str\":\"\",\"artists\":[4,17]}}");
         row("artists A4",
-            "{'artists': {'libid': 3, 'tablename': 'video', 'currentpage':2,  'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':''}}",
-            "{\"artists\":{\"libid\":3,\"tablename\":\"video\",\"currentpage\":2,\"pagesize\":6,\"wildcard\":\"contain\",\"order\":\"ASC\",\"q_str\":\"\"}}");
-        row("groups", "{'gettvshowitems':['list1','News', 'bbc' ]}", "{\"gettvshowitems\":[\"list1\",\"News\",\"bbc\"]}");
+            "{'artists': {'libid': 3, 'tablename': 'video', 'currentpage':2,  'pagesize':6,'wildcard':'contain', "
+            "'order':'ASC', 'q_str':''}}",
+            "{\"artists\":{\"libid\":3,\"tablename\":\"video\",\"currentpage\":2,\"pagesize\":6,\"wildcard\":"
+            "\"contain\",\"order\":\"ASC\",\"q_str\":\"\"}}");
+        row("groups", "{'gettvshowitems':['list1','News', 'bbc' ]}",
+            "{\"gettvshowitems\":[\"list1\",\"News\",\"bbc\"]}");
         row("mixed quotes", "{'getytdata': 'rock  rolls', 'SearchResultKey':\"k-1\"}",
             "{\"getytdata\":\"rock  rolls\",\"SearchResultKey\":\"k-1\"}");
-        row("double quote inside single", "{'cmdsendmessage': 'say \"hi\"'}", "{\"cmdsendmessage\":\"say \\\"hi\\\"\"}");
+        row("double quote inside single", "{'cmdsendmessage': 'say \"hi\"'}",
+            "{\"cmdsendmessage\":\"say \\\"hi\\\"\"}");
         row("backslash kept in single", "{'addnetworkfileplaynow':'D:\\Films,,a.mkv'}",
             "{\"addnetworkfileplaynow\":\"D:\\\\Films,,a.mkv\"}");
         row("escaped json", "{\"pcplaynow\":[\"/live/1\",\"[TV Show] \\\"News\\\" \\u00e9\"]}",
@@ -75,11 +81,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
-        QTest::newRow("send") << "{'send':{'cmd':'vol_plus'}}" << "vol_plus";
-        QTest::newRow("get") << "{'get': 'geteq'}" << "geteq";
-        QTest::newRow("get with q") << "{'get':'gettvshowfile', 'q':'x'}" << "gettvshowfile";
-        QTest::newRow("keyed") << "{'chkadmin': 'k'}" << "chkadmin";
-        QTest::newRow("encoded") << "{\"seteq\":\"seteqreset\"}" << "seteq";
+        QTest::newRow("send") << "{'send':{'cmd':'vol_plus'}}"
+                              << "vol_plus";
+        QTest::newRow("get") << "{'get': 'geteq'}"
+                             << "geteq";
+        QTest::newRow("get with q") << "{'get':'gettvshowfile', 'q':'x'}"
+                                    << "gettvshowfile";
+        QTest::newRow("keyed") << "{'chkadmin': 'k'}"
+                               << "chkadmin";
+        QTest::newRow("encoded") << "{\"seteq\":\"seteqreset\"}"
+                                 << "seteq";
     }
 
     void namesTheCommand()

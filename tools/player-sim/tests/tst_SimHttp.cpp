@@ -17,7 +17,8 @@ class TstSimHttp : public QObject
     SimFixture f;
     QNetworkAccessManager nam;
 
-    struct Reply {
+    struct Reply
+    {
         int status = 0;
         QByteArray body;
         QByteArray contentType;
@@ -36,7 +37,8 @@ class TstSimHttp : public QObject
 
     Reply get(quint16 port, const QString &pathAndQuery)
     {
-        return finish(nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery)))));
+        return finish(
+            nam.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery)))));
     }
 
     Reply post(quint16 port, const QString &path, const QByteArray &body, const QByteArray &type = "application/json")
@@ -51,7 +53,8 @@ class TstSimHttp : public QObject
         auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         auto field = [multi](const char *name, const QByteArray &value) {
             QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name)));
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name)));
             part.setBody(value);
             multi->append(part);
         };
@@ -63,7 +66,8 @@ class TstSimHttp : public QObject
                        QStringLiteral("form-data; name=\"upload\"; filename=\"%1\"").arg(partFileName));
         file.setBody(bytes);
         multi->append(file);
-        QNetworkReply *reply = nam.post(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(f.sim->uploadPort()))), multi);
+        QNetworkReply *reply = nam.post(
+            QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(f.sim->uploadPort()))), multi);
         multi->setParent(reply);
         return finish(reply);
     }
@@ -76,20 +80,16 @@ class TstSimHttp : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(f.start());
-    }
-    void cleanup()
-    {
-        f.stop();
-    }
+    void init() { QVERIFY(f.start()); }
+    void cleanup() { f.stop(); }
 
     void portsAreTiedAndLoopback()
     {
         QCOMPARE(int(f.sim->uploadPort()), int(f.sim->wsPort()) + 200);
         QVERIFY(f.sim->readyLine().startsWith(QStringLiteral("READY ws=%1 tvmode=%2 upload=%3 control=")
-                                                  .arg(f.sim->wsPort()).arg(f.sim->tvModePort()).arg(f.sim->uploadPort())));
+                                                  .arg(f.sim->wsPort())
+                                                  .arg(f.sim->tvModePort())
+                                                  .arg(f.sim->uploadPort())));
     }
 
     // A real multipart body with binary bytes; the next listing shows the file and the lookup serves it back.
@@ -107,9 +107,11 @@ private slots:
         const auto listing = f.client->waitFor("getuserfiles");
         QVERIFY(listing);
         const Json &files = (*listing)["getuserfiles"]["files"];
-        QVERIFY(std::find(files.begin(), files.end(), Json{{"name", "holiday clip.mp4"}, {"ext", "mp4"}}) != files.end());
+        QVERIFY(std::find(files.begin(), files.end(), Json{{"name", "holiday clip.mp4"}, {"ext", "mp4"}})
+                != files.end());
 
-        const Json found = lookup(QDir(f.sim->filesDir()).filePath(QStringLiteral("holiday clip.mp4")).toStdString(), "tvaccess");
+        const Json found = lookup(QDir(f.sim->filesDir()).filePath(QStringLiteral("holiday clip.mp4")).toStdString(),
+                                  "tvaccess");
         QCOMPARE_JSON(found["status"], Json("success"));
         const QUrl url(QString::fromStdString(found["file_url"].get<std::string>()));
         QCOMPARE(url.host(), QStringLiteral("127.0.0.1"));
@@ -118,16 +120,19 @@ private slots:
 
         // The same name again is kept beside it, not over it.
         QCOMPARE_JSON(Json::parse(upload(QStringLiteral("holiday clip.mp4"), "x").body.toStdString())["filename"],
-                 Json("holiday clip (1).mp4"));
+                      Json("holiday clip (1).mp4"));
     }
 
     void uploadNamesCannotEscape_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("parent dirs") << "../../evil.wav" << "evil.wav";
-        QTest::newRow("absolute") << "/tmp/evil2.wav" << "evil2.wav";
-        QTest::newRow("backslashes") << "..\\..\\evil3.wav" << "evil3.wav";
+        QTest::newRow("parent dirs") << "../../evil.wav"
+                                     << "evil.wav";
+        QTest::newRow("absolute") << "/tmp/evil2.wav"
+                                  << "evil2.wav";
+        QTest::newRow("backslashes") << "..\\..\\evil3.wav"
+                                     << "evil3.wav";
     }
 
     void uploadNamesCannotEscape()
@@ -144,7 +149,10 @@ private slots:
     void uploadRejectsBadBodies()
     {
         QCOMPARE(post(f.sim->uploadPort(), QStringLiteral("/upload"), "plain", "text/plain").status, 400);
-        QCOMPARE(post(f.sim->uploadPort(), QStringLiteral("/upload"), "--b\r\nno end", "multipart/form-data; boundary=b").status, 400);
+        QCOMPARE(
+            post(f.sim->uploadPort(), QStringLiteral("/upload"), "--b\r\nno end", "multipart/form-data; boundary=b")
+                .status,
+            400);
         QCOMPARE(upload(QStringLiteral(".."), "x").status, 400); // the "filename" field is ".." as well
     }
 
@@ -154,9 +162,18 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("network file") << "/share/Films/Classics/Old_Harbour.avi" << "tvaccess" << "success" << "";
-        QTest::newRow("wrong password") << "/share/Films/Classics/Old_Harbour.avi" << "nope" << "error" << "Wrong password";
-        QTest::newRow("unknown file") << "/etc/passwd" << "tvaccess" << "error" << "File not found";
+        QTest::newRow("network file") << "/share/Films/Classics/Old_Harbour.avi"
+                                      << "tvaccess"
+                                      << "success"
+                                      << "";
+        QTest::newRow("wrong password") << "/share/Films/Classics/Old_Harbour.avi"
+                                        << "nope"
+                                        << "error"
+                                        << "Wrong password";
+        QTest::newRow("unknown file") << "/etc/passwd"
+                                      << "tvaccess"
+                                      << "error"
+                                      << "File not found";
     }
 
     void streamLookup()
@@ -168,7 +185,8 @@ private slots:
         const Json answer = lookup(path.toStdString(), password.toStdString());
         QCOMPARE_JSON(answer["status"], Json(status.toStdString()));
         if (status == QStringLiteral("success")) {
-            const Reply media = finish(nam.get(QNetworkRequest(QUrl(QString::fromStdString(answer["file_url"].get<std::string>())))));
+            const Reply media = finish(
+                nam.get(QNetworkRequest(QUrl(QString::fromStdString(answer["file_url"].get<std::string>())))));
             QCOMPARE(media.status, 200);
             QVERIFY(media.body.startsWith("RIFF"));
         } else {
@@ -178,7 +196,8 @@ private slots:
 
     void libraryItemsResolve()
     {
-        f.client->send("{'getlibraryitemsv207': '2_audio','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'', 'artists':[]}}");
+        f.client->send("{'getlibraryitemsv207': '2_audio','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', "
+                       "'q_str':'', 'artists':[]}}");
         const auto page = f.client->waitFor("getlibraryitemsv207");
         QVERIFY(page);
         const Json found = lookup((*page)["getlibraryitemsv207"]["items"][0][3].get<std::string>(), "tvaccess");

@@ -1,11 +1,11 @@
 #include "SimTestClient.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -15,7 +15,8 @@ class TstSimProcess : public QObject
 {
     Q_OBJECT
 
-    struct Running {
+    struct Running
+    {
         std::unique_ptr<QProcess> process;
         quint16 ws = 0, control = 0;
     };
@@ -25,14 +26,17 @@ class TstSimProcess : public QObject
         Running r;
         r.process = std::make_unique<QProcess>();
         r.process->setProgram(QStringLiteral(SIM_EXECUTABLE));
-        r.process->setArguments(args << QStringLiteral("--ws-port") << QStringLiteral("0") << QStringLiteral("--tvmode-port")
-                                     << QStringLiteral("0"));
+        r.process->setArguments(args << QStringLiteral("--ws-port") << QStringLiteral("0")
+                                     << QStringLiteral("--tvmode-port") << QStringLiteral("0"));
         r.process->start();
         if (!r.process->waitForStarted(5000))
             return r;
-        (void)QTest::qWaitFor([&] { return r.process->canReadLine() || r.process->state() == QProcess::NotRunning; }, 10000);
+        (void)QTest::qWaitFor([&] { return r.process->canReadLine() || r.process->state() == QProcess::NotRunning; },
+                              10000);
         const QString line = QString::fromUtf8(r.process->readLine()).trimmed();
-        const auto m = QRegularExpression(QStringLiteral("^READY ws=(\\d+) tvmode=(\\d+) upload=(\\d+) control=(\\d+)$")).match(line);
+        const auto m = QRegularExpression(
+                           QStringLiteral("^READY ws=(\\d+) tvmode=(\\d+) upload=(\\d+) control=(\\d+)$"))
+                           .match(line);
         if (m.hasMatch()) {
             r.ws = quint16(m.captured(1).toUInt());
             r.control = quint16(m.captured(4).toUInt());
@@ -60,7 +64,8 @@ private slots:
     {
         QFETCH(QString, host);
         QProcess p;
-        p.start(QStringLiteral(SIM_EXECUTABLE), {QStringLiteral("--host"), host, QStringLiteral("--ws-port"), QStringLiteral("0")});
+        p.start(QStringLiteral(SIM_EXECUTABLE),
+                {QStringLiteral("--host"), host, QStringLiteral("--ws-port"), QStringLiteral("0")});
         QVERIFY(p.waitForFinished(5000));
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(p.readAllStandardOutput().isEmpty()); // no READY: nothing was bound

@@ -39,10 +39,14 @@ std::string lower(std::string s)
 QString libraryQuery(const char *search, const char *method, const char *order = "ASC", int page = 0,
                      const char *artists = "[]", int pageSize = 6)
 {
-    const QString head = page > 0 ? QStringLiteral("{'getlibraryitemsv207': '1_video','q':{'currentpage':%1, 'pagesize':%2").arg(page).arg(pageSize)
-                                  : QStringLiteral("{'getlibraryitemsv207': '1_video','q':{'pagesize':%1").arg(pageSize);
-    return head + QStringLiteral(",'wildcard':'%1', 'order':'%2', 'q_str':'%3', 'artists':%4}}")
-                      .arg(QLatin1String(method), QLatin1String(order), QLatin1String(search), QLatin1String(artists));
+    const QString head = page > 0
+                             ? QStringLiteral("{'getlibraryitemsv207': '1_video','q':{'currentpage':%1, 'pagesize':%2")
+                                   .arg(page)
+                                   .arg(pageSize)
+                             : QStringLiteral("{'getlibraryitemsv207': '1_video','q':{'pagesize':%1").arg(pageSize);
+    return head
+           + QStringLiteral(",'wildcard':'%1', 'order':'%2', 'q_str':'%3', 'artists':%4}}")
+                 .arg(QLatin1String(method), QLatin1String(order), QLatin1String(search), QLatin1String(artists));
 }
 
 } // namespace
@@ -64,19 +68,14 @@ class TstSimProtocol : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(f.start());
-    }
-    void cleanup()
-    {
-        f.stop();
-    }
+    void init() { QVERIFY(f.start()); }
+    void cleanup() { f.stop(); }
 
     // Every initial request of a fresh connection, sent as the remote sends it, gets its typed answer.
     void initialRequestsAnswered()
     {
-        struct Case {
+        struct Case
+        {
             QString text;
             std::string key;
             std::function<bool(const Json &)> ok;
@@ -115,50 +114,60 @@ private slots:
                  return video && audio;
              }},
             {"{'get': 'getplaylistcollection'}", "getplaylistcollection",
-             [](const Json &v) { return !v.empty() && allOf(v, [](const Json &e) { return e["filename"].is_string(); }); }},
+             [](const Json &v) {
+                 return !v.empty() && allOf(v, [](const Json &e) { return e["filename"].is_string(); });
+             }},
             {"{'get': 'getplaylistitems'}", "getplaylistitems",
              [](const Json &v) {
-                 return v["currentIndex"].is_number_integer() && !v["items"].empty() && allOf(v["items"], [](const Json &e) {
-                            return e["fileid"].is_number_integer() && e["filepath"].is_string() && e["title"].is_string();
-                        });
+                 return v["currentIndex"].is_number_integer() && !v["items"].empty()
+                        && allOf(v["items"], [](const Json &e) {
+                               return e["fileid"].is_number_integer() && e["filepath"].is_string()
+                                      && e["title"].is_string();
+                           });
              }},
             {"{'get': 'getfavoriteitems'}", "getfavoriteitems",
              [](const Json &v) {
                  return !v.empty() && allOf(v, [](const Json &e) {
-                            return e.size() == 7 && e[0].is_string() && e[0].get<std::string>().find('_') != std::string::npos
-                                   && e[2].is_number_integer() && e[6] != 0;
-                        });
+                     return e.size() == 7 && e[0].is_string() && e[0].get<std::string>().find('_') != std::string::npos
+                            && e[2].is_number_integer() && e[6] != 0;
+                 });
              }},
             {"{'get': 'geteq'}", "geteq",
-             [](const Json &v) { return v.size() == 3 && v[0].size() == 18 && allOf(v[0], isReal) && isReal(v[1]) && isReal(v[2]); }},
+             [](const Json &v) {
+                 return v.size() == 3 && v[0].size() == 18 && allOf(v[0], isReal) && isReal(v[1]) && isReal(v[2]);
+             }},
             {"{'get': 'getemojimsg'}", "getemojimsg",
              [](const Json &v) {
                  return !v["emoji"].empty() && allOf(v["emoji"], [](const Json &e) {
-                            return QByteArray::fromBase64(QByteArray::fromStdString(e[2].get<std::string>())).startsWith("\x89PNG");
-                        }) && allOf(v["message"], [](const Json &m) { return m[1].is_string(); });
+                     return QByteArray::fromBase64(QByteArray::fromStdString(e[2].get<std::string>()))
+                         .startsWith("\x89PNG");
+                 }) && allOf(v["message"], [](const Json &m) { return m[1].is_string(); });
              }},
             {"{'getuserfiles': ',,' }", "getuserfiles",
              [](const Json &v) {
-                 return v["root"].is_string() && v["dirs"].is_array()
-                        && allOf(v["files"], [](const Json &e) { return e["name"].is_string() && e["ext"].is_string(); });
+                 return v["root"].is_string() && v["dirs"].is_array() && allOf(v["files"], [](const Json &e) {
+                            return e["name"].is_string() && e["ext"].is_string();
+                        });
              }},
             {"{\"getnetworkfiles\": \",,\" }", "getnetworkfiles",
              [](const Json &v) {
-                 return v["root"].is_string() && !v["filelist"].empty()
-                        && allOf(v["filelist"], [](const Json &e) { return e["name"].is_string() && e["type"].is_string(); });
+                 return v["root"].is_string() && !v["filelist"].empty() && allOf(v["filelist"], [](const Json &e) {
+                            return e["name"].is_string() && e["type"].is_string();
+                        });
              }},
             {"{'get':'gettvshowfile', 'q':''}", "gettvshowfile",
              [](const Json &v) {
                  return !v.empty() && allOf(v, [](const Json &file) {
-                            return file["filename"].is_string() && allOf(file["groupdata"], [](const Json &g) {
-                                       return g[0].is_string() && g[1].is_number_integer();
-                                   });
-                        });
+                     return file["filename"].is_string() && allOf(file["groupdata"], [](const Json &g) {
+                                return g[0].is_string() && g[1].is_number_integer();
+                            });
+                 });
              }},
             {"{'flytxt': '" + kAdmin + "'}", "flytxt",
              [](const Json &v) {
                  return v["isShow"].is_boolean() && v["animation"].is_boolean() && v["random_color"].is_boolean()
-                        && allOf(v["templates"], [](const Json &t) { return t["name"].is_string() && t["isShow"].is_boolean(); });
+                        && allOf(v["templates"],
+                                 [](const Json &t) { return t["name"].is_string() && t["isShow"].is_boolean(); });
              }},
         };
         QStringList sent;
@@ -235,17 +244,39 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected"); // JSON, compared with its type
-        QTest::newRow("vol+") << "vol_plus" << "cuvol" << "65";
-        QTest::newRow("vol-") << "vol_minus" << "cuvol" << "55";
-        QTest::newRow("mute") << "mute" << "cumute" << "true";
-        QTest::newRow("left") << "achl" << "cuch" << "\"l\"";
-        QTest::newRow("right") << "achr" << "cuch" << "\"r\"";
-        QTest::newRow("stereo") << "achs" << "cuch" << "\"s\"";
-        QTest::newRow("ratio") << "vratio" << "cuoriratio" << "true";
-        QTest::newRow("repeat") << "repeat" << "curepeat" << "\"All\"";
-        QTest::newRow("next") << "nxt" << "currentIndex" << "1";
-        QTest::newRow("prev wraps") << "prev" << "currentIndex" << "5";
-        QTest::newRow("track 2 of 2") << "atrack', 'opt':'2" << "cuat" << "2";
+        QTest::newRow("vol+") << "vol_plus"
+                              << "cuvol"
+                              << "65";
+        QTest::newRow("vol-") << "vol_minus"
+                              << "cuvol"
+                              << "55";
+        QTest::newRow("mute") << "mute"
+                              << "cumute"
+                              << "true";
+        QTest::newRow("left") << "achl"
+                              << "cuch"
+                              << "\"l\"";
+        QTest::newRow("right") << "achr"
+                               << "cuch"
+                               << "\"r\"";
+        QTest::newRow("stereo") << "achs"
+                                << "cuch"
+                                << "\"s\"";
+        QTest::newRow("ratio") << "vratio"
+                               << "cuoriratio"
+                               << "true";
+        QTest::newRow("repeat") << "repeat"
+                                << "curepeat"
+                                << "\"All\"";
+        QTest::newRow("next") << "nxt"
+                              << "currentIndex"
+                              << "1";
+        QTest::newRow("prev wraps") << "prev"
+                                    << "currentIndex"
+                                    << "5";
+        QTest::newRow("track 2 of 2") << "atrack', 'opt':'2"
+                                      << "cuat"
+                                      << "2";
     }
 
     void transportChangesState()
@@ -313,7 +344,8 @@ private slots:
         QCOMPARE_JSON(list["items"][size_t(now)]["title"], Json("[TV Show] News"));
         QCOMPARE_JSON(c().waitFor("durationchanged").value_or(Json())["playstatechanged"], Json("play"));
 
-        list = ask("{\"collectionsaddtolist\":{\"items\":[[\"A\",\"loc-a\"],[\"B\",\"loc-b\"]],\"clearmode\":1}}", "getplaylistitems");
+        list = ask("{\"collectionsaddtolist\":{\"items\":[[\"A\",\"loc-a\"],[\"B\",\"loc-b\"]],\"clearmode\":1}}",
+                   "getplaylistitems");
         QCOMPARE(list["items"].size(), size_t(2));
         QCOMPARE_JSON(list["items"][1]["filepath"], Json("loc-b"));
 
@@ -344,8 +376,10 @@ private slots:
         QTest::newRow("contain 1") << libraryQuery("1", "contain", "ASC", 0, "[]", 10) << 10 << 0 << 2;
         QTest::newRow("end 7") << libraryQuery("7", "end") << 2 << 0 << 1;
         QTest::newRow("start 7") << libraryQuery("7", "start") << 0 << 0 << 0;
-        QTest::newRow("other table") << QStringLiteral("{'getlibraryitemsv207': '1_audio','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'', 'artists':[]}}")
-                                     << 0 << 0 << 0;
+        QTest::newRow("other table") << QStringLiteral(
+            "{'getlibraryitemsv207': '1_audio','q':{'pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'', "
+            "'artists':[]}}") << 0 << 0
+                                     << 0;
     }
 
     void libraryPagesAndSearches()
@@ -360,7 +394,8 @@ private slots:
         QCOMPARE_JSON(page["totalpage"], Json(pages));
         QVERIFY(page["pagesize"].is_number_integer());
         QVERIFY(allOf(page["items"], [](const Json &i) {
-            return i.size() == 10 && i[0].is_number_integer() && i[2].is_number_integer() && (i[4] == 0 || i[4].is_string());
+            return i.size() == 10 && i[0].is_number_integer() && i[2].is_number_integer()
+                   && (i[4] == 0 || i[4].is_string());
         }));
     }
 
@@ -374,7 +409,9 @@ private slots:
 
     void artistsPageAndFilterTheLibrary()
     {
-        const Json page = ask("{'artists': {'libid': '1', 'tablename': 'video','pagesize':100,'wildcard':'contain', 'order':'ASC', 'q_str':''}}", "artists");
+        const Json page = ask("{'artists': {'libid': '1', 'tablename': 'video','pagesize':100,'wildcard':'contain', "
+                              "'order':'ASC', 'q_str':''}}",
+                              "artists");
         QCOMPARE_JSON(page["currentpage"], Json(1));
         QCOMPARE_JSON(page["totalpage"], Json(1));
         const Json &artists = page["artists"];
@@ -388,14 +425,17 @@ private slots:
         std::set<int> seen;
         for (const Json &a : artists) {
             const QString ids = QStringLiteral("[%1]").arg(a["artist_id"].get<int>());
-            const Json items = ask(libraryQuery("", "contain", "ASC", 0, ids.toLatin1().constData(), 30), "getlibraryitemsv207")["items"];
+            const Json items = ask(libraryQuery("", "contain", "ASC", 0, ids.toLatin1().constData(), 30),
+                                   "getlibraryitemsv207")["items"];
             for (const Json &i : items)
                 QVERIFY(seen.insert(i[0].get<int>()).second);
             total += items.size();
         }
         QCOMPARE(total, size_t(23));
 
-        const Json second = ask("{'artists': {'libid': 1, 'tablename': 'video', 'currentpage':2,  'pagesize':1,'wildcard':'contain', 'order':'DESC', 'q_str':''}}", "artists");
+        const Json second = ask("{'artists': {'libid': 1, 'tablename': 'video', 'currentpage':2,  "
+                                "'pagesize':1,'wildcard':'contain', 'order':'DESC', 'q_str':''}}",
+                                "artists");
         QCOMPARE_JSON(second["currentpage"], Json(2));
         QCOMPARE_JSON(second["limitpageindex"], Json(1));
         QCOMPARE_JSON(second["totalpage"], Json(int(artists.size())));
@@ -425,7 +465,8 @@ private slots:
         const std::string file = files[0]["filename"].get<std::string>();
         const std::string group = files[0]["groupdata"][0][0].get<std::string>();
         const int count = files[0]["groupdata"][0][1].get<int>();
-        const Json channels = ask(QString::fromStdString("{'gettvshowitems':['" + file + "','" + group + "', '' ]}"), "gettvshowitems");
+        const Json channels = ask(QString::fromStdString("{'gettvshowitems':['" + file + "','" + group + "', '' ]}"),
+                                  "gettvshowitems");
         QCOMPARE(int(channels.size()), count);
         QVERIFY(allOf(channels, [](const Json &ch) {
             return ch.size() == 3 && ch[2].get<std::string>().starts_with("http://127.0.0.1:")
@@ -433,7 +474,8 @@ private slots:
         }));
         QVERIFY(ask("{'get':'gettvshowfile', 'q':'no such channel'}", "gettvshowfile").empty());
         const std::string name = channels[0][1].get<std::string>();
-        const Json narrowed = ask(QString::fromStdString("{'get':'gettvshowfile', 'q':'" + name + "'}"), "gettvshowfile");
+        const Json narrowed = ask(QString::fromStdString("{'get':'gettvshowfile', 'q':'" + name + "'}"),
+                                  "gettvshowfile");
         QCOMPARE(narrowed.size(), size_t(1));
         QCOMPARE_JSON(narrowed[0]["groupdata"][0][1], Json(1));
     }
@@ -458,8 +500,10 @@ private slots:
     void downloadMovesThroughTheQueue()
     {
         const std::string url = "http://127.0.0.1:1/media/online-t1.wav";
-        c().send(QString::fromStdString("{\"ytdownload\":{\"url\":\"" + url
-                                        + "\",\"title\":\"[YouTube] T\",\"duration\":\"3:05\",\"thumbnail_url\":\"x\",\"adminkey\":\"bad\",\"userkey\":\"615824\"}}"));
+        c().send(QString::fromStdString(
+            "{\"ytdownload\":{\"url\":\"" + url
+            + "\",\"title\":\"[YouTube] "
+              "T\",\"duration\":\"3:05\",\"thumbnail_url\":\"x\",\"adminkey\":\"bad\",\"userkey\":\"615824\"}}"));
         bool sawPercent = false, done = false;
         for (int i = 0; i < 40 && !done; ++i) {
             const Json list = ask("{'ytdownloadlist': 'user'}", "ytdownloadlist");
@@ -486,7 +530,8 @@ private slots:
 
     void equalizerSetAndReset()
     {
-        const QString bands = QStringLiteral("[7.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,14.0]");
+        const QString bands = QStringLiteral(
+            "[7.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,10.0,14.0]");
         const Json eq = ask("{\"seteq\":[" + bands + ",12.0,15.0]}", "geteq");
         QCOMPARE(QString::fromStdString(eq.dump()), "[" + bands + ",12.0,15.0]");
         const Json reset = ask("{\"seteq\":\"seteqreset\"}", "geteq");
@@ -515,7 +560,8 @@ private slots:
         QVERIFY(allOf(net["filelist"], [](const Json &e) { return e["type"] == "dir" || e["full_path"].is_string(); }));
 
         const std::string file = clips["files"][0]["name"].get<std::string>();
-        const Json list = ask(QString::fromStdString("{'adduserfiletoplaylist':'Clips,," + file + "'}"), "getplaylistitems");
+        const Json list = ask(QString::fromStdString("{'adduserfiletoplaylist':'Clips,," + file + "'}"),
+                              "getplaylistitems");
         QCOMPARE_JSON(list["items"].back()["title"], Json(file));
     }
 
