@@ -13,8 +13,7 @@
 #include <QTest>
 
 #include "../common/InitialRequests.h"
-#include <QWebSocket>
-#include <QWebSocketServer>
+#include "../common/LoopbackPeer.h"
 
 #include <functional>
 
@@ -22,30 +21,7 @@ using namespace tuneloft;
 
 namespace {
 
-// The player server's side of the wire: records what arrives, per connection.
-class Peer : public QObject
-{
-public:
-    QWebSocketServer server{QStringLiteral("peer"), QWebSocketServer::NonSecureMode};
-    QList<QWebSocket *> clients;
-    QStringList frames;
-    QString greeting; // sent to every new client at once
-
-    Peer()
-    {
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        connect(&server, &QWebSocketServer::newConnection, this, [this] {
-            while (auto *c = server.nextPendingConnection()) {
-                clients.append(c);
-                connect(c, &QWebSocket::textMessageReceived, this, [this](const QString &t) { frames.append(t); });
-                if (!greeting.isEmpty())
-                    c->sendTextMessage(greeting);
-            }
-        });
-    }
-    QString port() const { return QString::number(server.serverPort()); }
-    QWebSocket *last() const { return clients.isEmpty() ? nullptr : clients.last(); }
-};
+using Peer = LoopbackPeer;
 
 ServerItem serverAt(const QString &port)
 {

@@ -1,6 +1,5 @@
 // Screens ask for intents; the controllers make the exact texts, send them and say whether
 // they went out. No QML file of the product holds a command word or reads a key.
-#include "app/Startup.h"
 #include "controllers/MyStorageController.h"
 #include "controllers/PlayerController.h"
 #include "controllers/TabletMainController.h"
@@ -16,8 +15,7 @@
 #include <QTest>
 
 #include "../common/LoopbackPeer.h"
-
-#include <memory>
+#include "../common/StartedRemote.h"
 
 using namespace tuneloft;
 
@@ -25,11 +23,10 @@ class TestIntents : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Registry> m_registry;
+    StartedRemote m_remote;
 
-    WebsocketController *ws() { return m_registry->find<WebsocketController>(); }
-    PlayerController *player() { return m_registry->find<PlayerController>(); }
+    WebsocketController *ws() { return m_remote.find<WebsocketController>(); }
+    PlayerController *player() { return m_remote.find<PlayerController>(); }
 
     void connectTo(LoopbackPeer &peer)
     {
@@ -46,20 +43,8 @@ class TestIntents : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_registry = std::make_unique<Registry>();
-        bool ready = false;
-        startUp(*m_registry, {m_dir->path(), CredentialStore::Backend::File}, [&ready] { ready = true; });
-        QTRY_VERIFY(ready);
-    }
-    void cleanup()
-    {
-        m_registry.reset();
-        Registry::setInstance(nullptr);
-        m_dir.reset();
-    }
+    void init() { QVERIFY(m_remote.start()); }
+    void cleanup() { m_remote.stop(); }
 
     void transportTexts_data()
     {
@@ -111,8 +96,8 @@ private slots:
     {
         LoopbackPeer peer;
         QSignalSpy refused(ws(), &WebsocketController::commandRefused);
-        auto *nav = m_registry->find<TabletMainController>();
-        auto *storage = m_registry->find<MyStorageController>();
+        auto *nav = m_remote.find<TabletMainController>();
+        auto *storage = m_remote.find<MyStorageController>();
 
         // Not connected: nothing goes out, the server list shows.
         nav->setSelectedMenuIndex(4);

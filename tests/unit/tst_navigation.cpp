@@ -1,7 +1,6 @@
 // The screen table and what is derived from it: the gate rule, the menu and the rails as
 // list models that follow the feature map and the admin flag, the main area and the
 // remember rule — and a screen added through the table alone appearing in all of them.
-#include "app/Startup.h"
 #include "controllers/MyStorageController.h"
 #include "controllers/NavigationModel.h"
 #include "controllers/ServerDataController.h"
@@ -18,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include "../common/StartedRemote.h"
 
 using namespace tuneloft;
 
@@ -43,8 +42,7 @@ class TestNavigation : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Registry> m_registry;
+    StartedRemote m_remote;
     TabletMainController *nav = nullptr;
     ServerDataController *data = nullptr;
     MyStorageController *storage = nullptr;
@@ -54,21 +52,12 @@ class TestNavigation : public QObject
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_registry = std::make_unique<Registry>();
-        bool ready = false;
-        startUp(*m_registry, {m_dir->path(), CredentialStore::Backend::File}, [&ready] { ready = true; });
-        QTRY_VERIFY(ready);
-        nav = m_registry->find<TabletMainController>();
-        data = m_registry->find<ServerDataController>();
-        storage = m_registry->find<MyStorageController>();
+        QVERIFY(m_remote.start());
+        nav = m_remote.find<TabletMainController>();
+        data = m_remote.find<ServerDataController>();
+        storage = m_remote.find<MyStorageController>();
     }
-    void cleanup()
-    {
-        m_registry.reset();
-        Registry::setInstance(nullptr);
-        m_dir.reset();
-    }
+    void cleanup() { m_remote.stop(); }
 
     // The one gate rule, as the menu (admin lifts feature gates) and the rails (nobody does) use it.
     void gateRule_data()
@@ -220,7 +209,7 @@ private slots:
     // its QML and the remember rule follows its flag.
     void madeUpScreenThroughTheTableAlone()
     {
-        QFile qml(m_dir->filePath(QStringLiteral("MadeUpScreen.qml")));
+        QFile qml(m_remote.dir->filePath(QStringLiteral("MadeUpScreen.qml")));
         QVERIFY(qml.open(QIODevice::WriteOnly));
         qml.write("import QtQuick\nItem { objectName: \"madeUpScreen\" }\n");
         qml.close();
