@@ -1,5 +1,7 @@
 #include "routes/ScreenTable.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace tuneloft {
@@ -111,16 +113,16 @@ QList<ScreenRow> ScreenTable::defaultRows()
                      pictureEntry("Home", "qrc:/assets/images/home.png"))
          << withMenu(gated(screen(I::WebView, "WebViewScreen"), G::tvMode()),
                      pictureEntry("TV Mode", "qrc:/assets/images/tvmode.png", true))
-         << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen"),
+         << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen", "screens/playlist/PlaylistCollectionScreen.qml"),
                                     G::onFeature(QStringLiteral("cs"))),
                               glyphEntry("Collections", "bookmarks", "#8BC34A")),
                      rail(L, 0, "collections", "bookmarks", "Collections"))
-         << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen"), glyphEntry("Equalizer", "equalizer")),
+         << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen", "screens/equalizer/EqualizerScreen.qml"), glyphEntry("Equalizer", "equalizer")),
                      rail(L, 2, "equalizer", "equalizer", "Equalizer"))
          << withRail(
                 withMenu(screen(I::Favorite, "FavoriteScreen"), glyphEntry("Favorites", "favorite_border", "#F44336")),
                 rail(L, 1, "favorites", "favorite_border", "Favorites", true))
-         << withRail(withMenu(screen(I::Emoji, "EmojiScreen"),
+         << withRail(withMenu(screen(I::Emoji, "EmojiScreen", "screens/emoji/EmojiScreen.qml"),
                               glyphEntry("Emoji & Text", "sentiment_satisfied_alt", "#FFEB3B")),
                      rail(L, 3, "emoji", "emoji_emotions", "Emoji & Text"))
          << withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen"), G::onFeature(QStringLiteral("fs"))),
@@ -140,9 +142,9 @@ QList<ScreenRow> ScreenTable::defaultRows()
                      rail(R, 4, "shareQr", "qr_code", "Share QR"))
          << withMenu(gated(screen(I::Login, "LoginScreen", "screens/login/LoginScreen.qml", false), G::admin()),
                      glyphEntry("Servers", "computer", "", true))
-         << withRail(withMenu(gated(screen(I::Admin, "AdminScreen"), G::admin()), glyphEntry("Admin", "verified_user")),
+         << withRail(withMenu(gated(screen(I::Admin, "AdminScreen", "screens/admin/AdminScreen.qml"), G::admin()), glyphEntry("Admin", "verified_user")),
                      rail(R, 0, "admin", "verified_user", "Admin"))
-         << withRail(withMenu(screen(I::Settings, "SettingsScreen"), glyphEntry("Settings", "settings", "#00BCD4")),
+         << withRail(withMenu(screen(I::Settings, "SettingsScreen", "screens/settings/SettingsScreen.qml"), glyphEntry("Settings", "settings", "#00BCD4")),
                      rail(R, 5, "settings", "settings", "Settings", true));
 
     ScreenRow logout = screen(I::Logout, "LoginScreen", "screens/login/LoginScreen.qml", false);
@@ -155,7 +157,7 @@ QList<ScreenRow> ScreenTable::defaultRows()
     rows << logout;
 
     // Screens without a menu row of their own; the row of their group is highlighted.
-    rows << inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen"), I::PlaylistCollection)
+    rows << inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen", "screens/playlist/PlaylistCollectionDetailScreen.qml"), I::PlaylistCollection)
          << inGroup(screen(I::UserFile, "UserFileScreen"), I::FileUpload)
          << inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen"), I::NetworkDrive)
          << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
@@ -168,7 +170,7 @@ QList<ScreenRow> ScreenTable::defaultRows()
          << inGroup(screen(I::Library, "LibraryScreen"), I::RemoteControl)
          << inGroup(screen(I::LibraryDetail, "LibraryDetailScreen"), I::RemoteControl)
          << inGroup(screen(I::Artist, "ArtistScreen"), I::RemoteControl)
-         << inGroup(screen(I::Playlist, "PlaylistScreen", "", false), -1)
+         << inGroup(screen(I::Playlist, "PlaylistScreen", "screens/playlist/PlaylistScreen.qml", false), -1)
          << inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen"), I::RemoteControl);
     return rows;
 }
@@ -218,9 +220,12 @@ QUrl ScreenTable::screenSource(int index) const
     if (file.isEmpty())
         return {};
     const QUrl url(file);
-    if (url.scheme().isEmpty())
-        return QUrl(QStringLiteral("qrc:/Tuneloft/") + file);
-    return url;
+    if (!url.scheme().isEmpty())
+        return url;
+    // A screen whose file is not in the module yet shows its placeholder.
+    if (!QFile::exists(QStringLiteral(":/Tuneloft/") + file))
+        return {};
+    return QUrl(QStringLiteral("qrc:/Tuneloft/") + file);
 }
 
 int ScreenTable::menuGroup(int index) const

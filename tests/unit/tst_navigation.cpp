@@ -111,11 +111,15 @@ private slots:
         const ScreenTable *t = nav->screens();
         QTEST(t->screenName(index), "name");
         QTEST(t->menuGroup(index), "group");
-        // Every index shows something: its QML, the server list, or a placeholder named after it.
-        if (t->row(index) && t->row(index)->qmlFile.isEmpty())
-            QVERIFY(t->screenSource(index).isEmpty());
+        // Every index shows something: its QML in the module, or (empty source) a placeholder
+        // named after it while its screen is not built.
+        const QUrl source = t->screenSource(index);
+        if (!source.isEmpty())
+            QVERIFY2(QFile::exists(QLatin1Char(':') + source.path()), qPrintable(source.toString()));
         else
-            QCOMPARE(t->screenSource(index).scheme(), QStringLiteral("qrc"));
+            QVERIFY(t->row(index));
+        if (t->screenName(index) == QLatin1String("LoginScreen") || index == 0)
+            QVERIFY(!source.isEmpty());
     }
 
     void menuRowsInOrder()
