@@ -113,11 +113,13 @@ QList<ScreenRow> ScreenTable::defaultRows()
                      pictureEntry("Home", "qrc:/assets/images/home.png"))
          << withMenu(gated(screen(I::WebView, "WebViewScreen"), G::tvMode()),
                      pictureEntry("TV Mode", "qrc:/assets/images/tvmode.png", true))
-         << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen", "screens/playlist/PlaylistCollectionScreen.qml"),
+         << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen",
+                                           "screens/playlist/PlaylistCollectionScreen.qml"),
                                     G::onFeature(QStringLiteral("cs"))),
                               glyphEntry("Collections", "bookmarks", "#8BC34A")),
                      rail(L, 0, "collections", "bookmarks", "Collections"))
-         << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen", "screens/equalizer/EqualizerScreen.qml"), glyphEntry("Equalizer", "equalizer")),
+         << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen", "screens/equalizer/EqualizerScreen.qml"),
+                              glyphEntry("Equalizer", "equalizer")),
                      rail(L, 2, "equalizer", "equalizer", "Equalizer"))
          << withRail(
                 withMenu(screen(I::Favorite, "FavoriteScreen"), glyphEntry("Favorites", "favorite_border", "#F44336")),
@@ -142,9 +144,11 @@ QList<ScreenRow> ScreenTable::defaultRows()
                      rail(R, 4, "shareQr", "qr_code", "Share QR"))
          << withMenu(gated(screen(I::Login, "LoginScreen", "screens/login/LoginScreen.qml", false), G::admin()),
                      glyphEntry("Servers", "computer", "", true))
-         << withRail(withMenu(gated(screen(I::Admin, "AdminScreen", "screens/admin/AdminScreen.qml"), G::admin()), glyphEntry("Admin", "verified_user")),
+         << withRail(withMenu(gated(screen(I::Admin, "AdminScreen", "screens/admin/AdminScreen.qml"), G::admin()),
+                              glyphEntry("Admin", "verified_user")),
                      rail(R, 0, "admin", "verified_user", "Admin"))
-         << withRail(withMenu(screen(I::Settings, "SettingsScreen", "screens/settings/SettingsScreen.qml"), glyphEntry("Settings", "settings", "#00BCD4")),
+         << withRail(withMenu(screen(I::Settings, "SettingsScreen", "screens/settings/SettingsScreen.qml"),
+                              glyphEntry("Settings", "settings", "#00BCD4")),
                      rail(R, 5, "settings", "settings", "Settings", true));
 
     ScreenRow logout = screen(I::Logout, "LoginScreen", "screens/login/LoginScreen.qml", false);
@@ -157,7 +161,9 @@ QList<ScreenRow> ScreenTable::defaultRows()
     rows << logout;
 
     // Screens without a menu row of their own; the row of their group is highlighted.
-    rows << inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen", "screens/playlist/PlaylistCollectionDetailScreen.qml"), I::PlaylistCollection)
+    rows << inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
+                           "screens/playlist/PlaylistCollectionDetailScreen.qml"),
+                    I::PlaylistCollection)
          << inGroup(screen(I::UserFile, "UserFileScreen"), I::FileUpload)
          << inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen"), I::NetworkDrive)
          << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)

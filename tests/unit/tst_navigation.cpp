@@ -255,8 +255,8 @@ private slots:
                  QStringLiteral("MadeUpScreen"));
 
         // A screen with no QML yet shows a placeholder named after it.
-        nav->setSelectedMenuIndex(ScreenTable::Equalizer);
-        QTRY_VERIFY(root->findChild<QObject *>(QStringLiteral("placeholder_EqualizerScreen")));
+        nav->setSelectedMenuIndex(ScreenTable::Favorite);
+        QTRY_VERIFY(root->findChild<QObject *>(QStringLiteral("placeholder_FavoriteScreen")));
         QTRY_VERIFY(!root->findChild<QObject *>(QStringLiteral("madeUpScreen")));
     }
 };
