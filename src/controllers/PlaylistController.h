@@ -3,17 +3,30 @@
 #include "core/Registry.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
 
-// Lets anything ask the current-playlist view to scroll; the view animates itself.
+class PlaylistModel;
+
+// What the user does with the player's current playlist. The list is never changed here: each
+// intent sends its command and the player answers with the whole new list. Every intent
+// returns whether its command went out.
 class PlaylistController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(PlaylistController)
+
+    // The player plays (not paused or stopped): the playing row shows a pause icon.
+    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+    // Every row of the list has this height; scrolling to a row relies on it.
+    Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
+    // The player lets the remote remove entries (its "ar" switch, and nothing else).
+    Q_PROPERTY(bool removeAllowed READ removeAllowed NOTIFY removeAllowedChanged)
 
 public:
     static constexpr int kRowHeight = 70;
@@ -24,8 +37,36 @@ public:
     // Nothing happens while no list listens.
     Q_INVOKABLE void scrollToIndex(int index);
 
+    bool playing() const;
+    static int rowHeight() { return kRowHeight; }
+    bool removeAllowed() const;
+
+    // The playing row pauses or resumes; any other row starts playing at once.
+    Q_INVOKABLE bool playRow(int row);
+    // Moves a row into a gap between rows. Gaps are counted 0..count in the list as it is,
+    // before the row is taken out: the first row dropped below the second is moveRow(0, 2).
+    // A drop into either gap beside the row itself sends nothing.
+    Q_INVOKABLE bool moveRow(int from, int gap);
+    Q_INVOKABLE bool removeRow(int row);
+    // Removal is offered when the player allows it, never on the row that plays.
+    Q_INVOKABLE bool canRemove(int row) const;
+    Q_INVOKABLE void toggleWatched(int row);
+
+    // The watched list stores paths with "/" separators; the player may send "\".
+    Q_INVOKABLE static bool isWatched(const QString &path, const QStringList &watchedList);
+    // The part after the last "\" or "/".
+    Q_INVOKABLE static QString fileName(const QString &path);
+    // The drop gap for a dragged row whose centre is at y in list coordinates.
+    Q_INVOKABLE static int gapAt(double centreY, int count);
+
 signals:
     void scrollRequested(int index, double offset);
+    void playingChanged();
+    void removeAllowedChanged();
+
+private:
+    PlaylistModel *playlist() const;
+    bool send(const QString &text);
 };
 
 } // namespace tuneloft

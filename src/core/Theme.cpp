@@ -4,6 +4,9 @@
 #include "core/Registry.h"
 #include "helper/Responsive.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tuneloft {
 
 QColor Theme::primary() const
@@ -46,6 +49,32 @@ QColor Theme::withAlpha(const QColor &c, double alpha) const
     QColor tinted = c;
     tinted.setAlphaF(float(alpha));
     return tinted;
+}
+
+namespace {
+
+QColor over(const QColor &top, const QColor &below)
+{
+    const double a = top.alphaF();
+    auto mix = [a](double t, double b) { return t * a + b * (1.0 - a); };
+    return QColor::fromRgbF(float(mix(top.redF(), below.redF())), float(mix(top.greenF(), below.greenF())),
+                            float(mix(top.blueF(), below.blueF())));
+}
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+} // namespace
+
+double Theme::contrastRatio(const QColor &text, const QColor &background)
+{
+    const QColor back = over(background, pageColor());
+    const double a = luminance(over(text, back));
+    const double b = luminance(back);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 } // namespace tuneloft

@@ -46,6 +46,9 @@ class Theme : public QObject
     Q_PROPERTY(QColor hintTextColor READ hintTextColor CONSTANT)
     Q_PROPERTY(QColor menuIconColor READ menuIconColor CONSTANT)
     Q_PROPERTY(QColor menuLabelColor READ menuLabelColor CONSTANT)
+    Q_PROPERTY(QColor accentColor READ accentColor CONSTANT)
+    Q_PROPERTY(QColor onAccentTextColor READ onAccentTextColor CONSTANT)
+    Q_PROPERTY(QColor dialogScrimColor READ dialogScrimColor CONSTANT)
     Q_PROPERTY(qreal highlightOpacity READ highlightOpacity CONSTANT)
     Q_PROPERTY(qreal selectedOpacity READ selectedOpacity CONSTANT)
 
@@ -71,6 +74,9 @@ class Theme : public QObject
     Q_PROPERTY(int largeIconSize READ largeIconSize CONSTANT)
     Q_PROPERTY(int transportIconSize READ transportIconSize CONSTANT)
     Q_PROPERTY(int titleFontSize READ titleFontSize CONSTANT)
+    Q_PROPERTY(int captionFontSize READ captionFontSize CONSTANT)
+    Q_PROPERTY(int touchTarget READ touchTarget CONSTANT)
+    Q_PROPERTY(int formMaxWidth READ formMaxWidth CONSTANT)
     Q_PROPERTY(int poweredByLogoSize READ poweredByLogoSize CONSTANT)
     Q_PROPERTY(int fadeDuration READ fadeDuration CONSTANT)
     Q_PROPERTY(QString iconFont READ iconFont CONSTANT)
@@ -90,12 +96,12 @@ public:
     static QColor barShade() { return QColor::fromRgbF(0, 0, 0, 0.35f); }
     // The dark end of the edge strips and the bars' glow, and the mini bar's body.
     static QColor shadow() { return QColor(Qt::black); }
-    // Toggle arrows, the version text, rail dividers, the bars' glow.
-    static QColor mutedColor() { return QColor(0x80, 0x80, 0x80); }
-    // Power off, stop, muted.
-    static QColor dangerColor() { return QColor(Qt::red); }
-    // The header of a server's menu.
-    static QColor headerColor() { return QColor(0x21, 0x96, 0xF3); }
+    // Toggle arrows, the version text, rail dividers, the bars' glow. Light enough to read as text.
+    static QColor mutedColor() { return QColor(0x8C, 0x8C, 0x8C); }
+    // Power off, stop, muted: a red that stays readable on the dark page.
+    static QColor dangerColor() { return QColor(0xFF, 0x52, 0x52); }
+    // The header of a server's menu; dark enough for white text.
+    static QColor headerColor() { return QColor(0x15, 0x65, 0xC0); }
     // The card behind a QR code: the code needs a white quiet zone.
     static QColor cardColor() { return QColor(Qt::white); }
     static QColor snackBarColor() { return QColor(0x32, 0x32, 0x32); }
@@ -117,6 +123,11 @@ public:
     // Menu rows that are not highlighted.
     static QColor menuIconColor() { return QColor(0xAD, 0xAA, 0xAA); }
     static QColor menuLabelColor() { return QColor(0xB9, 0xB3, 0xB3); }
+    // The controls' accent (amber, as the style's), and the text on it: white on amber is unreadable.
+    static QColor accentColor() { return QColor(0xFF, 0xC1, 0x07); }
+    static QColor onAccentTextColor() { return QColor(0x21, 0x21, 0x21); }
+    // Behind a modal dialog: dark, so the page reads as set aside rather than disabled.
+    static QColor dialogScrimColor() { return QColor::fromRgbF(0, 0, 0, 0.6f); }
     // The theme colour under a highlighted menu row and a selected list row.
     static qreal highlightOpacity() { return 0.1; }
     static qreal selectedOpacity() { return 0.18; }
@@ -145,6 +156,12 @@ public:
     static int largeIconSize() { return 30; }
     static int transportIconSize() { return 32; }
     static int titleFontSize() { return 16; }
+    // The small labels under icons.
+    static int captionFontSize() { return 10; }
+    // The smallest box a finger can hit reliably.
+    static int touchTarget() { return 40; }
+    // Forms stay readable on a wide window instead of stretching across it.
+    static int formMaxWidth() { return 600; }
     static int poweredByLogoSize() { return 24; }
     // Route changes.
     static int fadeDuration() { return 250; }
@@ -155,6 +172,14 @@ public:
     Q_INVOKABLE QUrl background(double width) const;
     // c with its alpha replaced, for tints of the theme colour.
     Q_INVOKABLE QColor withAlpha(const QColor &c, double alpha) const;
+
+    // The contrast ratio (1..21) of a text colour over a background, each translucent colour laid
+    // over what is below it: the background over pageColor, the text over the background.
+    static double contrastRatio(const QColor &text, const QColor &background);
+    Q_INVOKABLE double contrastOf(const QColor &text, const QColor &background) const
+    {
+        return contrastRatio(text, background);
+    }
 
 signals:
     void primaryChanged();

@@ -10,7 +10,10 @@ namespace tuneloft {
 // The current playlist as a list model. It can hold thousands of entries and the player
 // resends all of them after every change, so rows are updated in place: a renamed entry
 // redraws one row, an added or removed one inserts or removes one.
-class PlaylistModel : public InPlaceListModel
+//
+// The base is named with its namespace: Qt 6.4's type registrar drops an unqualified one, and
+// QML tools would not see count.
+class PlaylistModel : public tuneloft::InPlaceListModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@ namespace tuneloft {
 
 // A list of records kept as the player sends them, one row each. Roles: "record" (the whole
 // record) and one per field of the schema.
-class RecordListModel : public InPlaceListModel
+class RecordListModel : public tuneloft::InPlaceListModel
 {
     Q_OBJECT
     QML_ELEMENT

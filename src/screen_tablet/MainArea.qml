@@ -27,10 +27,38 @@ Item {
     }
     Component.onCompleted: rebuild()
 
+    // The bar of the shown screen that offers a way back, if any (see BackTitleBar).
+    function backBar(item) {
+        if (!item)
+            return null
+        if (item.backEnabled === true && typeof item.goBack === "function")
+            return item
+        const kids = item.children
+        for (let i = 0; i < kids.length; ++i) {
+            const found = backBar(kids[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
     Loader {
         id: loader
         objectName: "mainAreaLoader"
         anchors.fill: parent
+    }
+
+    // The mouse's back button goes back like the screen's own arrow. Other buttons pass through.
+    MouseArea {
+        objectName: "mouseBackButton"
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.BackButton
+        onClicked: {
+            const bar = area.backBar(loader.item)
+            if (bar)
+                bar.goBack()
+        }
     }
 
     // A command the user asked for that could not be carried says so instead of vanishing.

@@ -7,10 +7,9 @@ Item {
     objectName: "sidePlaylistPanel"
     property bool shown
 
-    // getSidePlaylistScreen: the current playlist screen is not built yet.
     Loader {
         anchors.fill: parent
         active: panel.shown
-        sourceComponent: PlaceholderScreen { name: "PlaylistScreen" }
+        sourceComponent: PlaylistScreen {}
     }
 }

@@ -57,7 +57,7 @@ Item {
             width: visible ? Theme.toggleStripWidth : 0
             screenWidth: wide.width
             screenHeight: wide.height
-            anchors.verticalCenter: parent.verticalCenter
+            height: row.height
         }
 
         Item {
@@ -85,7 +85,7 @@ Item {
             visible: wide.connected
             layoutWidth: wide.width
             layoutHeight: wide.height
-            anchors.verticalCenter: parent.verticalCenter
+            height: row.height
         }
 
         Loader {

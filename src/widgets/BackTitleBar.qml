@@ -4,11 +4,19 @@ import QtQuick.Layouts
 import Tuneloft
 
 // A screen's app bar: an optional back arrow that selects a fixed menu index, and its title.
+// While the arrow shows, Escape and Alt+Left (and the mouse's back button, through the main
+// area) do what it does.
 ToolBar {
     id: bar
+    objectName: "backTitleBar"
     property string title
     property bool showBack: true
     property int backIndex: ScreenTable.Login
+    readonly property bool backEnabled: showBack && visible
+
+    function goBack() {
+        TabletMainController.selectedMenuIndex = bar.backIndex
+    }
 
     implicitHeight: Theme.toolBarHeight
     background: Rectangle { color: Theme.barShade }
@@ -23,7 +31,7 @@ ToolBar {
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
             color: Theme.primary
-            onClicked: TabletMainController.selectedMenuIndex = bar.backIndex
+            onClicked: bar.goBack()
         }
         Label {
             objectName: "screenTitle"
@@ -33,6 +41,15 @@ ToolBar {
             font.pixelSize: Theme.titleFontSize
             font.bold: true
             elide: Text.ElideRight
+            textFormat: Text.PlainText
         }
+    }
+
+    Shortcut {
+        // Alt+Left is also the platform's Back on some desktops: listed once, each stays unambiguous.
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: bar.backEnabled
+        onActivated: bar.goBack()
+        onActivatedAmbiguously: bar.goBack()
     }
 }

@@ -19,6 +19,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
     title: "Player Power Off"
 
     Label {

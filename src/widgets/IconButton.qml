@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tuneloft
 
 // A glyph of the icon font, optionally over a small label. Tab reaches it; Space,
-// Enter and Return press it.
+// Enter and Return press it. `checked` marks the one of a group the player reports as current.
 AbstractButton {
     id: control
 
@@ -11,15 +11,15 @@ AbstractButton {
     property string label
     property color color: Theme.primary
     property int iconSize: Theme.iconSize
-    property int labelSize: 8
+    property int labelSize: Theme.captionFontSize
     // What a screen reader says; an icon alone has no text of its own.
     property string accessibleName: label
 
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     padding: Theme.spacingSmall
-    implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, 36)
-    implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, 36)
+    implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, Theme.touchTarget)
+    implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, Theme.touchTarget)
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
@@ -55,8 +55,9 @@ AbstractButton {
     background: Rectangle {
         radius: Theme.radius
         color: control.down ? Theme.pressTint
+             : control.checked ? Theme.withAlpha(control.color, 0.18)
              : control.visualFocus || control.hovered ? Theme.hoverTint : "transparent"
-        border.width: control.visualFocus ? 1 : 0
+        border.width: control.visualFocus || control.checked ? 1 : 0
         border.color: control.color
     }
 }

@@ -10,6 +10,12 @@ ToolBar {
     objectName: "mobileLoginAppbar"
     property real screenWidth: width
     readonly property bool connectedAtBuild: d.connected
+    // Escape, Alt+Left and the mouse's back button act like the back arrow while it shows.
+    readonly property bool backEnabled: visible && Responsive.isMobile(screenWidth) && connectedAtBuild
+
+    function goBack() {
+        TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+    }
 
     implicitHeight: Theme.barHeight
     background: Rectangle { color: Theme.barShade }
@@ -30,7 +36,7 @@ ToolBar {
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
             color: Theme.primary
-            onClicked: TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+            onClicked: bar.goBack()
         }
         Item { implicitWidth: Theme.spacingMedium; visible: !(Responsive.isMobile(bar.screenWidth) && bar.connectedAtBuild) }
         MaterialIcon {
@@ -61,5 +67,13 @@ ToolBar {
             color: Theme.brand
             onClicked: TabletMainController.selectedMenuIndex = ScreenTable.QRscan
         }
+    }
+
+    Shortcut {
+        // Alt+Left is also the platform's Back on some desktops: listed once, each stays unambiguous.
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: bar.backEnabled
+        onActivated: bar.goBack()
+        onActivatedAmbiguously: bar.goBack()
     }
 }

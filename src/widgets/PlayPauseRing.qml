@@ -8,7 +8,8 @@ Item {
     property real lineWidth: 8
     property real fill: RemoteControlViewModel.percentFill
     property color progressColor: Theme.textColor
-    property color trackColor: "transparent"
+    // The whole circle shows faintly, so that any fill reads as a share of it.
+    property color trackColor: Theme.withAlpha(progressColor, 0.25)
     property color iconColor: Theme.textColor
     property int iconSize: 24
     property alias buttonName: button.objectName

@@ -45,6 +45,7 @@ ItemDelegate {
                 objectName: "serverName"
                 Layout.fillWidth: true
                 text: tile.server.serverName
+                textFormat: Text.PlainText
                 color: tile.current ? Theme.primary : Theme.textColor
                 font.pixelSize: 16
                 elide: Text.ElideRight
@@ -53,6 +54,7 @@ ItemDelegate {
                 objectName: "serverAddress"
                 Layout.fillWidth: true
                 text: tile.server.serverIP + ":" + tile.server.serverPort
+                textFormat: Text.PlainText
                 color: tile.current ? Theme.primary : Theme.secondaryTextColor
                 font.pixelSize: 13
                 elide: Text.ElideRight
@@ -70,10 +72,16 @@ ItemDelegate {
                 id: actions
                 objectName: "serverActions_" + tile.index
                 y: menuButton.height
+                width: Math.min(implicitWidth, 280)
                 MenuItem {
                     objectName: "serverHeader_" + tile.index
+                    // A long name is cut short: the menu keeps its width.
                     contentItem: Label {
-                        text: "  " + tile.server.serverName + "  "
+                        text: tile.server.serverName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        leftPadding: Theme.spacing
+                        rightPadding: Theme.spacing
                         color: Theme.textColor
                         font.pixelSize: 12
                         font.bold: true

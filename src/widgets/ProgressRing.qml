@@ -25,8 +25,9 @@ Item {
         layer.samples: 4
 
         ShapePath {
+            // A negative width draws nothing; 0 would still draw a hairline.
             strokeColor: ring.trackColor
-            strokeWidth: ring.lineWidth
+            strokeWidth: ring.trackColor.a > 0 ? ring.lineWidth : -1
             fillColor: "transparent"
             PathAngleArc {
                 centerX: ring.width / 2
@@ -39,7 +40,7 @@ Item {
         }
         ShapePath {
             strokeColor: ring.progressColor
-            strokeWidth: ring.fill > 0 ? ring.lineWidth : 0
+            strokeWidth: ring.fill > 0 ? ring.lineWidth : -1
             fillColor: "transparent"
             capStyle: ShapePath.FlatCap
             PathAngleArc {

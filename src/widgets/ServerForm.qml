@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tuneloft
 
-// The server form: three fields bound to texts the caller keeps, and a Save button.
-// The caller writes the edited texts back through `edited` and saves on `saved`.
+// The server form: three labelled fields bound to texts the caller keeps, and a Save button.
+// The caller writes the edited texts back through `edited` and saves on `saved`. On a wide
+// window the card keeps a readable width in the middle; a short window scrolls it.
 Page {
     id: form
     property string name
@@ -17,55 +20,89 @@ Page {
     background: ScreenBackground {}
     header: BackTitleBar { title: form.title; backIndex: ScreenTable.Login }
 
-    Pane {
+    FitFlickable {
+        id: view
         anchors.fill: parent
-        anchors.margins: Theme.spacing
-        Material.elevation: 2
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: Theme.spacingMedium
-            TextField {
-                id: nameField
-                objectName: "serverNameField"
-                Layout.fillWidth: true
-                placeholderText: "Server Name"
-                Accessible.name: "Server Name"
-                text: form.name
-                onTextEdited: form.edited(text, ipField.text, portField.text)
-            }
-            TextField {
-                id: ipField
-                objectName: "serverIpField"
-                Layout.fillWidth: true
-                placeholderText: "Server IP Address"
-                Accessible.name: "Server IP Address"
-                text: form.ip
-                onTextEdited: form.edited(nameField.text, text, portField.text)
-            }
-            TextField {
-                id: portField
-                objectName: "serverPortField"
-                Layout.fillWidth: true
-                placeholderText: "Server Port Number"
-                Accessible.name: "Server Port Number"
-                text: form.port
-                onTextEdited: form.edited(nameField.text, ipField.text, text)
-                onAccepted: form.saved()
-            }
-            Button {
-                objectName: "serverSaveButton"
-                Layout.alignment: Qt.AlignHCenter
-                highlighted: true
-                Accessible.name: "Save"
-                onClicked: form.saved()
-                contentItem: Row {
-                    spacing: 0
-                    MaterialIcon { name: "save"; size: 18; color: Theme.textColor }
-                    Label { text: " Save"; font.pixelSize: 18; color: Theme.textColor }
+        Item {
+            width: view.width
+            height: Math.max(view.height, card.implicitHeight + 2 * Theme.spacing)
+
+            Pane {
+                id: card
+                objectName: "serverFormCard"
+                x: (parent.width - width) / 2
+                y: Theme.spacing
+                width: Math.min(Theme.formMaxWidth, parent.width - 2 * Theme.spacing)
+                Material.elevation: 2
+
+                ColumnLayout {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    spacing: Theme.spacingSmall
+
+                    FieldLabel { text: "Server Name"; field: nameField }
+                    TextField {
+                        id: nameField
+                        objectName: "serverNameField"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: Theme.spacing
+                        Accessible.name: "Server Name"
+                        text: form.name
+                        onTextEdited: form.edited(text, ipField.text, portField.text)
+                    }
+                    FieldLabel { text: "Server IP Address"; field: ipField }
+                    TextField {
+                        id: ipField
+                        objectName: "serverIpField"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: Theme.spacing
+                        Accessible.name: "Server IP Address"
+                        placeholderText: "192.168.1.20"
+                        inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                        text: form.ip
+                        onTextEdited: form.edited(nameField.text, text, portField.text)
+                    }
+                    FieldLabel { text: "Server Port Number"; field: portField }
+                    TextField {
+                        id: portField
+                        objectName: "serverPortField"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: Theme.spacing
+                        Accessible.name: "Server Port Number"
+                        placeholderText: "8091"
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: form.port
+                        onTextEdited: form.edited(nameField.text, ipField.text, text)
+                        onAccepted: form.saved()
+                    }
+                    Button {
+                        objectName: "serverSaveButton"
+                        Layout.alignment: Qt.AlignHCenter
+                        highlighted: true
+                        Material.accent: Theme.accentColor
+                        Accessible.name: "Save"
+                        onClicked: form.saved()
+                        contentItem: Row {
+                            spacing: 0
+                            MaterialIcon { name: "save"; size: 18; color: Theme.onAccentTextColor }
+                            Label { text: " Save"; font.pixelSize: 18; color: Theme.onAccentTextColor }
+                        }
+                    }
                 }
             }
-            Item { Layout.fillHeight: true }
+        }
+    }
+
+    // A field's label stays above it whatever the field holds; a tap on it focuses the field.
+    component FieldLabel: Label {
+        id: fieldLabel
+        property Item field
+        color: Theme.secondaryTextColor
+        font.pixelSize: 13
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (fieldLabel.field) fieldLabel.field.forceActiveFocus()
         }
     }
 }

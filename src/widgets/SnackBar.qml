@@ -2,39 +2,56 @@ import QtQuick
 import QtQuick.Controls
 import Tuneloft
 
-// A short notice at the bottom of its parent: a bold title over a message.
-Popup {
+// A short notice at the bottom of the window: a bold title over a message. It lies over the
+// window but takes no input, so a tap on a control under it still reaches that control.
+Rectangle {
     id: bar
     objectName: "snackBar"
     property string title
     property string message
     property int timeout: 3000
+    readonly property bool opened: shown
+
+    property bool shown: false
 
     function show(title, message) {
         bar.title = title
         bar.message = message
         open()
+    }
+    function open() {
+        shown = true
         timer.restart()
+    }
+    function close() {
+        shown = false
+        timer.stop()
     }
 
     parent: Overlay.overlay
+    z: 1000
+    visible: shown
     width: Math.min(parent ? parent.width - 32 : 320, 520)
+    height: column.implicitHeight + 28
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height - 24 : 0
-    padding: 14
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    radius: 4
+    color: Theme.snackBarColor
 
-    background: Rectangle {
-        radius: 4
-        color: Theme.snackBarColor
-    }
-    contentItem: Column {
+    Column {
+        id: column
+        x: 14
+        y: 14
+        width: bar.width - 28
         spacing: Theme.spacingSmall
         Accessible.role: Accessible.AlertMessage
         Accessible.name: bar.title + " " + bar.message
         Label {
             objectName: "snackBarTitle"
+            width: parent.width
             text: bar.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
             font.bold: true
             color: Theme.textColor
         }
@@ -42,6 +59,7 @@ Popup {
             objectName: "snackBarMessage"
             width: parent.width
             text: bar.message
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textColor
         }

@@ -1,15 +1,31 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Tuneloft
 
-// The full-width control bar under the main area on tablet and desktop.
+// The full-width control bar under the main area on tablet and desktop. Fixed slots share the
+// width equally; the audio-track slots keep their natural width while everything fits, and
+// when it does not they give way first, folding into one slot with a menu of the tracks.
 Item {
     id: bar
     objectName: "tabletBottomBar"
     readonly property color themeColor: Theme.primary
     readonly property bool glow: MyStorageController.settings.tabletctrlbarglow
+
+    // The narrowest a fixed slot gets: at the narrowest wide layout every slot still fits.
+    readonly property int slotMinWidth: 36
+    readonly property int ringRadius: 22
+    readonly property int ringSlotMinWidth: 2 * ringRadius + 2
+    readonly property int trackCount: Math.max(0, RemoteControlViewModel.audioTrackCount)
+    readonly property int trackSlotWidth: Theme.touchTarget + 4
+    readonly property int fixedCount: 14 + (RemoteControlViewModel.singShown ? 1 : 0)
+    readonly property bool tracksFolded: trackCount > 0
+        && width < fixedCount * slotMinWidth + ringSlotMinWidth + trackCount * trackSlotWidth
+    // What the fixed slots and the ring share.
+    readonly property real sharedWidth: width - (tracksFolded ? 0 : trackCount * trackSlotWidth)
+    readonly property int sharingCount: fixedCount + (tracksFolded ? 1 : 0)
+    readonly property real ringSlotWidth: Math.max(ringSlotMinWidth, sharedWidth / (sharingCount + 1))
+    readonly property real slotWidth: Math.max(0, (sharedWidth - ringSlotWidth) / sharingCount)
 
     implicitHeight: Theme.barHeight
 
@@ -24,11 +40,10 @@ Item {
         }
     }
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: 0
+    Row {
+        objectName: "barSlots"
+        height: parent.height
 
-        // Fixed slots share the width equally; the audio-track slots keep their own.
         Repeater {
             model: [
                 { action: PlayerController.OnScreenControls, objectName: "bar_v_ctrlbar", icon: "radio_button_unchecked", label: "osd", name: "On-screen controls" },
@@ -42,13 +57,13 @@ Item {
             delegate: barSlot
         }
         Item {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.fillHeight: true
+            objectName: "bar_ringSlot"
+            width: bar.ringSlotWidth
+            height: parent.height
             PlayPauseRing {
                 anchors.centerIn: parent
                 buttonName: "bar_play"
-                radius: 22
+                radius: bar.ringRadius
                 lineWidth: 8
                 progressColor: bar.themeColor
             }
@@ -61,33 +76,42 @@ Item {
             ]
             delegate: barSlot
         }
-        Item {
+        TransportButton {
+            objectName: "bar_sing"
             visible: RemoteControlViewModel.singShown
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.fillHeight: true
-            TransportButton {
-                objectName: "bar_sing"
-                anchors.centerIn: parent
-                playerAction: PlayerController.Sing
-                accessibleName: "Sing"
-                contentItem: Image {
-                    source: "qrc:/assets/images/sing.png"
-                    sourceSize.width: 36
-                    sourceSize.height: 36
-                }
+            width: bar.slotWidth
+            height: parent.height
+            playerAction: PlayerController.Sing
+            accessibleName: "Sing"
+            contentItem: Image {
+                source: "qrc:/assets/images/sing.png"
+                sourceSize.width: 36
+                sourceSize.height: 36
+                fillMode: Image.PreserveAspectFit
             }
         }
         Repeater {
             model: [
-                { action: PlayerController.LeftChannel, objectName: "bar_achl", icon: "music_note", label: "L", name: "Left channel" },
-                { action: PlayerController.Stereo, objectName: "bar_achs", icon: "music_note", label: "S", name: "Stereo" },
-                { action: PlayerController.RightChannel, objectName: "bar_achr", icon: "music_note", label: "R", name: "Right channel" }
+                { action: PlayerController.LeftChannel, objectName: "bar_achl", icon: "music_note", label: "L", name: "Left channel", key: "l" },
+                { action: PlayerController.Stereo, objectName: "bar_achs", icon: "music_note", label: "S", name: "Stereo", key: "s" },
+                { action: PlayerController.RightChannel, objectName: "bar_achr", icon: "music_note", label: "R", name: "Right channel", key: "r" }
             ]
             delegate: barSlot
         }
-        AudioTrackButtons {
-            namePrefix: "bar_at"
+        Row {
+            visible: !bar.tracksFolded
+            height: parent.height
+            AudioTrackButtons {
+                namePrefix: "bar_at"
+                color: bar.themeColor
+                buttonWidth: bar.trackSlotWidth
+            }
+        }
+        TrackMenuButton {
+            objectName: "bar_tracks"
+            visible: bar.tracksFolded
+            width: bar.slotWidth
+            height: parent.height
             color: bar.themeColor
         }
     }
@@ -96,15 +120,15 @@ Item {
         id: barSlot
         TransportButton {
             required property var modelData
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.fillHeight: true
+            width: bar.slotWidth
+            height: parent ? parent.height : Theme.barHeight
             objectName: modelData.objectName
             playerAction: modelData.action
             iconName: modelData.icon
             label: modelData.label
             accessibleName: modelData.name
             color: bar.themeColor
+            checked: modelData.key !== undefined && modelData.key === ServerDataController.audioChannel
         }
     }
 }

@@ -29,7 +29,11 @@ Pane {
         model: rows
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // A short window hides the last rows: the bar stays on screen to say there are more.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "menuScrollBar"
+            policy: list.contentHeight > list.height + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         delegate: Column {
             id: entry

@@ -4,13 +4,15 @@ import QtQuick
 import Tuneloft
 
 // A row of transport buttons described by entries of
-// { action, objectName, icon, label, name (accessible), color (optional) }.
+// { action, objectName, icon, label, name (accessible), color (optional), key (optional) }.
+// The entry whose key equals currentKey shows as current.
 Row {
     id: row
     property var entries: []
     property int iconSize: 24
     property color color: Theme.primary
     property real buttonWidth: 0
+    property string currentKey
 
     Repeater {
         model: row.entries
@@ -23,6 +25,7 @@ Row {
             accessibleName: modelData.name
             color: modelData.color || row.color
             iconSize: row.iconSize
+            checked: modelData.key !== undefined && modelData.key === row.currentKey
             width: row.buttonWidth > 0 ? row.buttonWidth : implicitWidth
         }
     }

@@ -18,6 +18,7 @@ Item {
         lineWidth: 4
         fill: RemoteControlViewModel.volumeFill
         progressColor: root.color
+        trackColor: Theme.withAlpha(root.color, 0.25)
         Accessible.name: "Volume " + RemoteControlViewModel.volumeText
     }
     TransportButton {

@@ -157,4 +157,47 @@ TestCase {
         compare(m[1], AppInfo.version)
         compare(splash, "version: " + m[1])
     }
+
+    // Each field keeps a visible label whatever it holds; the port hints digits.
+    function test_formLabelsStayVisible() {
+        var form = make(editComponent)
+        typeInto(form, "serverNameField", "Den")
+        typeInto(form, "serverIpField", "127.0.0.1")
+        var labels = ["Server Name", "Server IP Address", "Server Port Number"]
+        var card = control(form, "serverFormCard")
+        var found = 0
+        var stack = [card]
+        while (stack.length > 0) {
+            var item = stack.pop()
+            if (item.text !== undefined && labels.indexOf(item.text) >= 0 && item.visible && item.opacity > 0
+                    && item.objectName === "") {
+                ++found
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                stack.push(item.children[i])
+        }
+        compare(found, 3)
+        verify(control(form, "serverPortField").inputMethodHints & Qt.ImhDigitsOnly)
+    }
+
+    // On a wide window the card keeps a readable width in the middle; on a phone it spans it.
+    function test_formWidth_data() {
+        return [ { tag: "desktop", width: 1400, card: 600 }, { tag: "phone", width: 360, card: 344 } ]
+    }
+    function test_formWidth(data) {
+        var form = createTemporaryObject(newComponent, tc, { width: data.width })
+        waitForRendering(form)
+        var card = control(form, "serverFormCard")
+        compare(card.width, data.card)
+        fuzzyCompare(card.mapToItem(form, 0, 0).x + card.width / 2, data.width / 2, 1)
+    }
+
+    // The Save button's text is readable on the amber it is drawn on.
+    function test_saveButtonContrast() {
+        var button = control(make(newComponent), "serverSaveButton")
+        var label = button.contentItem.children[1]
+        compare(label.text, " Save")
+        var ratio = Theme.contrastOf(label.color, button.background.color)
+        verify(ratio >= 4.5, "contrast " + ratio)
+    }
 }

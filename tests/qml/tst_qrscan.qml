@@ -13,6 +13,7 @@ TestCase {
     height: 700
 
     Component { id: scanComponent; QRscanScreen { width: 900; height: 700 } }
+    Component { id: shareComponent; ShareQRScreen { width: 900; height: 700 } }
 
     function test_controlsWithoutCamera() {
         var screen = createTemporaryObject(scanComponent, tc)
@@ -43,5 +44,23 @@ TestCase {
         compare(TabletMainController.selectedMenuIndex, 101)
         compare(TabletMainController.newServerIP, "127.0.0.1")
         compare(TabletMainController.newServerPort, "8091")
+    }
+
+    // The shared address is written under the code too, exactly as encoded, for typing by hand;
+    // in a short window the card scrolls instead of being cut.
+    function test_shareShowsTheAddress_data() {
+        return [ { tag: "tall", height: 700, scrolls: false }, { tag: "short", height: 250, scrolls: true } ]
+    }
+    function test_shareShowsTheAddress(data) {
+        var screen = createTemporaryObject(shareComponent, tc, { height: data.height })
+        waitForRendering(screen)
+        var code = findChild(screen, "shareQrCode")
+        var address = findChild(screen, "shareQrAddress")
+        verify(code.text.length > 0)
+        compare(address.text, code.text)
+        compare(address.text, WebsocketController.currentUrl)
+        verify(address.visible && address.y >= code.y + code.height)
+        var bar = findChild(screen, "fitScrollBar")
+        tryVerify(function() { return (bar.visible && bar.opacity > 0) === data.scrolls })
     }
 }

@@ -401,6 +401,33 @@ TestCase {
         compare(findChild(screen, "remotePhone_vratio").label, "16:9")
     }
 
+    // The channel and the track the player reports show as current, on the phone's rows and on
+    // the tablet bar alike, and follow later reports.
+    function test_current_channel_and_track() {
+        pushAndWait('{"audiotracks": 3}', function() { return ServerDataController.audioTrackCount === 3 })
+        var screen = make("phone")
+        var bar = make("tabletBar")
+        var reports = [ { ch: "r", at: 2 }, { ch: "l", at: 3 }, { ch: "s", at: 1 } ]
+        for (var i = 0; i < reports.length; ++i) {
+            var rep = reports[i]
+            pushAndWait(JSON.stringify({ cuch: rep.ch, cuat: rep.at }), function() {
+                return ServerDataController.audioChannel === rep.ch && ServerDataController.currentAudioTrack === rep.at
+            })
+            for (var ch of ["l", "s", "r"]) {
+                compare(findChild(screen, "remotePhone_ach" + ch).checked, ch === rep.ch, "phone " + ch)
+                compare(findChild(bar, "bar_ach" + ch).checked, ch === rep.ch, "bar " + ch)
+            }
+            for (var t = 1; t <= 3; ++t) {
+                compare(findChild(screen, "remotePhone_at" + t).checked, t === rep.at, "phone AT " + t)
+                compare(findChild(bar, "bar_at" + t).checked, t === rep.at, "bar AT " + t)
+            }
+        }
+        // A tap does not make a button current by itself: only the player's report does.
+        tap(screen, "remotePhone_achl")
+        verify(!findChild(screen, "remotePhone_achl").checked)
+        compare(framesUpToMarker(), [cmd("achl")])
+    }
+
     // Last, as it ends the connection.
     function test_zz_logout_rail() {
         var item = make("phone")

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace tuneloft;
 
@@ -123,6 +124,74 @@ private slots:
         const QUrl url = Theme().background(width);
         QCOMPARE(url.toString(), picture);
         QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(picture));
+    }
+
+    // The ratio itself, on pairs with known answers; translucent colours are laid over what is below.
+    void contrastRatioOfKnownPairs_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("black on white, either way round") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same colour") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
+        QTest::newRow("white on amber is unreadable") << QColor(Qt::white) << QColor(0xFF, 0xC1, 0x07) << 1.63;
+        QTest::newRow("invisible text") << QColor::fromRgbF(1, 1, 1, 0) << QColor(Qt::black) << 1.0;
+        // A clear background shows the page colour through it.
+        QTest::newRow("clear background is the page")
+            << QColor(Qt::white) << QColor::fromRgbF(1, 1, 1, 0) << Theme::contrastRatio(Qt::white, Theme::pageColor());
+    }
+    void contrastRatioOfKnownPairs()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(Theme::contrastRatio(text, background) - ratio) < 0.01,
+                 qPrintable(QString::number(Theme::contrastRatio(text, background))));
+    }
+
+    // Every text colour the screens put on a background of the theme stays readable (4.5:1);
+    // an icon that is not text needs 3:1.
+    void textPairsAreReadable_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("minimum");
+        const QColor page = Theme::pageColor();
+        const QList<std::tuple<const char *, QColor, QColor>> icons = {
+            {"menu icon on page", Theme::menuIconColor(), page},
+            {"power icon on its raised box", Theme::dangerColor(), Theme::raisedTint()},
+            {"toggle arrow on focused strip", Theme::mutedColor(), Theme::focusTint()},
+        };
+        for (const auto &[name, icon, background] : icons)
+            QTest::newRow(name) << icon << background << 3.0;
+        const QList<std::tuple<const char *, QColor, QColor>> pairs = {
+            {"text on page", Theme::textColor(), page},
+            {"text on bar", Theme::textColor(), Theme::barShade()},
+            {"text on panel", Theme::textColor(), Theme::panelShade()},
+            {"secondary text on page", Theme::secondaryTextColor(), page},
+            {"faint text on page", Theme::faintTextColor(), page},
+            {"hint text on page", Theme::hintTextColor(), page},
+            {"menu label on page", Theme::menuLabelColor(), page},
+            {"muted text on page", Theme::mutedColor(), page},
+            {"brand on page", Theme::brand(), page},
+            {"brand on bar", Theme::brand(), Theme::barShade()},
+            {"danger on page", Theme::dangerColor(), page},
+            {"snack bar text", Theme::textColor(), Theme::snackBarColor()},
+            {"server menu header", Theme::textColor(), Theme::headerColor()},
+            {"text on accent button", Theme::onAccentTextColor(), Theme::accentColor()},
+            {"text over dialog scrim", Theme::textColor(), Theme::dialogScrimColor()},
+        };
+        for (const auto &[name, text, background] : pairs)
+            QTest::newRow(name) << text << background << 4.5;
+    }
+    void textPairsAreReadable()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, minimum);
+        const double ratio = Theme::contrastRatio(text, background);
+        QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
     }
 
 private:

@@ -28,6 +28,9 @@ Item {
         layoutWidth: screen.layoutWidth
     }
 
+    // At least as wide as the scroll bar, which lies in the right one.
+    readonly property real sideMargin: Math.max(8, middle.barWidth)
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 8
@@ -39,70 +42,102 @@ Item {
             onPowerRequested: powerOff.confirmPoerOff()
         }
 
-        PlayPauseRing {
-            visible: RemoteControlViewModel.showsPositionRing(screen.layoutWidth, screen.layoutHeight)
-            Layout.alignment: Qt.AlignHCenter
-            buttonName: "remote_play"
-            radius: RemoteControlViewModel.positionRingRadius(screen.layoutWidth, screen.layoutHeight)
-            lineWidth: 30
-            fill: RemoteControlViewModel.positionFill
-            trackColor: Theme.ringTrackColor
-            progressColor: Theme.primary
-            iconColor: Theme.primary
-            iconSize: Math.max(24, radius * 0.7)
-        }
-        Label {
-            objectName: "positionText"
-            visible: RemoteControlViewModel.showsPositionRing(screen.layoutWidth, screen.layoutHeight)
-            Layout.alignment: Qt.AlignHCenter
-            text: RemoteControlViewModel.positionText
-            color: Theme.primary
-            font.pixelSize: 18
-        }
-
-        RowLayout {
+        // Between the pinned top and transport rows the rest scrolls when the window is short.
+        // It spans the screen's side margins, where its bar shows without covering a control.
+        FitFlickable {
+            id: middle
+            objectName: "remoteMiddle"
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            RemoteRail {
-                visible: screen.phone
-                Layout.alignment: Qt.AlignVCenter
-                placement: NavigationModel.LeftRail
-                onActivated: (result) => screen.railActivated(result)
-            }
+            Layout.leftMargin: -screen.sideMargin
+            Layout.rightMargin: -screen.sideMargin
 
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                x: screen.sideMargin
+                width: middle.width - 2 * screen.sideMargin
+                height: Math.max(implicitHeight, middle.height)
+                spacing: 6
 
-                // Lets the column take the whole width, so its rows centre on the screen.
-                Item { Layout.fillHeight: true; Layout.fillWidth: true }
-                RemoteStatusBox {
+                PlayPauseRing {
+                    visible: RemoteControlViewModel.showsPositionRing(screen.layoutWidth, screen.layoutHeight)
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: screen.width / 2
+                    buttonName: "remote_play"
+                    radius: RemoteControlViewModel.positionRingRadius(screen.layoutWidth, screen.layoutHeight)
+                    lineWidth: 30
+                    fill: RemoteControlViewModel.positionFill
+                    trackColor: Theme.ringTrackColor
+                    progressColor: Theme.primary
+                    iconColor: Theme.primary
+                    iconSize: Math.max(24, radius * 0.7)
                 }
-                Item { Layout.fillHeight: true }
-                RemoteVolumeRow {
+                Label {
+                    objectName: "positionText"
+                    visible: RemoteControlViewModel.showsPositionRing(screen.layoutWidth, screen.layoutHeight)
                     Layout.alignment: Qt.AlignHCenter
-                    phone: screen.phone
+                    text: RemoteControlViewModel.positionText
+                    color: Theme.primary
+                    font.pixelSize: 18
                 }
-                Item { Layout.fillHeight: true }
-                RemotePhoneControls {
-                    visible: screen.phone
-                    Layout.alignment: Qt.AlignHCenter
-                }
-                Item { Layout.fillHeight: true }
-            }
 
-            RemoteRail {
-                visible: screen.phone
-                Layout.alignment: Qt.AlignVCenter
-                placement: NavigationModel.RightRail
-                onActivated: (result) => screen.railActivated(result)
+                // The rails keep to the edges; the centre column gets exactly the width between them.
+                Item {
+                    id: body
+                    readonly property real railWidth: screen.phone ? leftRail.implicitWidth + 6 : 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    implicitHeight: Math.max(screen.phone ? Math.max(leftRail.implicitHeight, rightRail.implicitHeight) : 0,
+                                             centre.implicitHeight)
+
+                    RemoteRail {
+                        id: leftRail
+                        objectName: "leftRail"
+                        visible: screen.phone
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        placement: NavigationModel.LeftRail
+                        onActivated: (result) => screen.railActivated(result)
+                    }
+
+                    ColumnLayout {
+                        id: centre
+                        x: body.railWidth
+                        width: body.width - 2 * body.railWidth
+                        height: body.height
+
+                        Item { Layout.fillHeight: true; Layout.fillWidth: true }
+                        RemoteStatusBox {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredWidth: Math.min(centre.width, Math.max(screen.width / 2, implicitWidth))
+                        }
+                        Item { Layout.fillHeight: true }
+                        RemoteVolumeRow {
+                            Layout.alignment: Qt.AlignHCenter
+                            phone: screen.phone
+                        }
+                        Item { Layout.fillHeight: true }
+                        RemotePhoneControls {
+                            visible: screen.phone
+                            Layout.alignment: Qt.AlignHCenter
+                            availableWidth: centre.width
+                        }
+                        Item { Layout.fillHeight: true }
+                    }
+
+                    RemoteRail {
+                        id: rightRail
+                        objectName: "rightRail"
+                        visible: screen.phone
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        placement: NavigationModel.RightRail
+                        onActivated: (result) => screen.railActivated(result)
+                    }
+                }
             }
         }
 
         TransportRow {
+            objectName: "remoteTransportRow"
             visible: !screen.desktop
             Layout.alignment: Qt.AlignHCenter
             iconSize: Theme.transportIconSize

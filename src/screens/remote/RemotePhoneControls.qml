@@ -5,6 +5,8 @@ import Tuneloft
 // tracks, and the TV Mode and sing pictures.
 Column {
     id: column
+    // The track row wraps within this width instead of widening the screen.
+    property real availableWidth: 360
     spacing: 6
 
     Row {
@@ -36,17 +38,24 @@ Column {
     TransportRow {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
+        currentKey: ServerDataController.audioChannel
         entries: [
-            { action: PlayerController.LeftChannel, objectName: "remotePhone_achl", icon: "music_note", label: "L", name: "Left channel" },
-            { action: PlayerController.Stereo, objectName: "remotePhone_achs", icon: "music_note", label: "S", name: "Stereo" },
-            { action: PlayerController.RightChannel, objectName: "remotePhone_achr", icon: "music_note", label: "R", name: "Right channel" }
+            { action: PlayerController.LeftChannel, objectName: "remotePhone_achl", icon: "music_note", label: "L", name: "Left channel", key: "l" },
+            { action: PlayerController.Stereo, objectName: "remotePhone_achs", icon: "music_note", label: "S", name: "Stereo", key: "s" },
+            { action: PlayerController.RightChannel, objectName: "remotePhone_achr", icon: "music_note", label: "R", name: "Right channel", key: "r" }
         ]
     }
-    Row {
+    Flow {
+        id: tracks
         objectName: "remote_audioTracks"
+        readonly property real naturalWidth: Math.max(0, RemoteControlViewModel.audioTrackCount * (Theme.touchTarget + spacing) - spacing)
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(naturalWidth, Math.floor((column.availableWidth + spacing) / (Theme.touchTarget + spacing)) * (Theme.touchTarget + spacing) - spacing)
         spacing: 8
-        AudioTrackButtons { namePrefix: "remotePhone_at" }
+        AudioTrackButtons {
+            namePrefix: "remotePhone_at"
+            buttonWidth: Theme.touchTarget
+        }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

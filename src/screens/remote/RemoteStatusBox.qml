@@ -7,6 +7,7 @@ Rectangle {
     id: box
     property color themeColor: Theme.primary
 
+    implicitWidth: Math.max(repeatLine.implicitWidth, ratioLine.implicitWidth, audioLine.implicitWidth) + 16
     implicitHeight: column.implicitHeight + 16
     radius: 8
     color: Theme.panelShade
@@ -17,17 +18,29 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 2
         Label {
+            id: repeatLine
             objectName: "repeatLine"
+            width: Math.min(implicitWidth, box.width - 16)
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: RemoteControlViewModel.repeatLine
             color: box.themeColor
         }
         Label {
+            id: ratioLine
             objectName: "ratioLine"
+            width: Math.min(implicitWidth, box.width - 16)
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: RemoteControlViewModel.ratioLine
             color: box.themeColor
         }
         Label {
+            id: audioLine
             objectName: "audioLine"
+            width: Math.min(implicitWidth, box.width - 16)
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: RemoteControlViewModel.audioLine
             color: box.themeColor
         }

@@ -12,10 +12,17 @@ Item {
 
     Label {
         objectName: "sessionEndText"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.spacingLarge
         width: parent.width * 0.9
+        // A long message shrinks to stay above the footer instead of running under it.
+        height: poweredBy.y - 2 * Theme.spacingLarge
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
+        textFormat: Text.PlainText
         text: MyStorageController.sessionMessageField
         color: Theme.primary
         font.pixelSize: 40
@@ -23,6 +30,7 @@ Item {
     }
 
     PoweredBy {
+        id: poweredBy
         objectName: "poweredBy"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spacingLarge

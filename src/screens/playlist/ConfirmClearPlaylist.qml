@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// Asks before the player's current playlist is emptied. finished always reports false,
+// which the callers ignore.
+Dialog {
+    id: dialog
+    objectName: "confirmClearPlaylist"
+
+    signal finished(bool result)
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: "Are you sure?"
+
+    Label {
+        text: "Do you want to clear playlist"
+    }
+
+    // A plain row keeps "No" before "Yes" whatever the platform's button order.
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "clearNo"
+            text: "No"
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "clearYes"
+            text: "Yes"
+            flat: true
+            Layout.rightMargin: 8
+            onClicked: {
+                PlayerController.transport(PlayerController.ClearPlaylist)
+                dialog.close()
+            }
+        }
+    }
+
+    onClosed: finished(false)
+}

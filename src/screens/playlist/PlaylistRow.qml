@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Tuneloft
+
+// One entry of the current playlist: number and play state, title with the watched badge,
+// position and file name, a drag handle and the menu button. The row never reorders itself:
+// a drop reports the gap it ended over and the card returns to its place.
+Item {
+    id: row
+
+    required property int index
+    required property string title
+    required property string filepath
+
+    // Set by the list: whether this row is the one playing, and the drag state it shows.
+    property bool playingRow: false
+    property bool showFileName: false
+    property bool watched: false
+
+    signal menuRequested(Item anchor)
+    signal dragMoved(real centreY)
+    signal dropped(real centreY)
+    signal tapped()
+
+    objectName: "playlistRow_" + index
+    height: PlaylistController.rowHeight
+    z: handleArea.drag.active ? 2 : 0
+
+    GradientCard {
+        id: card
+        width: row.width
+        height: row.height - 2
+        selected: row.playingRow
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: row.tapped()
+        }
+
+        Item {
+            id: leading
+            width: PlaylistController.rowHeight
+            height: parent.height
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.topMargin: 4
+                text: row.index + 1
+                color: Theme.primary
+                font.pixelSize: 24
+                font.bold: true
+            }
+            IconButton {
+                objectName: "rowPlay_" + row.index
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                padding: 0
+                implicitWidth: 28
+                implicitHeight: 28
+                iconSize: 20
+                iconName: row.playingRow && PlaylistController.playing ? "pause" : "play_arrow"
+                color: row.playingRow && PlaylistController.playing ? Theme.primary : Theme.faintTextColor
+                accessibleName: row.playingRow ? qsTr("Play or pause") : qsTr("Play now")
+                onClicked: PlaylistController.playRow(row.index)
+            }
+        }
+
+        Column {
+            anchors.left: leading.right
+            anchors.right: trailing.left
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Row {
+                width: parent.width
+                spacing: Theme.spacingSmall
+                Label {
+                    objectName: "rowTitle"
+                    width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + parent.spacing : 0))
+                    text: row.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.textColor
+                    font.pixelSize: 13
+                    font.bold: true
+                }
+                Rectangle {
+                    id: badge
+                    objectName: "watchedBadge"
+                    visible: row.watched
+                    width: badgeText.implicitWidth + 6
+                    height: badgeText.implicitHeight + 2
+                    color: Theme.primary
+                    Label {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: MyStorageController.watchedString
+                        textFormat: Text.PlainText
+                        color: Theme.textColor
+                        font.pixelSize: 9
+                    }
+                }
+            }
+            Label {
+                objectName: "rowPosition"
+                visible: row.playingRow
+                text: row.playingRow ? RemoteControlViewModel.positionText : ""
+                color: Theme.primary
+                font.pixelSize: 11
+            }
+            Label {
+                objectName: "rowFileName"
+                visible: row.showFileName
+                width: parent.width
+                text: row.showFileName ? PlaylistController.fileName(row.filepath) : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                color: Theme.mutedColor
+                font.pixelSize: 11
+            }
+        }
+
+        Row {
+            id: trailing
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            MaterialIcon {
+                id: handle
+                objectName: "rowDragHandle"
+                width: 32
+                height: card.height
+                name: "drag_handle"
+                color: Theme.faintTextColor
+                MouseArea {
+                    id: handleArea
+                    anchors.fill: parent
+                    cursorShape: Qt.SizeVerCursor
+                    // The list must not take the gesture for a flick.
+                    preventStealing: true
+                    drag.target: card
+                    drag.axis: Drag.YAxis
+                    onPositionChanged: if (drag.active) row.dragMoved(row.y + card.y + card.height / 2)
+                    onReleased: {
+                        if (card.y !== 0)
+                            row.dropped(row.y + card.y + card.height / 2)
+                        card.y = 0
+                    }
+                    onCanceled: card.y = 0
+                }
+            }
+            IconButton {
+                id: menuButton
+                objectName: "rowMenu_" + row.index
+                iconName: "more_vert"
+                color: Theme.textColor
+                accessibleName: qsTr("More")
+                onClicked: row.menuRequested(menuButton)
+            }
+        }
+    }
+}
