@@ -1,14 +1,56 @@
 #include "controllers/AdminController.h"
 
+#include "controllers/MyStorageController.h"
+#include "controllers/WebsocketController.h"
+#include "protocol/Commands.h"
+
 #include <QLocale>
+#include <QVariantMap>
 
 #include <limits>
 
 namespace tuneloft {
 
+namespace {
+
+RecordSchema templateSchema()
+{
+    return {{{"name"}, {"text"}, {"isShow"}}, {}};
+}
+
+// The player's templates with every field in its expected type, so that a row never hands
+// a delegate a missing or odd value.
+QVariantList templateRows(const QVariantList &templates)
+{
+    QVariantList rows;
+    rows.reserve(templates.size());
+    for (const QVariant &t : templates) {
+        const QVariantMap m = t.toMap();
+        rows.append(QVariantMap{{QStringLiteral("name"), m.value(QStringLiteral("name")).toString()},
+                                {QStringLiteral("text"), m.value(QStringLiteral("text")).toString()},
+                                {QStringLiteral("isShow"), m.value(QStringLiteral("isShow")).toBool()}});
+    }
+    return rows;
+}
+
+} // namespace
+
 AdminController::AdminController(QObject *parent)
     : QObject(parent)
+    , m_templates(new RecordListModel(templateSchema(), this))
 {
+}
+
+QString AdminController::adminKey()
+{
+    auto *storage = Registry::instance().find<MyStorageController>();
+    return storage ? storage->settings().adminkey : QString();
+}
+
+bool AdminController::send(const QString &text)
+{
+    auto *ws = Registry::instance().find<WebsocketController>();
+    return ws && ws->sendCommandToPlayer(text);
 }
 
 void AdminController::setSessionPickTime(int hour, int minute)
@@ -48,13 +90,9 @@ QString AdminController::sessionEndText() const
 {
     if (!m_sessionEndTime.isValid())
         return {};
-    // Qt has no 1..24 hour pattern, so the hour is written by hand.
+    // Hours 00..23: a 1..24 hour would show half past midnight as "24:30" of the same date.
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const int hour = m_sessionEndTime.time().hour();
-    return us.toString(m_sessionEndTime.date(), QStringLiteral("yyyy-MM-dd")) + QString::fromUtf8(" \u2013 ")
-           + QStringLiteral("%1:%2")
-                 .arg(hour == 0 ? 24 : hour, 2, 10, QLatin1Char('0'))
-                 .arg(m_sessionEndTime.time().minute(), 2, 10, QLatin1Char('0'));
+    return us.toString(m_sessionEndTime, QString::fromUtf8("yyyy-MM-dd \u2013 HH:mm"));
 }
 
 void AdminController::setSessionTime(qint64 seconds)
@@ -74,19 +112,76 @@ void AdminController::setFlyingText(const FlyingTextData &data)
     if (data == m_flyingText)
         return;
     m_flyingText = data;
+    m_templates->setRecords(templateRows(data.templates));
     emit flyingTextChanged();
 }
 
-void AdminController::toggleRandomColor()
+bool AdminController::switchSessionOn()
 {
+    return send(protocol::sessionOnEnd(false));
+}
+
+bool AdminController::endSession()
+{
+    return send(protocol::sessionOnEnd(true));
+}
+
+bool AdminController::setSessionTimer(bool on)
+{
+    if (!send(protocol::sessionTimerOnOff(on, adminKey())))
+        return false;
+    setSessionOn(on);
+    return true;
+}
+
+bool AdminController::sessionPlus(int hour, int minute)
+{
+    setSessionPickTime(hour, minute);
+    return send(protocol::sessionPlus(hour, minute, adminKey()));
+}
+
+bool AdminController::toggleSessionTimeShown()
+{
+    const bool show = !m_sessionTimeShown;
+    if (!send(protocol::showHideSessionTime(show, adminKey())))
+        return false;
+    setSessionTimeShown(show);
+    return true;
+}
+
+bool AdminController::toggleRandomColor()
+{
+    if (!send(protocol::flyTxtRColor(!m_flyingText.random_color, adminKey())))
+        return false;
     m_flyingText.random_color = !m_flyingText.random_color;
     emit flyingTextChanged();
+    return true;
 }
 
-void AdminController::toggleAnimation()
+bool AdminController::toggleAnimation()
 {
+    if (!send(protocol::flyTxtAnimation(!m_flyingText.animation, adminKey())))
+        return false;
     m_flyingText.animation = !m_flyingText.animation;
     emit flyingTextChanged();
+    return true;
+}
+
+bool AdminController::toggleLive()
+{
+    return send(protocol::flyTxtIsLive(!m_flyingText.isShow, adminKey()));
+}
+
+bool AdminController::setTemplateShown(int index, bool shown)
+{
+    if (index < 0 || index >= m_templates->count())
+        return false;
+    return send(protocol::flyTxtChecked(shown, adminKey(), index));
+}
+
+bool AdminController::saveFlyingText()
+{
+    return send(protocol::flyTxtSave(adminKey()));
 }
 
 } // namespace tuneloft

@@ -2,6 +2,7 @@
 
 #include "core/Registry.h"
 #include "models/FlyingTextData.h"
+#include "models/RecordListModel.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -10,7 +11,8 @@
 namespace tuneloft {
 
 // The player's session timer and flying-text settings as last reported, plus the admin
-// panel's local choices.
+// panel's local choices. The panel's intents build their commands here, with the admin key
+// read from the settings at the moment of sending, and say whether the command went out.
 class AdminController : public QObject
 {
     Q_OBJECT
@@ -23,10 +25,12 @@ class AdminController : public QObject
     Q_PROPERTY(bool sessionEnded READ sessionEnded WRITE setSessionEnded NOTIFY sessionEndedChanged)
     Q_PROPERTY(bool sessionOn READ sessionOn WRITE setSessionOn NOTIFY sessionOnChanged)
     Q_PROPERTY(QDateTime sessionEndTime READ sessionEndTime NOTIFY sessionEndTimeChanged)
-    // "yyyy-MM-dd – kk:mm" of the end time, hours 01..24 (midnight reads 24).
+    // "yyyy-MM-dd – HH:mm" of the end time in local time, empty when there is none.
     Q_PROPERTY(QString sessionEndText READ sessionEndText NOTIFY sessionEndTimeChanged)
     Q_PROPERTY(bool sessionTimeShown READ sessionTimeShown WRITE setSessionTimeShown NOTIFY sessionTimeShownChanged)
     Q_PROPERTY(tuneloft::FlyingTextData flyingText READ flyingText NOTIFY flyingTextChanged)
+    // The flying-text templates, one row each with the roles name, text and isShow.
+    Q_PROPERTY(tuneloft::RecordListModel *templates READ templates CONSTANT)
 
 public:
     explicit AdminController(QObject *parent);
@@ -49,10 +53,24 @@ public:
 
     FlyingTextData flyingText() const { return m_flyingText; }
     void setFlyingText(const FlyingTextData &data);
-    Q_INVOKABLE void refreshFlyingText() { emit flyingTextChanged(); }
-    // The panel's buttons flip these at once, ahead of the player's confirmation.
-    Q_INVOKABLE void toggleRandomColor();
-    Q_INVOKABLE void toggleAnimation();
+    RecordListModel *templates() const { return m_templates; }
+
+    // Intents of the panel. Each returns whether its command went out; local state moves
+    // only when it did.
+    // Starts the session again, or ends it now.
+    Q_INVOKABLE bool switchSessionOn();
+    Q_INVOKABLE bool endSession();
+    Q_INVOKABLE bool setSessionTimer(bool on);
+    // The session ends this long from now; the time is also kept as the picker's preset.
+    Q_INVOKABLE bool sessionPlus(int hour, int minute);
+    Q_INVOKABLE bool toggleSessionTimeShown();
+    // Random colour and animation flip at once; live follows the player's next report.
+    Q_INVOKABLE bool toggleRandomColor();
+    Q_INVOKABLE bool toggleAnimation();
+    Q_INVOKABLE bool toggleLive();
+    // The template's box follows the player's next report, not the tap.
+    Q_INVOKABLE bool setTemplateShown(int index, bool shown);
+    Q_INVOKABLE bool saveFlyingText();
 
 signals:
     void sessionPickTimeChanged();
@@ -63,6 +81,9 @@ signals:
     void flyingTextChanged();
 
 private:
+    static QString adminKey();
+    static bool send(const QString &text);
+
     int m_pickHour = 0;
     int m_pickMinute = 0;
     bool m_sessionEnded = false;
@@ -70,6 +91,7 @@ private:
     QDateTime m_sessionEndTime = QDateTime::currentDateTime();
     bool m_sessionTimeShown = false;
     FlyingTextData m_flyingText;
+    RecordListModel *m_templates;
 };
 
 } // namespace tuneloft

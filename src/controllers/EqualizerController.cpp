@@ -1,10 +1,41 @@
 #include "controllers/EqualizerController.h"
 
+#include "controllers/WebsocketController.h"
+#include "protocol/Commands.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace tuneloft {
+
+namespace {
+
+bool send(const QString &text)
+{
+    auto *ws = Registry::instance().find<WebsocketController>();
+    return ws && ws->sendCommandToPlayer(text);
+}
+
+// Half away from zero, and safe for values far outside the sliders' range.
+int rounded(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return int(std::clamp(std::round(value), -1e6, 1e6));
+}
+
+} // namespace
 
 EqualizerController::EqualizerController(QObject *parent)
     : QObject(parent)
 {
+    m_bands.setBands(m_model);
+}
+
+void EqualizerController::changed()
+{
+    m_bands.setBands(m_model);
+    emit modelChanged();
 }
 
 void EqualizerController::setModel(const EqualizerModel &model)
@@ -12,7 +43,7 @@ void EqualizerController::setModel(const EqualizerModel &model)
     if (model == m_model)
         return;
     m_model = model;
-    emit modelChanged();
+    changed();
 }
 
 void EqualizerController::setBandValue(int band, double value)
@@ -20,7 +51,7 @@ void EqualizerController::setBandValue(int band, double value)
     if (band < 0 || band >= m_model.bandValues.size() || m_model.bandValues.at(band) == value)
         return;
     m_model.bandValues[band] = value;
-    emit modelChanged();
+    changed();
 }
 
 void EqualizerController::setTempo(double stored)
@@ -28,7 +59,7 @@ void EqualizerController::setTempo(double stored)
     if (stored == m_model.tempo)
         return;
     m_model.tempo = stored;
-    emit modelChanged();
+    changed();
 }
 
 void EqualizerController::setKey(double stored)
@@ -36,7 +67,22 @@ void EqualizerController::setKey(double stored)
     if (stored == m_model.key)
         return;
     m_model.key = stored;
-    emit modelChanged();
+    changed();
+}
+
+bool EqualizerController::sendValues()
+{
+    return send(protocol::setEq(m_model.bandValues, m_model.tempo, m_model.key));
+}
+
+bool EqualizerController::reset()
+{
+    return send(protocol::setEqReset());
+}
+
+bool EqualizerController::karaoke()
+{
+    return send(protocol::setEqKaraoke());
 }
 
 QString EqualizerController::set_pitch_key_label(int n) const
@@ -47,6 +93,16 @@ QString EqualizerController::set_pitch_key_label(int n) const
     if (n == neutral)
         return QStringLiteral("0");
     return QLatin1Char('-') + QString::number(neutral - n);
+}
+
+QString EqualizerController::pitchKeyText(double stored) const
+{
+    return set_pitch_key_label(rounded(stored));
+}
+
+QString EqualizerController::decibelText(double value) const
+{
+    return QString::number(rounded(value)) + QStringLiteral("dB");
 }
 
 } // namespace tuneloft

@@ -3,6 +3,7 @@
 #include "controllers/TabletMainController.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -96,6 +97,9 @@ void MyStorageController::getAllSettings(const Secrets &secrets)
         m_tvModePasswordField = m_settings.tvmodepassword;
         m_tvModePortField = m_settings.tvmodeport;
         m_sessionMessageField = m_settings.sessionmsg;
+        m_userKeyProblem.clear();
+        m_adminKeyProblem.clear();
+        m_tvModePortProblem.clear();
         emit fieldsChanged();
     });
 }
@@ -291,10 +295,108 @@ void MyStorageController::setChkAdmin(bool admin)
     emit settingsChanged();
 }
 
-void MyStorageController::setSorting(const QString &sorting)
+template <class Edit>
+bool MyStorageController::editSettings(Edit &&edit)
 {
-    m_settings.sorting = sorting;
+    Settings s = m_settings;
+    edit(s);
+    if (s == m_settings)
+        return false;
+    m_settings = s;
     emit settingsChanged();
+    setIsSettingsChanged(true);
+    return true;
+}
+
+bool MyStorageController::setThemeColor(const QColor &colour)
+{
+    if (!colour.isValid())
+        return false;
+    return editSettings([&](Settings &s) { s.primarythemecolor = colour.rgba(); });
+}
+
+void MyStorageController::setTabletCtrlBarGlow(bool glow)
+{
+    editSettings([&](Settings &s) { s.tabletctrlbarglow = glow; });
+}
+
+bool MyStorageController::setSearchMethod(const QString &method)
+{
+    static const QStringList methods = {QStringLiteral("start"), QStringLiteral("contain"), QStringLiteral("end")};
+    if (!methods.contains(method))
+        return false;
+    editSettings([&](Settings &s) { s.searchmethod = method; });
+    return true;
+}
+
+bool MyStorageController::setPageSize(const QString &size)
+{
+    bool ok = false;
+    const int n = size.toInt(&ok);
+    if (!ok || n < 1)
+        return false;
+    // The text goes bare into library queries: keep it canonical.
+    editSettings([&](Settings &s) { s.pagesize = QString::number(n); });
+    return true;
+}
+
+bool MyStorageController::setSorting(const QString &sorting)
+{
+    if (sorting != QLatin1String("AZ") && sorting != QLatin1String("ZA"))
+        return false;
+    editSettings([&](Settings &s) { s.sorting = sorting; });
+    return true;
+}
+
+bool MyStorageController::editKey(QString &field, QString &problem, QString Settings::*member, const QString &text)
+{
+    field = text;
+    const bool carried = !text.contains(QLatin1Char('\''));
+    problem = carried ? QString() : QStringLiteral("A key cannot contain the ' character");
+    emit fieldsChanged();
+    if (carried)
+        editSettings([&](Settings &s) { s.*member = text; });
+    return carried;
+}
+
+bool MyStorageController::editUserKey(const QString &text)
+{
+    return editKey(m_userKeyField, m_userKeyProblem, &Settings::userkey, text);
+}
+
+bool MyStorageController::editAdminKey(const QString &text)
+{
+    return editKey(m_adminKeyField, m_adminKeyProblem, &Settings::adminkey, text);
+}
+
+bool MyStorageController::editTvModePassword(const QString &text)
+{
+    m_tvModePasswordField = text;
+    emit fieldsChanged();
+    editSettings([&](Settings &s) { s.tvmodepassword = text; });
+    return true;
+}
+
+bool MyStorageController::editTvModePort(const QString &text)
+{
+    m_tvModePortField = text;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    const int port = digits.match(text).hasMatch() ? text.toInt() : 0;
+    // An empty or out-of-range port would break every address built from it.
+    const bool ok = port >= 1 && port <= 65535;
+    m_tvModePortProblem = ok ? QString() : QStringLiteral("Enter a port from 1 to 65535");
+    emit fieldsChanged();
+    if (ok)
+        editSettings([&](Settings &s) { s.tvmodeport = QString::number(port); });
+    return ok;
+}
+
+void MyStorageController::editSessionMessage(const QString &text)
+{
+    m_sessionMessageField = text;
+    emit fieldsChanged();
+    // Raising the flag lets the settings screen store the message with the next save.
+    editSettings([&](Settings &s) { s.sessionmsg = text; });
 }
 
 QVariantList MyStorageController::servers() const

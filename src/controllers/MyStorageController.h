@@ -33,11 +33,16 @@ class MyStorageController : public QObject
     Q_PROPERTY(bool isSettingsChanged READ isSettingsChanged WRITE setIsSettingsChanged NOTIFY isSettingsChangedChanged)
     // Follows the sorting setting: "DESC" for "ZA", else "ASC".
     Q_PROPERTY(QString sortDirection READ sortDirection NOTIFY settingsChanged)
-    Q_PROPERTY(QString adminKeyField MEMBER m_adminKeyField NOTIFY fieldsChanged)
-    Q_PROPERTY(QString userKeyField MEMBER m_userKeyField NOTIFY fieldsChanged)
-    Q_PROPERTY(QString tvModePasswordField MEMBER m_tvModePasswordField NOTIFY fieldsChanged)
-    Q_PROPERTY(QString tvModePortField MEMBER m_tvModePortField NOTIFY fieldsChanged)
-    Q_PROPERTY(QString sessionMessageField MEMBER m_sessionMessageField NOTIFY fieldsChanged)
+    // The settings form's texts; the edit intents below change them.
+    Q_PROPERTY(QString adminKeyField READ adminKeyField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString userKeyField READ userKeyField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString tvModePasswordField READ tvModePasswordField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString tvModePortField READ tvModePortField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString sessionMessageField READ sessionMessageField NOTIFY fieldsChanged)
+    // Why a field's text was not taken into the settings; empty while it was.
+    Q_PROPERTY(QString adminKeyProblem READ adminKeyProblem NOTIFY fieldsChanged)
+    Q_PROPERTY(QString userKeyProblem READ userKeyProblem NOTIFY fieldsChanged)
+    Q_PROPERTY(QString tvModePortProblem READ tvModePortProblem NOTIFY fieldsChanged)
     Q_PROPERTY(bool hideUserKey MEMBER m_hideUserKey NOTIFY hideFlagsChanged)
     Q_PROPERTY(bool hideAdminKey MEMBER m_hideAdminKey NOTIFY hideFlagsChanged)
     Q_PROPERTY(bool hideTvPassword MEMBER m_hideTvPassword NOTIFY hideFlagsChanged)
@@ -85,7 +90,28 @@ public:
     // The player's answer to the admin key check; runtime only, never stored.
     void setChkAdmin(bool admin);
     Q_INVOKABLE void notifySettings() { emit settingsChanged(); }
-    Q_INVOKABLE void setSorting(const QString &sorting);
+
+    // Edits of the settings form. Each one that changes the record raises the settings-changed
+    // flag and notifies; the record is stored only by saveSettings. They return false when the
+    // value was refused (the record keeps its previous value).
+    // Picking the colour already in use changes nothing.
+    Q_INVOKABLE bool setThemeColor(const QColor &colour);
+    Q_INVOKABLE void setTabletCtrlBarGlow(bool glow);
+    // "start", "contain" or "end".
+    Q_INVOKABLE bool setSearchMethod(const QString &method);
+    // A whole number of items, at least 1.
+    Q_INVOKABLE bool setPageSize(const QString &size);
+    // "AZ" or "ZA"; the sort direction follows.
+    Q_INVOKABLE bool setSorting(const QString &sorting);
+    // The field takes the text whatever it is; a key holding ' would make every command that
+    // carries it unsendable, so it is refused and the field says why.
+    Q_INVOKABLE bool editUserKey(const QString &text);
+    Q_INVOKABLE bool editAdminKey(const QString &text);
+    Q_INVOKABLE bool editTvModePassword(const QString &text);
+    // Digits naming a port from 1 to 65535; anything else leaves the previous port.
+    Q_INVOKABLE bool editTvModePort(const QString &text);
+    // What the session-end screen shows.
+    Q_INVOKABLE void editSessionMessage(const QString &text);
 
     const ServerList &serverList() const { return m_serverList; }
     QVariantList servers() const;
@@ -103,6 +129,9 @@ public:
     QString tvModePasswordField() const { return m_tvModePasswordField; }
     QString tvModePortField() const { return m_tvModePortField; }
     QString sessionMessageField() const { return m_sessionMessageField; }
+    QString adminKeyProblem() const { return m_adminKeyProblem; }
+    QString userKeyProblem() const { return m_userKeyProblem; }
+    QString tvModePortProblem() const { return m_tvModePortProblem; }
 
     KeyValueStore &store() { return *m_store; }
     CredentialStore &credentials() { return *m_credentials; }
@@ -120,6 +149,11 @@ signals:
     void settingsSaved(bool ok);
 
 private:
+    // Applies an edit to a copy of the record; a real change replaces it and raises the flag.
+    template <class Edit>
+    bool editSettings(Edit &&edit);
+    bool editKey(QString &field, QString &problem, QString Settings::*member, const QString &text);
+
     std::unique_ptr<KeyValueStore> m_store;
     std::unique_ptr<CredentialStore> m_credentials;
 
@@ -136,6 +170,9 @@ private:
     QString m_tvModePasswordField = QStringLiteral("927514");
     QString m_tvModePortField = QStringLiteral("5000");
     QString m_sessionMessageField = QStringLiteral("Session End: \nThank You.");
+    QString m_adminKeyProblem;
+    QString m_userKeyProblem;
+    QString m_tvModePortProblem;
     bool m_hideUserKey = true;
     bool m_hideAdminKey = true;
     bool m_hideTvPassword = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/InPlaceListModel.h"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -30,7 +32,39 @@ public:
     QStringList bandLabels = defaultBandLabels();
     QList<double> bandValues = QList<double>(kBandCount, kPlaceholderBand);
 
+    // The caption of band i (from 0). A player that sends more bands than there are captions
+    // gets numbered ones for the rest rather than a read past the list.
+    QString bandLabel(qsizetype i) const;
+
     bool operator==(const EqualizerModel &o) const = default;
+};
+
+// The bands as a list for the band cards, one row per value the player sent. Updated in
+// place, so a card being dragged is never rebuilt under the finger.
+class EqualizerBandList : public tuneloft::InPlaceListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    enum Role { LabelRole = Qt::UserRole + 1, ValueRole, NumberRole };
+
+    using InPlaceListModel::InPlaceListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setBands(const EqualizerModel &model);
+
+private:
+    struct Band
+    {
+        QString label;
+        double value = 0;
+        bool operator==(const Band &o) const = default;
+    };
+    QList<Band> m_bands;
 };
 
 } // namespace tuneloft

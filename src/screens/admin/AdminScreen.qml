@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Window
+import Tuneloft
+
+// The administrator's panel: the player's flying text and its session timer.
+Page {
+    id: screen
+    objectName: "adminScreen"
+
+    // Width classes follow the window, not the main area; tests pass their own.
+    property real layoutWidth: Window.width
+    readonly property bool phone: Responsive.isMobile(layoutWidth)
+
+    background: ScreenBackground { layoutWidth: screen.layoutWidth }
+
+    header: ColumnLayout {
+        spacing: 0
+        BackTitleBar {
+            Layout.fillWidth: true
+            title: "Admin Panel"
+            showBack: screen.phone
+            backIndex: ScreenTable.RemoteControl
+        }
+        TabBar {
+            id: tabs
+            objectName: "adminTabs"
+            Layout.fillWidth: true
+            Material.accent: Theme.primary
+            Material.background: Theme.barShade
+            TabButton {
+                objectName: "flyingTextTabButton"
+                Accessible.name: "Flying Text"
+                contentItem: AdminTabLabel { glyph: "text_format"; label: "Flying Text"; current: tabs.currentIndex === 0 }
+            }
+            TabButton {
+                objectName: "sessionTabButton"
+                Accessible.name: "Session"
+                contentItem: AdminTabLabel { glyph: "lock_clock"; label: "Session"; current: tabs.currentIndex === 1 }
+            }
+        }
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: tabs.currentIndex
+        AdminFlyingTextTab {
+            onSaved: snackBar.show("Flying Text Setting", "Saved successfully")
+        }
+        AdminSessionTab {}
+    }
+
+    SnackBar { id: snackBar; objectName: "adminSnackBar" }
+}

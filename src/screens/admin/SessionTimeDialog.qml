@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tuneloft
+
+// Hours and minutes from now after which the session ends. OK hands the time on; Cancel
+// drops it.
+Dialog {
+    id: dialog
+    objectName: "sessionTimeDialog"
+
+    property int hour: 0
+    property int minute: 0
+    readonly property int pickedHour: hours.currentIndex
+    readonly property int pickedMinute: minutes.currentIndex
+    signal picked(int hour, int minute)
+
+    title: "Now + Choose Hours"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    // The style's shadowed background does not show in offscreen pictures; a plain one does.
+    background: Rectangle { radius: 2; color: dialog.Material.dialogColor }
+    standardButtons: Dialog.Ok | Dialog.Cancel
+
+    onAboutToShow: {
+        hours.currentIndex = hour
+        minutes.currentIndex = minute
+    }
+    onAccepted: picked(hours.currentIndex, minutes.currentIndex)
+
+    component Wheel: Tumbler {
+        id: wheel
+        Layout.preferredWidth: 64
+        Layout.preferredHeight: 160
+        visibleItemCount: 5
+        // Inside an inline component, 6.4 does not wrap a delegate in a Component by itself.
+        delegate: Component {
+            Label {
+                required property int index
+                required property var modelData
+                text: String(modelData).padStart(2, "0")
+                font.pixelSize: 22
+                color: index === wheel.currentIndex ? Theme.primary : Theme.secondaryTextColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+            }
+        }
+    }
+
+    RowLayout {
+        spacing: Theme.spacingLarge
+        ColumnLayout {
+            Label { text: "Hours"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
+            Wheel { id: hours; objectName: "sessionHours"; model: 24 }
+        }
+        Label { text: ":"; font.pixelSize: 22; color: Theme.textColor }
+        ColumnLayout {
+            Label { text: "Minutes"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
+            Wheel { id: minutes; objectName: "sessionMinutes"; model: 60 }
+        }
+    }
+}

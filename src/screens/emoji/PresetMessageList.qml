@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// The player's preset texts, each with its own send icon.
+ListView {
+    id: list
+    objectName: "emojiPresetList"
+    clip: true
+    model: EmojiMessageController.messages
+    ScrollBar.vertical: ScrollBar {}
+
+    delegate: ItemDelegate {
+        id: row
+        required property int index
+        required property string presetText
+
+        width: ListView.view.width
+        // Tapping a row only takes the focus from the message box, closing any keyboard.
+        focusPolicy: Qt.StrongFocus
+        onClicked: row.forceActiveFocus()
+
+        contentItem: RowLayout {
+            spacing: Theme.spacing
+            Label {
+                Layout.fillWidth: true
+                text: row.presetText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.textColor
+                font.bold: true
+            }
+            IconButton {
+                objectName: "emojiPresetSend_" + row.index
+                iconName: "send"
+                accessibleName: qsTr("Send")
+                color: Theme.primary
+                onClicked: EmojiMessageController.sendPresetMessage(row.index)
+            }
+        }
+    }
+}

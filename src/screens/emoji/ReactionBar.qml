@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Tuneloft
+
+// The quick reactions, fixed words the player knows; they need no presets.
+Rectangle {
+    id: bar
+    readonly property color barColor: "black"
+    implicitHeight: 60
+    color: barColor
+    radius: 12
+    // Only the top corners are round.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: bar.radius
+        color: bar.color
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingSmall
+        spacing: Theme.spacing
+
+        Item { Layout.fillWidth: true }
+        ReactionButton {
+            objectName: "reactionClap"
+            glyph: "pan_tool"
+            text: qsTr("Clap")
+            onClicked: EmojiMessageController.sendReaction(EmojiMessageController.Clap)
+        }
+        ReactionButton {
+            objectName: "reactionWow"
+            glyph: "emoji_emotions"
+            text: qsTr("WOW")
+            onClicked: EmojiMessageController.sendReaction(EmojiMessageController.Wow)
+        }
+        ReactionButton {
+            objectName: "reactionHaha"
+            glyph: "emoji_emotions"
+            text: qsTr("HAHA")
+            onClicked: EmojiMessageController.sendReaction(EmojiMessageController.Haha)
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

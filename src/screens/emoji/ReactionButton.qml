@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Tuneloft
+
+// An outlined button: a glyph over a small caption.
+AbstractButton {
+    id: control
+    property string glyph
+
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: 72
+    implicitHeight: 48
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    contentItem: Column {
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.iconSize
+            text: control.glyph
+            color: Theme.primary
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: control.text
+            font.pixelSize: 10
+            color: Theme.textColor
+        }
+    }
+    background: Rectangle {
+        radius: Theme.radius
+        color: control.down ? Theme.pressTint : "transparent"
+        border.width: 1
+        border.color: control.visualFocus ? Theme.primary : Theme.mutedColor
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// One band: caption, a vertical 0..20 slider between tick columns, readout and number badge.
+Rectangle {
+    id: card
+    required property int index
+    required property string label
+    required property real value
+    required property int number
+
+    // Narrow enough for several bands on a phone, wide enough for the longest caption.
+    readonly property int cardWidth: 72
+
+    implicitWidth: cardWidth
+    radius: Theme.radius
+    color: Theme.panelShade
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingSmall
+        spacing: Theme.spacingSmall
+
+        Label {
+            objectName: "eqBandLabel_" + card.index
+            Layout.alignment: Qt.AlignHCenter
+            text: card.label
+            textFormat: Text.PlainText
+            color: Theme.textColor
+            font.pixelSize: 12
+        }
+
+        RowLayout {
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 2
+            TickColumn { Layout.fillHeight: true }
+            EqSlider {
+                id: slider
+                objectName: "eqBand_" + card.index
+                Layout.fillHeight: true
+                orientation: Qt.Vertical
+                from: 0
+                to: 20
+                graduations: 5
+                value: card.value
+                valueText: EqualizerController.decibelText(slider.value)
+                onMovedTo: (v) => EqualizerController.setBandValue(card.index, v)
+            }
+            TickColumn { Layout.fillHeight: true }
+        }
+
+        Label {
+            objectName: "eqBandReadout_" + card.index
+            Layout.alignment: Qt.AlignHCenter
+            text: EqualizerController.decibelText(card.value)
+            color: Theme.primary
+            font.bold: true
+        }
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 22
+            implicitHeight: 22
+            radius: 11
+            color: Theme.withAlpha(Theme.primary, 0.3)
+            Label {
+                anchors.centerIn: parent
+                text: "" + card.number
+                color: Theme.textColor
+                font.pixelSize: 10
+            }
+        }
+    }
+}

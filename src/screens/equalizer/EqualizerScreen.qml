@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import Tuneloft
+
+// The player's graphic equalizer, tempo and key. Values are stored as they move and sent
+// together when a slider is let go; Karaoke and Reset wait for the player's new values.
+Item {
+    id: screen
+    objectName: "equalizerScreen"
+
+    // Width classes follow the window, not the main area; tests pass their own.
+    property real layoutWidth: Window.width
+    readonly property bool phone: Responsive.isMobile(layoutWidth)
+
+    ScreenBackground {
+        anchors.fill: parent
+        layoutWidth: screen.layoutWidth
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        EqualizerAppBar {
+            Layout.fillWidth: true
+            showBack: screen.phone
+        }
+
+        ListView {
+            id: bandList
+            objectName: "eqBands"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: Theme.spacing
+            orientation: ListView.Horizontal
+            spacing: Theme.spacing
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // A band's slider takes vertical drags; sideways drags scroll the row.
+            flickableDirection: Flickable.HorizontalFlick
+            model: EqualizerController.bands
+            delegate: BandCard {
+                height: bandList.height
+            }
+            ScrollBar.horizontal: ScrollBar {}
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.spacing
+            spacing: Theme.spacing
+
+            PitchPanel {
+                objectName: "eqTempoPanel"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                caption: "TEMPO & PITCH"
+                sliderName: "eqTempoSlider"
+                stored: EqualizerController.tempo
+                onMovedTo: (value) => EqualizerController.setTempo(value)
+            }
+            PitchPanel {
+                objectName: "eqKeyPanel"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                caption: "KEY"
+                sliderName: "eqKeySlider"
+                stored: EqualizerController.key
+                onMovedTo: (value) => EqualizerController.setKey(value)
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tuneloft
+
+// The theme colour dialog. A pick applies at once; both buttons only close the dialog.
+Dialog {
+    id: dialog
+    objectName: "colorPickerDialog"
+    title: "Color picker"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    // The style's shadowed background does not show in offscreen pictures; a plain one does.
+    background: Rectangle { radius: 2; color: dialog.Material.dialogColor }
+
+    MaterialColorPicker {
+        current: Theme.primary
+        onPicked: (colour) => MyStorageController.setThemeColor(colour)
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "colorPickerCancel"
+            text: "CANCEL"
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "colorPickerOk"
+            text: "OK"
+            flat: true
+            onClicked: dialog.close()
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// A settings row whose control is a drop-down of fixed texts.
+SettingsRow {
+    id: row
+    property string name
+    property var choices: []
+    property string value
+    signal chosen(string value)
+
+    Layout.fillWidth: true
+
+    ComboBox {
+        objectName: row.name + "Box"
+        implicitWidth: 120
+        model: row.choices
+        currentIndex: row.choices.indexOf(row.value)
+        // A stored value outside the list still shows.
+        displayText: row.value
+        Accessible.name: row.label
+        onActivated: (index) => row.chosen(row.choices[index])
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// One row of the settings list: the label at the left, the control at the right, and under
+// them why the last edit was not taken, when it was not.
+ColumnLayout {
+    id: row
+    property string label
+    property string problem
+    default property alias control: slot.data
+
+    spacing: 2
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.minimumHeight: 48
+        spacing: Theme.spacing
+        Label {
+            Layout.fillWidth: true
+            text: row.label
+            color: Theme.textColor
+            font.pixelSize: 15
+            elide: Text.ElideRight
+        }
+        RowLayout {
+            id: slot
+            spacing: Theme.spacingSmall
+        }
+    }
+    Label {
+        objectName: "problem"
+        visible: row.problem !== ""
+        Layout.fillWidth: true
+        text: row.problem
+        color: Theme.dangerColor
+        font.pixelSize: 12
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Window
+import Tuneloft
+
+// The remote's own settings. Edits change the settings in memory at once and light the save
+// control; only Save stores them. The watched marker is the exception: it is stored at once.
+Page {
+    id: screen
+    objectName: "settingsScreen"
+
+    // Width classes follow the window, not the main area; tests pass their own.
+    property real layoutWidth: Window.width
+    readonly property bool phone: Responsive.isMobile(layoutWidth)
+    readonly property var settings: MyStorageController.settings
+    // The ring around the theme colour's disc.
+    readonly property color ringColor: "#2196F3"
+    readonly property int fieldWidth: 100
+
+    background: ScreenBackground { layoutWidth: screen.layoutWidth }
+
+    header: BackTitleBar {
+        title: "Settings"
+        showBack: screen.phone
+        backIndex: ScreenTable.RemoteControl
+
+        AbstractButton {
+            id: saveControl
+            objectName: "settingsSaveButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: MyStorageController.isSettingsChanged
+            padding: Theme.spacing
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: "Save"
+            Keys.onReturnPressed: saveControl.clicked()
+            onClicked: MyStorageController.saveSettings()
+            contentItem: Row {
+                spacing: Theme.spacingSmall
+                MaterialIcon {
+                    name: "save"
+                    color: saveControl.enabled ? Theme.primary : Theme.mutedColor
+                }
+                Label {
+                    visible: saveControl.enabled
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Save"
+                    color: Theme.primary
+                    font.bold: true
+                }
+            }
+            background: Rectangle {
+                radius: Theme.radius
+                color: saveControl.down ? Theme.pressTint : saveControl.visualFocus ? Theme.hoverTint : "transparent"
+            }
+        }
+    }
+
+    Connections {
+        target: MyStorageController
+        function onSettingsSaved(ok) {
+            if (!ok)
+                snackBar.show("Settings", "The settings could not be saved.")
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: rows.implicitHeight + 2 * Theme.spacingLarge
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: rows
+            x: Theme.spacingLarge
+            y: Theme.spacingLarge
+            width: flick.width - 2 * Theme.spacingLarge
+            spacing: Theme.spacingSmall
+
+            SettingsRow {
+                Layout.fillWidth: true
+                label: "Theme Color "
+                Button {
+                    objectName: "chooseColorButton"
+                    text: "Choose Color"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: Theme.primary
+                    onClicked: colorDialog.open()
+                }
+                Rectangle {
+                    objectName: "themeColorDisc"
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    radius: 14
+                    color: Theme.primary
+                    border.width: 3
+                    border.color: screen.ringColor
+                }
+            }
+
+            SettingsRow {
+                Layout.fillWidth: true
+                label: "Glow Tablet CtrlBar"
+                Switch {
+                    objectName: "glowSwitch"
+                    Material.accent: Theme.primary
+                    checked: screen.settings.tabletctrlbarglow
+                    Accessible.name: "Glow Tablet CtrlBar"
+                    onToggled: MyStorageController.setTabletCtrlBarGlow(checked)
+                }
+            }
+
+            SettingsChoiceRow {
+                label: "Search Method"
+                name: "searchMethod"
+                choices: ["start", "contain", "end"]
+                value: screen.settings.searchmethod
+                onChosen: (value) => MyStorageController.setSearchMethod(value)
+            }
+
+            SettingsChoiceRow {
+                label: "Number Of Items"
+                name: "pageSize"
+                choices: ["5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "100", "200"]
+                value: screen.settings.pagesize
+                onChosen: (value) => MyStorageController.setPageSize(value)
+            }
+
+            SettingsChoiceRow {
+                label: "Sorting"
+                name: "sorting"
+                choices: ["AZ", "ZA"]
+                value: screen.settings.sorting
+                onChosen: (value) => MyStorageController.setSorting(value)
+            }
+
+            SettingsRow {
+                Layout.fillWidth: true
+                label: "Mark as Text or Symbol"
+                TextField {
+                    objectName: "watchedMarkerField"
+                    implicitWidth: screen.fieldWidth
+                    horizontalAlignment: TextInput.AlignRight
+                    Accessible.name: "Mark as Text or Symbol"
+                    text: MyStorageController.watchedString
+                    onTextEdited: MyStorageController.saveWatchedString(text)
+                }
+            }
+
+            SettingsRow {
+                Layout.fillWidth: true
+                label: "User Key"
+                problem: MyStorageController.userKeyProblem
+                SettingsSecretField {
+                    objectName: "userKey"
+                    name: "User Key"
+                    text: MyStorageController.userKeyField
+                    hidden: MyStorageController.hideUserKey
+                    onToggleHidden: MyStorageController.hideUserKey = !MyStorageController.hideUserKey
+                    onEdited: (text) => MyStorageController.editUserKey(text)
+                }
+            }
+
+            SettingsRow {
+                Layout.fillWidth: true
+                label: "Admin Key"
+                problem: MyStorageController.adminKeyProblem
+                SettingsSecretField {
+                    objectName: "adminKey"
+                    name: "Admin Key"
+                    text: MyStorageController.adminKeyField
+                    hidden: MyStorageController.hideAdminKey
+                    onToggleHidden: MyStorageController.hideAdminKey = !MyStorageController.hideAdminKey
+                    onEdited: (text) => MyStorageController.editAdminKey(text)
+                }
+            }
+
+            SettingsRow {
+                Layout.fillWidth: true
+                label: "TV Mode Password"
+                SettingsSecretField {
+                    objectName: "tvPassword"
+                    name: "TV Mode Password"
+                    text: MyStorageController.tvModePasswordField
+                    hidden: MyStorageController.hideTvPassword
+                    onToggleHidden: MyStorageController.hideTvPassword = !MyStorageController.hideTvPassword
+                    onEdited: (text) => MyStorageController.editTvModePassword(text)
+                }
+            }
+
+            SettingsRow {
+                Layout.fillWidth: true
+                objectName: "tvPortRow"
+                label: "TV Mode Port"
+                problem: MyStorageController.tvModePortProblem
+                Column {
+                    Label {
+                        text: "Enter a number"
+                        color: Theme.hintTextColor
+                        font.pixelSize: 11
+                    }
+                    TextField {
+                        objectName: "tvPortField"
+                        width: screen.fieldWidth
+                        horizontalAlignment: TextInput.AlignRight
+                        placeholderText: "e.g., 5000"
+                        Accessible.name: "TV Mode Port"
+                        Accessible.description: "Enter a number"
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
+                        text: MyStorageController.tvModePortField
+                        onTextEdited: MyStorageController.editTvModePort(text)
+                    }
+                }
+            }
+        }
+    }
+
+    ColorPickerDialog { id: colorDialog }
+    SnackBar { id: snackBar }
+}
