@@ -3,6 +3,8 @@
 #include "controllers/ServerMessageDispatcher.h"
 #include "core/Registry.h"
 
+#include "BenchFrames.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -19,19 +21,6 @@ namespace {
 QByteArray positionFrame()
 {
     return R"({"positionchanged":1234.5})";
-}
-
-// renamed: the entry whose title differs, so that two such frames in turn change one row.
-QByteArray playlistFrame(int n, int renamed = -1)
-{
-    Json items = Json::array();
-    for (int i = 0; i < n; ++i)
-        items.push_back(
-            {{"fileid", i},
-             {"filepath", "D:\\Music\\Album " + std::to_string(i / 12) + "\\Track " + std::to_string(i) + ".mp3"},
-             {"title", "Track number " + std::to_string(i) + (i == renamed ? " (live)" : "")}});
-    Json frame = {{"getplaylistitems", {{"currentIndex", 17}, {"items", items}}}};
-    return QByteArray::fromStdString(frame.dump());
 }
 
 QByteArray libraryPageFrame(int n, int thumbBytes)

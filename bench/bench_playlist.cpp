@@ -5,6 +5,8 @@
 #include "core/Registry.h"
 #include "models/JsonTypes.h"
 
+#include "BenchFrames.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,19 +25,6 @@
 using namespace tuneloft;
 
 namespace {
-
-// renamed: the entry whose title differs, so that the second frame changes one row.
-QByteArray playlistFrame(int n, int renamed = -1)
-{
-    Json items = Json::array();
-    for (int i = 0; i < n; ++i)
-        items.push_back(
-            {{"fileid", i},
-             {"filepath", "D:\\Music\\Album " + std::to_string(i / 12) + "\\Track " + std::to_string(i) + ".mp3"},
-             {"title", "Track number " + std::to_string(i) + (i == renamed ? " (live)" : "")}});
-    Json frame = {{"getplaylistitems", {{"currentIndex", 3}, {"items", items}}}};
-    return QByteArray::fromStdString(frame.dump());
-}
 
 double msSince(const QElapsedTimer &t)
 {

@@ -47,12 +47,6 @@ QString AdminController::adminKey()
     return storage ? storage->settings().adminkey : QString();
 }
 
-bool AdminController::send(const QString &text)
-{
-    auto *ws = Registry::instance().find<WebsocketController>();
-    return ws && ws->sendCommandToPlayer(text);
-}
-
 void AdminController::setSessionPickTime(int hour, int minute)
 {
     if (hour == m_pickHour && minute == m_pickMinute)
@@ -118,17 +112,17 @@ void AdminController::setFlyingText(const FlyingTextData &data)
 
 bool AdminController::switchSessionOn()
 {
-    return send(protocol::sessionOnEnd(false));
+    return WebsocketController::sendToPlayer(protocol::sessionOnEnd(false));
 }
 
 bool AdminController::endSession()
 {
-    return send(protocol::sessionOnEnd(true));
+    return WebsocketController::sendToPlayer(protocol::sessionOnEnd(true));
 }
 
 bool AdminController::setSessionTimer(bool on)
 {
-    if (!send(protocol::sessionTimerOnOff(on, adminKey())))
+    if (!WebsocketController::sendToPlayer(protocol::sessionTimerOnOff(on, adminKey())))
         return false;
     setSessionOn(on);
     return true;
@@ -137,13 +131,13 @@ bool AdminController::setSessionTimer(bool on)
 bool AdminController::sessionPlus(int hour, int minute)
 {
     setSessionPickTime(hour, minute);
-    return send(protocol::sessionPlus(hour, minute, adminKey()));
+    return WebsocketController::sendToPlayer(protocol::sessionPlus(hour, minute, adminKey()));
 }
 
 bool AdminController::toggleSessionTimeShown()
 {
     const bool show = !m_sessionTimeShown;
-    if (!send(protocol::showHideSessionTime(show, adminKey())))
+    if (!WebsocketController::sendToPlayer(protocol::showHideSessionTime(show, adminKey())))
         return false;
     setSessionTimeShown(show);
     return true;
@@ -151,7 +145,7 @@ bool AdminController::toggleSessionTimeShown()
 
 bool AdminController::toggleRandomColor()
 {
-    if (!send(protocol::flyTxtRColor(!m_flyingText.random_color, adminKey())))
+    if (!WebsocketController::sendToPlayer(protocol::flyTxtRColor(!m_flyingText.random_color, adminKey())))
         return false;
     m_flyingText.random_color = !m_flyingText.random_color;
     emit flyingTextChanged();
@@ -160,7 +154,7 @@ bool AdminController::toggleRandomColor()
 
 bool AdminController::toggleAnimation()
 {
-    if (!send(protocol::flyTxtAnimation(!m_flyingText.animation, adminKey())))
+    if (!WebsocketController::sendToPlayer(protocol::flyTxtAnimation(!m_flyingText.animation, adminKey())))
         return false;
     m_flyingText.animation = !m_flyingText.animation;
     emit flyingTextChanged();
@@ -169,19 +163,19 @@ bool AdminController::toggleAnimation()
 
 bool AdminController::toggleLive()
 {
-    return send(protocol::flyTxtIsLive(!m_flyingText.isShow, adminKey()));
+    return WebsocketController::sendToPlayer(protocol::flyTxtIsLive(!m_flyingText.isShow, adminKey()));
 }
 
 bool AdminController::setTemplateShown(int index, bool shown)
 {
     if (index < 0 || index >= m_templates->count())
         return false;
-    return send(protocol::flyTxtChecked(shown, adminKey(), index));
+    return WebsocketController::sendToPlayer(protocol::flyTxtChecked(shown, adminKey(), index));
 }
 
 bool AdminController::saveFlyingText()
 {
-    return send(protocol::flyTxtSave(adminKey()));
+    return WebsocketController::sendToPlayer(protocol::flyTxtSave(adminKey()));
 }
 
 } // namespace tuneloft

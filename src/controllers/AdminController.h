@@ -82,7 +82,6 @@ signals:
 
 private:
     static QString adminKey();
-    static bool send(const QString &text);
 
     int m_pickHour = 0;
     int m_pickMinute = 0;

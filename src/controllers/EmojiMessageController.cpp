@@ -12,12 +12,6 @@ namespace tuneloft {
 
 namespace {
 
-bool send(const QString &text)
-{
-    auto *ws = Registry::instance().find<WebsocketController>();
-    return ws && ws->sendCommandToPlayer(text);
-}
-
 // Entries are lists read by position; anything else has no such field.
 QVariant at(const QVariant &entry, qsizetype i)
 {
@@ -100,27 +94,28 @@ bool EmojiMessageController::sendMessageText()
 {
     if (m_messageText.isEmpty())
         return false;
-    return send(protocol::cmdSendMessage(m_messageText));
+    return WebsocketController::sendToPlayer(protocol::cmdSendMessage(m_messageText));
 }
 
 bool EmojiMessageController::sendPresetMessage(int row)
 {
     if (row < 0 || row >= m_messages.rowCount())
         return false;
-    return send(protocol::cmdSendMessage(m_messages.get(row).toList().value(1).toString()));
+    return WebsocketController::sendToPlayer(
+        protocol::cmdSendMessage(m_messages.get(row).toList().value(1).toString()));
 }
 
 bool EmojiMessageController::sendEmoji(int row)
 {
     if (row < 0 || row >= m_emojis.rowCount())
         return false;
-    return send(protocol::cmdEmojiId(m_emojis.get(row).toList().value(0).toString()));
+    return WebsocketController::sendToPlayer(protocol::cmdEmojiId(m_emojis.get(row).toList().value(0).toString()));
 }
 
 bool EmojiMessageController::sendReaction(Reaction reaction)
 {
     const QString text = reactionText(reaction);
-    return !text.isEmpty() && send(protocol::cmdSendMessage(text));
+    return !text.isEmpty() && WebsocketController::sendToPlayer(protocol::cmdSendMessage(text));
 }
 
 } // namespace tuneloft

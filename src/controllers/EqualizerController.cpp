@@ -10,12 +10,6 @@ namespace tuneloft {
 
 namespace {
 
-bool send(const QString &text)
-{
-    auto *ws = Registry::instance().find<WebsocketController>();
-    return ws && ws->sendCommandToPlayer(text);
-}
-
 // Half away from zero, and safe for values far outside the sliders' range.
 int rounded(double value)
 {
@@ -72,17 +66,17 @@ void EqualizerController::setKey(double stored)
 
 bool EqualizerController::sendValues()
 {
-    return send(protocol::setEq(m_model.bandValues, m_model.tempo, m_model.key));
+    return WebsocketController::sendToPlayer(protocol::setEq(m_model.bandValues, m_model.tempo, m_model.key));
 }
 
 bool EqualizerController::reset()
 {
-    return send(protocol::setEqReset());
+    return WebsocketController::sendToPlayer(protocol::setEqReset());
 }
 
 bool EqualizerController::karaoke()
 {
-    return send(protocol::setEqKaraoke());
+    return WebsocketController::sendToPlayer(protocol::setEqKaraoke());
 }
 
 QString EqualizerController::set_pitch_key_label(int n) const

@@ -23,30 +23,24 @@ QStringList PlayerController::commandTexts(Action action)
     return {protocol::transport(Transport(int(action)))};
 }
 
-bool PlayerController::send(const QString &text)
-{
-    auto *ws = Registry::instance().find<WebsocketController>();
-    return ws && ws->sendCommandToPlayer(text);
-}
-
 bool PlayerController::transport(Action action)
 {
     const QStringList texts = commandTexts(action);
     bool sent = !texts.isEmpty();
     for (const QString &text : texts)
-        sent = send(text) && sent;
+        sent = WebsocketController::sendToPlayer(text) && sent;
     return sent;
 }
 
 bool PlayerController::audioTrack(int track)
 {
-    return send(protocol::audioTrack(track));
+    return WebsocketController::sendToPlayer(protocol::audioTrack(track));
 }
 
 bool PlayerController::powerOff()
 {
     auto *storage = Registry::instance().find<MyStorageController>();
-    return send(protocol::powerOff(storage ? storage->settings().adminkey : QString()));
+    return WebsocketController::sendToPlayer(protocol::powerOff(storage ? storage->settings().adminkey : QString()));
 }
 
 } // namespace tuneloft

@@ -58,9 +58,6 @@ public:
     Q_INVOKABLE bool audioTrack(int track);
     // Sends the stored admin key whether or not the user is an admin: the player decides.
     Q_INVOKABLE bool powerOff();
-
-private:
-    bool send(const QString &text);
 };
 
 } // namespace tuneloft

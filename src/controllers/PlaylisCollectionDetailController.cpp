@@ -53,7 +53,7 @@ bool PlaylisCollectionDetailController::screenBuilt()
 
 bool PlaylisCollectionDetailController::requestItems()
 {
-    return send(protocol::getCollectionItems(m_selectedCollectionName));
+    return WebsocketController::sendToPlayer(protocol::getCollectionItems(m_selectedCollectionName));
 }
 
 bool PlaylisCollectionDetailController::item(int row, QString *title, QString *location) const
@@ -70,32 +70,26 @@ bool PlaylisCollectionDetailController::item(int row, QString *title, QString *l
 bool PlaylisCollectionDetailController::playNow(int row)
 {
     QString title, location;
-    return item(row, &title, &location) && send(protocol::pcPlayNow(location, title));
+    return item(row, &title, &location) && WebsocketController::sendToPlayer(protocol::pcPlayNow(location, title));
 }
 
 bool PlaylisCollectionDetailController::addToNext(int row)
 {
     QString title, location;
-    return item(row, &title, &location) && send(protocol::pcAddToNext(location, title));
+    return item(row, &title, &location) && WebsocketController::sendToPlayer(protocol::pcAddToNext(location, title));
 }
 
 bool PlaylisCollectionDetailController::addToList(int row)
 {
     QString title, location;
-    return item(row, &title, &location) && send(protocol::pcAddToList(location, title));
+    return item(row, &title, &location) && WebsocketController::sendToPlayer(protocol::pcAddToList(location, title));
 }
 
 bool PlaylisCollectionDetailController::addAll(ClearMode mode)
 {
     auto *content = Registry::instance().find<LibraryContentController>();
     const QVariantList items = content ? content->collectionItems()->records() : QVariantList();
-    return send(protocol::collectionsAddToList(items, mode == SwitchToPlaylist));
-}
-
-bool PlaylisCollectionDetailController::send(const QString &text)
-{
-    auto *ws = Registry::instance().find<WebsocketController>();
-    return ws && ws->sendCommandToPlayer(text);
+    return WebsocketController::sendToPlayer(protocol::collectionsAddToList(items, mode == SwitchToPlaylist));
 }
 
 } // namespace tuneloft

@@ -54,7 +54,6 @@ signals:
 private:
     // [title, location] of the row; false outside the list.
     bool item(int row, QString *title, QString *location) const;
-    bool send(const QString &text);
     void watchNavigation();
 
     QString m_selectedCollectionName;

@@ -46,12 +46,6 @@ PlaylistModel *PlaylistController::playlist() const
     return data ? data->playlist() : nullptr;
 }
 
-bool PlaylistController::send(const QString &text)
-{
-    auto *ws = Registry::instance().find<WebsocketController>();
-    return ws && ws->sendCommandToPlayer(text);
-}
-
 bool PlaylistController::playRow(int row)
 {
     auto *data = Registry::instance().find<ServerDataController>();
@@ -61,7 +55,7 @@ bool PlaylistController::playRow(int row)
         auto *player = Registry::instance().find<PlayerController>();
         return player && player->transport(PlayerController::Play);
     }
-    return send(protocol::playlistPlayNow(row));
+    return WebsocketController::sendToPlayer(protocol::playlistPlayNow(row));
 }
 
 bool PlaylistController::moveRow(int from, int gap)
@@ -71,7 +65,7 @@ bool PlaylistController::moveRow(int from, int gap)
         return false;
     if (gap == from || gap == from + 1)
         return false;
-    return send(protocol::reorderPlaylist(model->get(from).fileid, from, gap));
+    return WebsocketController::sendToPlayer(protocol::reorderPlaylist(model->get(from).fileid, from, gap));
 }
 
 bool PlaylistController::canRemove(int row) const
@@ -85,7 +79,7 @@ bool PlaylistController::removeRow(int row)
     PlaylistModel *model = playlist();
     if (!model || row < 0 || row >= model->count() || !canRemove(row))
         return false;
-    return send(protocol::removeFromPlaylist(model->get(row).fileid, row));
+    return WebsocketController::sendToPlayer(protocol::removeFromPlaylist(model->get(row).fileid, row));
 }
 
 void PlaylistController::toggleWatched(int row)

@@ -66,7 +66,6 @@ signals:
 
 private:
     PlaylistModel *playlist() const;
-    bool send(const QString &text);
 };
 
 } // namespace tuneloft

@@ -175,6 +175,12 @@ void WebsocketController::messageListen(QWebSocket *socket)
     });
 }
 
+bool WebsocketController::sendToPlayer(const QString &text)
+{
+    auto *ws = Registry::instance().find<WebsocketController>();
+    return ws && ws->sendCommandToPlayer(text);
+}
+
 bool WebsocketController::sendCommandToPlayer(const QString &text)
 {
     if (text.isEmpty()) {

@@ -50,6 +50,9 @@ public:
     // (a value held its delimiting quote): it is never sent, and the user is told why.
     // Without a connection nothing is sent and the server list shows.
     Q_INVOKABLE bool sendCommandToPlayer(const QString &text);
+    // The same through the registry's connection, for the controllers' intents; false when
+    // there is no connection controller.
+    static bool sendToPlayer(const QString &text);
     Q_INVOKABLE void wsConnectionLosed();
     Q_INVOKABLE void wsLogout();
     void moveToHomePage();

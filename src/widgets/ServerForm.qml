@@ -58,7 +58,7 @@ Page {
                         Layout.fillWidth: true
                         Layout.bottomMargin: Theme.spacing
                         Accessible.name: "Server IP Address"
-                        placeholderText: "192.168.1.20"
+                        placeholderText: "As the player shows it"
                         inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                         text: form.ip
                         onTextEdited: form.edited(nameField.text, text, portField.text)

@@ -40,20 +40,6 @@ class TestAdmin : public QObject
     AdminController *admin() { return m_remote.find<AdminController>(); }
     WebsocketController *ws() { return m_remote.find<WebsocketController>(); }
 
-    void connectTo(LoopbackPeer &peer)
-    {
-        ServerItem s;
-        s.serverID = QStringLiteral("peer-id");
-        s.serverName = QStringLiteral("Peer");
-        s.serverIP = QStringLiteral("127.0.0.1");
-        s.serverPort = peer.port();
-        ws()->setCurrentServer(s);
-        ws()->wsConnect();
-        QTRY_VERIFY(ws()->isConnected());
-        QTRY_COMPARE(peer.frames.size(), 14); // the initial requests
-        peer.frames.clear();
-    }
-
 private slots:
     void init()
     {
@@ -93,7 +79,7 @@ private slots:
     void intentsSendExactTexts()
     {
         LoopbackPeer peer;
-        connectTo(peer);
+        QVERIFY(m_remote.connectTo(peer));
         admin()->setFlyingText(flyingText({tmpl(QStringLiteral("a"), false), tmpl(QStringLiteral("b"), true)}));
 
         QVERIFY(admin()->toggleRandomColor());
@@ -154,7 +140,7 @@ private slots:
         QFETCH(bool, connected);
         LoopbackPeer peer;
         if (connected) {
-            connectTo(peer);
+            QVERIFY(m_remote.connectTo(peer));
             auto *storage = m_remote.find<MyStorageController>();
             Settings s = storage->settings();
             s.adminkey = QStringLiteral("k'y"); // as a store edited by hand could hold it

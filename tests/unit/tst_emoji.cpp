@@ -24,21 +24,6 @@ class TestEmoji : public QObject
 
     EmojiMessageController *emoji() { return m_remote.find<EmojiMessageController>(); }
 
-    void connectTo(LoopbackPeer &peer)
-    {
-        auto *ws = m_remote.find<WebsocketController>();
-        ServerItem s;
-        s.serverID = QStringLiteral("peer-id");
-        s.serverName = QStringLiteral("Peer");
-        s.serverIP = QStringLiteral("127.0.0.1");
-        s.serverPort = peer.port();
-        ws->setCurrentServer(s);
-        ws->wsConnect();
-        QTRY_VERIFY(ws->isConnected());
-        QTRY_COMPARE(peer.frames.size(), 14); // the initial requests
-        peer.frames.clear();
-    }
-
     static QVariant role(RecordListModel *model, int row, const char *name)
     {
         return model->index(row).data(model->roleNames().key(name));
@@ -52,7 +37,7 @@ private slots:
     void commandsOnTheWire()
     {
         LoopbackPeer peer;
-        connectTo(peer);
+        QVERIFY(m_remote.connectTo(peer));
         // Before any presets, the reactions already work.
         QVERIFY(emoji()->sendReaction(EmojiMessageController::Clap));
         QVERIFY(emoji()->sendReaction(EmojiMessageController::Wow));

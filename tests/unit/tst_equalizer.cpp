@@ -18,21 +18,6 @@ class TestEqualizer : public QObject
 
     EqualizerController *eq() { return m_remote.find<EqualizerController>(); }
 
-    void connectTo(LoopbackPeer &peer)
-    {
-        auto *ws = m_remote.find<WebsocketController>();
-        ServerItem s;
-        s.serverID = QStringLiteral("peer-id");
-        s.serverName = QStringLiteral("Peer");
-        s.serverIP = QStringLiteral("127.0.0.1");
-        s.serverPort = peer.port();
-        ws->setCurrentServer(s);
-        ws->wsConnect();
-        QTRY_VERIFY(ws->isConnected());
-        QTRY_COMPARE(peer.frames.size(), 14); // the initial requests
-        peer.frames.clear();
-    }
-
     static QString bandsOf(const QString &value, int count)
     {
         QStringList bands;
@@ -104,7 +89,7 @@ private slots:
     {
         QFETCH(int, count);
         LoopbackPeer peer;
-        connectTo(peer);
+        QVERIFY(m_remote.connectTo(peer));
         peer.last()->sendTextMessage(
             QStringLiteral("{\"geteq\":[%1,14.0,9.0]}").arg(bandsOf(QStringLiteral("3.0"), count)));
         QTRY_COMPARE(eq()->tempo(), 14.0);
@@ -140,7 +125,7 @@ private slots:
     void commandsOnTheWire()
     {
         LoopbackPeer peer;
-        connectTo(peer);
+        QVERIFY(m_remote.connectTo(peer));
         peer.last()->sendTextMessage(
             QStringLiteral("{\"geteq\":[%1,12.0,12.0]}").arg(bandsOf(QStringLiteral("10.0"), 18)));
         QTRY_COMPARE(eq()->model().bandValues.at(0), 10.0);

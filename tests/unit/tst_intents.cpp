@@ -28,20 +28,6 @@ class TestIntents : public QObject
     WebsocketController *ws() { return m_remote.find<WebsocketController>(); }
     PlayerController *player() { return m_remote.find<PlayerController>(); }
 
-    void connectTo(LoopbackPeer &peer)
-    {
-        ServerItem s;
-        s.serverID = QStringLiteral("peer-id");
-        s.serverName = QStringLiteral("Peer");
-        s.serverIP = QStringLiteral("127.0.0.1");
-        s.serverPort = peer.port();
-        ws()->setCurrentServer(s);
-        ws()->wsConnect();
-        QTRY_VERIFY(ws()->isConnected());
-        QTRY_COMPARE(peer.frames.size(), 14); // the initial requests
-        peer.frames.clear();
-    }
-
 private slots:
     void init() { QVERIFY(m_remote.start()); }
     void cleanup() { m_remote.stop(); }
@@ -105,7 +91,7 @@ private slots:
         QCOMPARE(nav->selectedMenuIndex(), 10);
         QCOMPARE(refused.size(), 0);
 
-        connectTo(peer);
+        QVERIFY(m_remote.connectTo(peer));
         QVERIFY(player()->transport(PlayerController::Replay));
         QVERIFY(player()->audioTrack(2));
         Settings s = storage->settings();

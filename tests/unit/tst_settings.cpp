@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "../common/StartedRemote.h"
+
 using namespace tuneloft;
 
 Q_DECLARE_METATYPE(std::function<bool(MyStorageController *)>)
@@ -20,32 +22,17 @@ class TestSettings : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Registry> m_registry;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    StartedRemote m_remote;
 
     // A fresh registry on the same data directory, as a restart has.
     MyStorageController *start()
     {
-        m_registry.reset();
-        m_registry = std::make_unique<Registry>();
-        Registry::setInstance(m_registry.get());
-        m_registry->put(new TabletMainController(nullptr));
-        auto *s = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
-        m_registry->put(s);
-        bool ready = false;
-        s->initStorage([&ready] { ready = true; });
-        [&] { QTRY_VERIFY(ready); }();
-        return s;
+        [&] { QVERIFY(m_remote.start()); }();
+        return m_remote.find<MyStorageController>();
     }
 
 private slots:
-    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
-    void cleanup()
-    {
-        m_registry.reset();
-        Registry::setInstance(nullptr);
-        m_dir.reset();
-    }
+    void cleanup() { m_remote.stop(); }
 
     void edits_data()
     {
@@ -164,7 +151,7 @@ private slots:
         QVERIFY(!s->isSettingsChanged());
         s->store().waitForWrites();
 
-        QFile plain(m_dir->filePath(QStringLiteral("store.json")));
+        QFile plain(m_remote.dir->filePath(QStringLiteral("store.json")));
         QVERIFY(plain.open(QIODevice::ReadOnly));
         const QByteArray bytes = plain.readAll();
         for (const char *secret : {"admin-secret", "user-secret", "tv-secret"})
