@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tuneloft {
 
@@ -22,6 +23,12 @@ RemoteControlViewModel::RemoteControlViewModel(ServerDataController *data, Table
     , m_data(data)
     , m_nav(nav)
 {
+    for (int v = 0; v < ValueCount; ++v)
+        m_shown[v] = current(Value(v));
+    m_frame.setSingleShot(true);
+    m_frame.setTimerType(Qt::PreciseTimer);
+    m_frame.setInterval(kFrameIntervalMs);
+    connect(&m_frame, &QTimer::timeout, this, &RemoteControlViewModel::flushFrame);
     watch();
 }
 
@@ -30,11 +37,139 @@ void RemoteControlViewModel::watch()
     if (!m_data)
         return;
     using S = ServerDataController;
-    for (auto signal :
-         {&S::playStateChanged, &S::positionChanged, &S::percentChanged, &S::durationChanged,
-          &S::audioTrackCountChanged, &S::audioChannelChanged, &S::currentAudioTrackChanged, &S::volumeChanged,
-          &S::mutedChanged, &S::repeatModeChanged, &S::originalRatioChanged, &S::featureMapChanged})
-        connect(m_data, signal, this, &RemoteControlViewModel::changed);
+    const auto on = [this](void (S::*signal)(), auto react) {
+        connect(m_data, signal, this, [this, react] {
+            react();
+            emit changed();
+        });
+    };
+    // A position or volume stream is gathered per frame; everything else shows at once.
+    for (auto signal : {&S::positionChanged, &S::percentChanged, &S::durationChanged})
+        on(signal, [this] { notifyNextFrame({PositionText, PositionFill, PercentFill}); });
+    on(&S::volumeChanged, [this] { notifyNextFrame({VolumeFill, VolumeText}); });
+    on(&S::playStateChanged, [this] { notifyNow({ShowsPlayIcon}); });
+    on(&S::mutedChanged, [this] { notifyNow({Muted}); });
+    on(&S::repeatModeChanged, [this] { notifyNow({RepeatLine}); });
+    on(&S::originalRatioChanged, [this] { notifyNow({RatioLine, RatioTarget}); });
+    for (auto signal : {&S::audioChannelChanged, &S::currentAudioTrackChanged})
+        on(signal, [this] { notifyNow({AudioLine}); });
+    on(&S::audioTrackCountChanged, [this] { notifyNow({AudioTrackCount}); });
+    on(&S::featureMapChanged, [this] { notifyNow({SingShown, TvModeShown}); });
+}
+
+void RemoteControlViewModel::notifyNow(Values values)
+{
+    for (Value v : values) {
+        QVariant now = current(v);
+        if (now == m_shown[v])
+            continue;
+        m_shown[v] = std::move(now);
+        emitChanged(v);
+    }
+}
+
+void RemoteControlViewModel::notifyNextFrame(Values values)
+{
+    for (Value v : values)
+        m_pending |= 1u << v;
+    if (!m_frame.isActive())
+        m_frame.start();
+}
+
+void RemoteControlViewModel::flushFrame()
+{
+    const quint32 pending = std::exchange(m_pending, 0);
+    for (int v = 0; v < ValueCount; ++v) {
+        if (pending & (1u << v))
+            notifyNow({Value(v)});
+    }
+}
+
+QVariant RemoteControlViewModel::current(Value v) const
+{
+    switch (v) {
+    case PositionText:
+        return positionText();
+    case PositionFill:
+        return positionFill();
+    case PercentFill:
+        return percentFill();
+    case ShowsPlayIcon:
+        return showsPlayIcon();
+    case VolumeFill:
+        return volumeFill();
+    case VolumeText:
+        return volumeText();
+    case Muted:
+        return muted();
+    case RepeatLine:
+        return repeatLine();
+    case RatioLine:
+        return ratioLine();
+    case AudioLine:
+        return audioLine();
+    case RatioTarget:
+        return ratioTarget();
+    case AudioTrackCount:
+        return audioTrackCount();
+    case SingShown:
+        return singShown();
+    case TvModeShown:
+        return tvModeShown();
+    case ValueCount:
+        break;
+    }
+    return {};
+}
+
+void RemoteControlViewModel::emitChanged(Value v)
+{
+    switch (v) {
+    case PositionText:
+        emit positionTextChanged();
+        break;
+    case PositionFill:
+        emit positionFillChanged();
+        break;
+    case PercentFill:
+        emit percentFillChanged();
+        break;
+    case ShowsPlayIcon:
+        emit showsPlayIconChanged();
+        break;
+    case VolumeFill:
+        emit volumeFillChanged();
+        break;
+    case VolumeText:
+        emit volumeTextChanged();
+        break;
+    case Muted:
+        emit mutedChanged();
+        break;
+    case RepeatLine:
+        emit repeatLineChanged();
+        break;
+    case RatioLine:
+        emit ratioLineChanged();
+        break;
+    case AudioLine:
+        emit audioLineChanged();
+        break;
+    case RatioTarget:
+        emit ratioTargetChanged();
+        break;
+    case AudioTrackCount:
+        emit audioTrackCountChanged();
+        break;
+    case SingShown:
+        emit singShownChanged();
+        break;
+    case TvModeShown:
+        emit tvModeShownChanged();
+        break;
+    case ValueCount:
+        break;
+    }
 }
 
 QString RemoteControlViewModel::positionText() const

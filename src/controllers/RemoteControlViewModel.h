@@ -5,7 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <initializer_list>
 
 namespace tuneloft {
 
@@ -21,27 +26,31 @@ class RemoteControlViewModel : public QObject
     QML_ELEMENT
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(RemoteControlViewModel)
-    // One notifier: every value here is derived from the player state store.
-    Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
-    Q_PROPERTY(double positionFill READ positionFill NOTIFY changed)
-    Q_PROPERTY(double percentFill READ percentFill NOTIFY changed)
-    Q_PROPERTY(bool showsPlayIcon READ showsPlayIcon NOTIFY changed)
-    Q_PROPERTY(double volumeFill READ volumeFill NOTIFY changed)
-    Q_PROPERTY(QString volumeText READ volumeText NOTIFY changed)
-    Q_PROPERTY(bool muted READ muted NOTIFY changed)
-    Q_PROPERTY(QString repeatLine READ repeatLine NOTIFY changed)
-    Q_PROPERTY(QString ratioLine READ ratioLine NOTIFY changed)
-    Q_PROPERTY(QString audioLine READ audioLine NOTIFY changed)
-    Q_PROPERTY(QString ratioTarget READ ratioTarget NOTIFY changed)
+    // One notifier per value, so that a binding re-evaluates only for what it shows. Position
+    // and volume arrive in streams: their notifiers fire at most once per frame interval,
+    // for the last value, and only when it differs from what was shown.
+    Q_PROPERTY(QString positionText READ positionText NOTIFY positionTextChanged)
+    Q_PROPERTY(double positionFill READ positionFill NOTIFY positionFillChanged)
+    Q_PROPERTY(double percentFill READ percentFill NOTIFY percentFillChanged)
+    Q_PROPERTY(bool showsPlayIcon READ showsPlayIcon NOTIFY showsPlayIconChanged)
+    Q_PROPERTY(double volumeFill READ volumeFill NOTIFY volumeFillChanged)
+    Q_PROPERTY(QString volumeText READ volumeText NOTIFY volumeTextChanged)
+    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+    Q_PROPERTY(QString repeatLine READ repeatLine NOTIFY repeatLineChanged)
+    Q_PROPERTY(QString ratioLine READ ratioLine NOTIFY ratioLineChanged)
+    Q_PROPERTY(QString audioLine READ audioLine NOTIFY audioLineChanged)
+    Q_PROPERTY(QString ratioTarget READ ratioTarget NOTIFY ratioTargetChanged)
     // A count, not a list: a view's repeater rebuilds only when the number changes.
-    Q_PROPERTY(int audioTrackCount READ audioTrackCount NOTIFY changed)
-    Q_PROPERTY(bool singShown READ singShown NOTIFY changed)
-    Q_PROPERTY(bool tvModeShown READ tvModeShown NOTIFY changed)
+    Q_PROPERTY(int audioTrackCount READ audioTrackCount NOTIFY audioTrackCountChanged)
+    Q_PROPERTY(bool singShown READ singShown NOTIFY singShownChanged)
+    Q_PROPERTY(bool tvModeShown READ tvModeShown NOTIFY tvModeShownChanged)
 
 public:
     // A server could announce any number of tracks; more buttons than this would only
     // stall the screen.
     static constexpr int kMaxAudioTracks = 64;
+    // How long position and volume changes are gathered into one notification: one frame.
+    static constexpr int kFrameIntervalMs = 16;
     // Takes the controllers from the registry.
     explicit RemoteControlViewModel(QObject *parent);
     RemoteControlViewModel(ServerDataController *data, TabletMainController *nav, QObject *parent);
@@ -69,10 +78,57 @@ public:
     Q_INVOKABLE double positionRingRadius(double width, double height) const;
 
 signals:
+    // Something the view model derives from changed, at once and for every change; for C++
+    // watchers. Views bind to the per-value notifiers.
     void changed();
 
+    void positionTextChanged();
+    void positionFillChanged();
+    void percentFillChanged();
+    void showsPlayIconChanged();
+    void volumeFillChanged();
+    void volumeTextChanged();
+    void mutedChanged();
+    void repeatLineChanged();
+    void ratioLineChanged();
+    void audioLineChanged();
+    void ratioTargetChanged();
+    void audioTrackCountChanged();
+    void singShownChanged();
+    void tvModeShownChanged();
+
 private:
+    enum Value : int {
+        PositionText,
+        PositionFill,
+        PercentFill,
+        ShowsPlayIcon,
+        VolumeFill,
+        VolumeText,
+        Muted,
+        RepeatLine,
+        RatioLine,
+        AudioLine,
+        RatioTarget,
+        AudioTrackCount,
+        SingShown,
+        TvModeShown,
+        ValueCount
+    };
+    using Values = std::initializer_list<Value>;
+
     void watch();
+    // Notifies, now, the given values that differ from what was last notified.
+    void notifyNow(Values values);
+    // Gathers the given values for the next frame.
+    void notifyNextFrame(Values values);
+    void flushFrame();
+    QVariant current(Value v) const;
+    void emitChanged(Value v);
+
+    std::array<QVariant, ValueCount> m_shown;
+    quint32 m_pending = 0;
+    QTimer m_frame;
 
     QPointer<ServerDataController> m_data;
     QPointer<TabletMainController> m_nav;

@@ -1,6 +1,7 @@
 #include "controllers/ServerDataController.h"
 
 #include "helper/Converters.h"
+#include "helper/DisplayText.h"
 #include "models/VariantCompare.h"
 #include "protocol/JsonFrame.h"
 
@@ -79,7 +80,7 @@ void ServerDataController::setPlaylist(const QList<PlaylistItem> &items)
 
 void ServerDataController::setPlayState(const QString &state)
 {
-    assign(m_playState, state, &ServerDataController::playStateChanged);
+    assign(m_playState, clipForDisplay(state), &ServerDataController::playStateChanged);
 }
 
 void ServerDataController::setCurrentIndex(int index)
@@ -94,7 +95,7 @@ void ServerDataController::setAudioTrackCount(int count)
 
 void ServerDataController::setAudioChannel(const QString &channel)
 {
-    assign(m_audioChannel, channel, &ServerDataController::audioChannelChanged);
+    assign(m_audioChannel, clipForDisplay(channel), &ServerDataController::audioChannelChanged);
 }
 
 void ServerDataController::setCurrentAudioTrack(int track)
@@ -120,7 +121,7 @@ void ServerDataController::setMuted(bool muted)
 
 void ServerDataController::setRepeatMode(const QString &mode)
 {
-    assign(m_repeatMode, mode, &ServerDataController::repeatModeChanged);
+    assign(m_repeatMode, clipForDisplay(mode), &ServerDataController::repeatModeChanged);
 }
 
 void ServerDataController::setOriginalRatio(bool on)

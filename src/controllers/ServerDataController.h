@@ -72,6 +72,7 @@ public:
     // The current playlist's entries, updated in place.
     void setPlaylist(const QList<PlaylistItem> &items);
 
+    // Texts the player sends are kept cut to a displayable length (clipForDisplay).
     void setPlayState(const QString &state);
     void setCurrentIndex(int index);
     void setAudioTrackCount(int count);

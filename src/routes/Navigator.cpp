@@ -16,13 +16,24 @@ bool Navigator::isKnown(const QString &route)
     return route == QLatin1String(kSplash) || route == QLatin1String(kMain) || route == QLatin1String(kEndSession);
 }
 
+bool Navigator::unwindTo(const QString &route)
+{
+    const qsizetype at = m_stack.indexOf(route);
+    if (at < 0)
+        return false;
+    m_stack.resize(at + 1);
+    emit transition(QStringLiteral("pop"), route);
+    emit currentRouteChanged();
+    return true;
+}
+
 void Navigator::replace(const QString &route)
 {
     if (!isKnown(route)) {
         qCWarning(lcNav) << "unknown route" << route;
         return;
     }
-    if (currentRoute() == route)
+    if (currentRoute() == route || unwindTo(route))
         return;
     if (m_stack.isEmpty())
         m_stack.append(route);
@@ -38,7 +49,7 @@ void Navigator::push(const QString &route)
         qCWarning(lcNav) << "unknown route" << route;
         return;
     }
-    if (currentRoute() == route)
+    if (currentRoute() == route || unwindTo(route))
         return;
     m_stack.append(route);
     emit transition(QStringLiteral("push"), route);

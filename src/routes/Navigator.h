@@ -9,6 +9,9 @@
 namespace tuneloft {
 
 // Owns the route stack ("/", "/tuneloft", "/endsession"); Main.qml mirrors it in a StackView.
+// A route is on the stack at most once: going to a route that is already below the top
+// unwinds to it, so however often the session ends and resumes the stack stays within the
+// three routes and the screens under the top are the ones already built.
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,7 @@ public:
     static constexpr const char *kSplash = "/";
     static constexpr const char *kMain = "/tuneloft";
     static constexpr const char *kEndSession = "/endsession";
+    static constexpr int kRouteCount = 3;
 
     explicit Navigator(QObject *parent);
 
@@ -37,10 +41,14 @@ public:
 
 signals:
     void currentRouteChanged();
-    // What the StackView must do: "replace", "push" or "pop", with the route now on top.
+    // What changed: "replace", "push" or "pop", with the route now on top. The stack property
+    // is the whole truth; a view may apply several of these at once.
     void transition(const QString &kind, const QString &route);
 
 private:
+    // Drops everything above `route` when it is on the stack; true when it was.
+    bool unwindTo(const QString &route);
+
     QStringList m_stack{QString::fromLatin1(kMain)};
 };
 

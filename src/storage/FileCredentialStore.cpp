@@ -1,14 +1,12 @@
 #include "storage/CredentialStore.h"
 
+#include "helper/PrivateFiles.h"
 #include "models/JsonTypes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QTimer>
-
-#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcSecrets, "tuneloft.secrets")
 
@@ -57,19 +55,8 @@ void FileCredentialStore::writeAll(const Secrets &secrets, std::function<void(bo
         doc[utf8(it.key())] = utf8(it.value());
     const QByteArray bytes = QByteArray::fromStdString(doc.dump(2));
 
-    bool ok = QDir().mkpath(m_dir);
-    QSaveFile f(filePath());
-    if (ok)
-        ok = f.open(QIODevice::WriteOnly);
-    if (ok) {
-        // Restrict the temporary file before any secret is written to it.
-        ok = ::fchmod(f.handle(), S_IRUSR | S_IWUSR) == 0;
-        ok = ok && f.write(bytes) == bytes.size();
-        if (ok)
-            ok = f.commit();
-        else
-            f.cancelWriting();
-    }
+    QString error;
+    const bool ok = makePrivateDirectory(m_dir, &error) && writePrivateFileAtomically(filePath(), bytes, &error);
     if (!ok)
         qCWarning(lcSecrets) << "saving the secrets failed; the previous ones are kept";
     QTimer::singleShot(0, this, [done, ok] {

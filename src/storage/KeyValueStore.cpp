@@ -1,37 +1,16 @@
 #include "storage/KeyValueStore.h"
 
+#include "helper/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcStore, "tuneloft.store")
 
 namespace tuneloft {
-
-namespace {
-
-bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        *error = f.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 KeyValueStore::KeyValueStore(const QString &directory, QObject *parent)
     : QObject(parent)
@@ -53,6 +32,16 @@ QString KeyValueStore::filePath() const
 
 bool KeyValueStore::open()
 {
+    if (QFileInfo::exists(m_dir)) {
+        QString error;
+        if (!makePrivateDirectory(m_dir, &error))
+            qCWarning(lcStore) << error;
+        // A save killed half-way leaves its temporary file; the secrets' ones hold old secrets.
+        const int removed = removeLeftoverTemporaries(m_dir,
+                                                      {QStringLiteral("store.json"), QStringLiteral("secrets.json")});
+        if (removed > 0)
+            qCInfo(lcStore) << "removed" << removed << "temporary files of an interrupted save";
+    }
     QFile f(filePath());
     if (!f.exists())
         return true;
@@ -102,11 +91,7 @@ void KeyValueStore::write(const char *key, Json value, std::function<void(bool)>
     const QString path = filePath();
     m_writer.start([this, bytes, dir, path, done] {
         QString error;
-        bool ok = QDir().mkpath(dir);
-        if (!ok)
-            error = QStringLiteral("cannot create ") + dir;
-        else
-            ok = saveAtomically(path, bytes, &error);
+        const bool ok = makePrivateDirectory(dir, &error) && writePrivateFileAtomically(path, bytes, &error);
         QMetaObject::invokeMethod(
             this,
             [this, ok, error, done] {

@@ -33,7 +33,7 @@ ToolBar {
             color: Theme.primary
             onClicked: bar.goBack()
         }
-        Label {
+        PlainLabel {
             objectName: "screenTitle"
             Layout.fillWidth: true
             text: bar.title

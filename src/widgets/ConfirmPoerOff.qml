@@ -22,7 +22,7 @@ Dialog {
     Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
     title: "Player Power Off"
 
-    Label {
+    PlainLabel {
         text: "Are you sure?"
     }
 

@@ -34,7 +34,7 @@ AbstractButton {
         Column {
             id: column
             anchors.centerIn: parent
-            Text {
+            PlainText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: control.iconName !== ""
                 font.family: Theme.iconFont
@@ -42,7 +42,7 @@ AbstractButton {
                 text: control.iconName
                 color: control.color
             }
-            Text {
+            PlainText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: control.label !== ""
                 font.pixelSize: control.labelSize

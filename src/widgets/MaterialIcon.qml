@@ -2,7 +2,7 @@ import QtQuick
 import Tuneloft
 
 // One glyph of the Material Icons font, by ligature name.
-Text {
+PlainText {
     property string name
     property int size: Theme.iconSize
     text: name

@@ -44,7 +44,7 @@ ToolBar {
             size: Theme.titleFontSize
             color: Theme.primary
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: " tuneloft servers"
             color: Theme.primary

@@ -17,7 +17,7 @@ Page {
         backIndex: ScreenTable.RemoteControl
     }
 
-    Label {
+    PlainLabel {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 2 * Theme.spacingLarge)
         text: qsTr("Not available yet")

@@ -41,7 +41,7 @@ ItemDelegate {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Label {
+            PlainLabel {
                 objectName: "serverName"
                 Layout.fillWidth: true
                 text: tile.server.serverName
@@ -50,7 +50,7 @@ ItemDelegate {
                 font.pixelSize: 16
                 elide: Text.ElideRight
             }
-            Label {
+            PlainLabel {
                 objectName: "serverAddress"
                 Layout.fillWidth: true
                 text: tile.server.serverIP + ":" + tile.server.serverPort
@@ -76,7 +76,7 @@ ItemDelegate {
                 MenuItem {
                     objectName: "serverHeader_" + tile.index
                     // A long name is cut short: the menu keeps its width.
-                    contentItem: Label {
+                    contentItem: PlainLabel {
                         text: tile.server.serverName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

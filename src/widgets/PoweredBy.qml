@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // "Powered by ", the logo and " tuneloft " in the given colour: the foot of the splash and
@@ -10,7 +9,7 @@ Row {
     // Unset, the logo is scaled from its full size.
     property alias logoSourceSize: logo.sourceSize
 
-    Label { text: "Powered by "; anchors.verticalCenter: parent.verticalCenter }
+    PlainLabel { text: "Powered by "; anchors.verticalCenter: parent.verticalCenter }
     Image {
         id: logo
         width: Theme.poweredByLogoSize
@@ -19,5 +18,5 @@ Row {
         source: Theme.logo
         fillMode: Image.PreserveAspectFit
     }
-    Label { text: " tuneloft "; color: row.nameColor; anchors.verticalCenter: parent.verticalCenter }
+    PlainLabel { text: " tuneloft "; color: row.nameColor; anchors.verticalCenter: parent.verticalCenter }
 }

@@ -86,7 +86,7 @@ Page {
                         contentItem: Row {
                             spacing: 0
                             MaterialIcon { name: "save"; size: 18; color: Theme.onAccentTextColor }
-                            Label { text: " Save"; font.pixelSize: 18; color: Theme.onAccentTextColor }
+                            PlainLabel { text: " Save"; font.pixelSize: 18; color: Theme.onAccentTextColor }
                         }
                     }
                 }
@@ -95,7 +95,7 @@ Page {
     }
 
     // A field's label stays above it whatever the field holds; a tap on it focuses the field.
-    component FieldLabel: Label {
+    component FieldLabel: PlainLabel {
         id: fieldLabel
         property Item field
         color: Theme.secondaryTextColor

@@ -46,7 +46,7 @@ Rectangle {
         spacing: Theme.spacingSmall
         Accessible.role: Accessible.AlertMessage
         Accessible.name: bar.title + " " + bar.message
-        Label {
+        PlainLabel {
             objectName: "snackBarTitle"
             width: parent.width
             text: bar.title
@@ -55,7 +55,7 @@ Rectangle {
             font.bold: true
             color: Theme.textColor
         }
-        Label {
+        PlainLabel {
             objectName: "snackBarMessage"
             width: parent.width
             text: bar.message

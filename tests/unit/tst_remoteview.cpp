@@ -5,6 +5,7 @@
 #include "controllers/ServerDataController.h"
 #include "controllers/TabletMainController.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -209,6 +210,116 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QVERIFY(vm->singShown());
         QVERIFY(vm->tvModeShown());
+    }
+
+    // Each source value wakes only the notifiers of what it changes, at once.
+    void notifiesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("notified");
+        QTest::newRow("mute") << "mute" << QStringList{"mutedChanged"};
+        QTest::newRow("repeat") << "repeat" << QStringList{"repeatLineChanged"};
+        QTest::newRow("ratio") << "ratio" << QStringList{"ratioLineChanged", "ratioTargetChanged"};
+        QTest::newRow("channel") << "channel" << QStringList{"audioLineChanged"};
+        QTest::newRow("track") << "track" << QStringList{"audioLineChanged"};
+        QTest::newRow("track count") << "tracks" << QStringList{"audioTrackCountChanged"};
+        // Past the cap the shown count stays where it is.
+        QTest::newRow("track count past the cap") << "tracks past the cap" << QStringList{};
+        QTest::newRow("pause") << "pause" << QStringList{"showsPlayIconChanged"};
+        QTest::newRow("features") << "features" << QStringList{"singShownChanged", "tvModeShownChanged"};
+        QTest::newRow("features, same outcome") << "features again" << QStringList{};
+    }
+    void notifiesOnlyWhatChanged()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, notified);
+        data->setAudioTrackCount(RemoteControlViewModel::kMaxAudioTracks);
+        data->setFeatureMap({{QStringLiteral("ar"), true}, {QStringLiteral("tv"), true}});
+        QMap<QString, QSignalSpy *> spies;
+        const QMetaObject *mo = vm->metaObject();
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            const QMetaMethod signal = mo->property(i).notifySignal();
+            spies.insert(QString::fromLatin1(signal.name()), new QSignalSpy(vm, signal));
+        }
+        QCOMPARE(spies.size(), mo->propertyCount() - mo->propertyOffset());
+
+        if (source == QLatin1String("mute"))
+            data->setMuted(true);
+        else if (source == QLatin1String("repeat"))
+            data->setRepeatMode(QStringLiteral("All"));
+        else if (source == QLatin1String("ratio"))
+            data->setOriginalRatio(true);
+        else if (source == QLatin1String("channel"))
+            data->setAudioChannel(QStringLiteral("l"));
+        else if (source == QLatin1String("track"))
+            data->setCurrentAudioTrack(3);
+        else if (source == QLatin1String("tracks"))
+            data->setAudioTrackCount(2);
+        else if (source == QLatin1String("tracks past the cap"))
+            data->setAudioTrackCount(RemoteControlViewModel::kMaxAudioTracks + 10);
+        else if (source == QLatin1String("pause"))
+            data->setPlayState(QStringLiteral("play"));
+        else if (source == QLatin1String("features"))
+            data->setFeatureMap({});
+        else if (source == QLatin1String("features again"))
+            data->setFeatureMap(
+                {{QStringLiteral("ar"), true}, {QStringLiteral("tv"), true}, {QStringLiteral("cs"), true}});
+
+        for (auto it = spies.cbegin(); it != spies.cend(); ++it)
+            QVERIFY2(it.value()->size() == (notified.contains(it.key()) ? 1 : 0), qPrintable(it.key()));
+        qDeleteAll(spies);
+    }
+
+    // Position and volume frames that arrive within one frame interval make one notification
+    // each, for the last value; a value equal to the one shown makes none.
+    void streamsAreGatheredPerFrame()
+    {
+        QSignalSpy fill(vm, &RemoteControlViewModel::positionFillChanged);
+        QSignalSpy text(vm, &RemoteControlViewModel::positionTextChanged);
+        QSignalSpy percent(vm, &RemoteControlViewModel::percentFillChanged);
+        QSignalSpy volume(vm, &RemoteControlViewModel::volumeFillChanged);
+        QSignalSpy volumeText(vm, &RemoteControlViewModel::volumeTextChanged);
+        data->setDuration(1000);
+        QVERIFY(text.wait());
+        text.clear();
+
+        for (int i = 1; i <= 50; ++i) {
+            data->setCurrentPosition(100 + i * 0.1);
+            data->setVolume(i);
+        }
+        QCOMPARE(fill.size() + text.size() + volume.size() + volumeText.size(), 0);
+        QVERIFY(fill.wait());
+        QCOMPARE(fill.size(), 1);
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(percent.size(), 1);
+        QCOMPARE(volume.size(), 1);
+        QCOMPARE(volumeText.size(), 1);
+        QCOMPARE(vm->positionText(), QStringLiteral("01:45/16:40"));
+        QCOMPARE(vm->volumeText(), QStringLiteral("50%"));
+
+        // The same volume again, and a position within the same second and fill: nothing to redraw.
+        data->setVolume(50);
+        data->setCurrentPosition(105.0);
+        QTest::qWait(5 * RemoteControlViewModel::kFrameIntervalMs);
+        QCOMPARE(volume.size(), 1);
+        QCOMPARE(text.size(), 1);
+    }
+
+    // A stream slower than the frame rate (ten a second) shows every update, once each; the
+    // text only when its second changes.
+    void slowStreamNotifiesOncePerUpdate()
+    {
+        QSignalSpy fill(vm, &RemoteControlViewModel::positionFillChanged);
+        QSignalSpy text(vm, &RemoteControlViewModel::positionTextChanged);
+        data->setDuration(1000);
+        QVERIFY(text.wait());
+        text.clear();
+        for (int i = 1; i <= 10; ++i) {
+            data->setCurrentPosition(200.05 + i * 0.1);
+            QVERIFY(fill.wait());
+            QCOMPARE(fill.size(), i);
+        }
+        QCOMPARE(text.size(), 2); // from 00:00 to 03:20, then 03:21 on the way
     }
 };
 

@@ -2,6 +2,7 @@
 #include "controllers/MyStorageController.h"
 #include "controllers/TabletMainController.h"
 #include "core/Registry.h"
+#include "storage/CredentialStore.h"
 #include "storage/KeyValueStore.h"
 
 #include <QDir>
@@ -322,6 +323,68 @@ private slots:
             QVERIFY2(doc.is_object(), "store.json must always be a whole JSON object");
             QVERIFY(doc.contains("watchedlist"));
         }
+        // What the killed writers left half-done goes at the next start.
+        KeyValueStore next(m_dir->path());
+        QVERIFY(next.open());
+        const QStringList left = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty() || left == QStringList{QStringLiteral("store.json")}, qPrintable(left.join(u' ')));
+    }
+
+    // The folder is 0700 and both files 0600 however permissive the umask.
+    void filesArePrivateWhateverTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("0") << 0;
+        QTest::newRow("022") << 022;
+        QTest::newRow("002") << 002;
+    }
+    void filesArePrivateWhateverTheUmask()
+    {
+        QFETCH(int, mask);
+        const mode_t old = ::umask(mode_t(mask));
+        const QString dir = m_dir->filePath(QStringLiteral("data/tuneloft-remote"));
+        {
+            KeyValueStore store(dir);
+            QVERIFY(store.open());
+            store.write("watchedstring", "x");
+            store.waitForWrites();
+            FileCredentialStore secrets(dir);
+            bool written = false;
+            secrets.writeAll({{QStringLiteral("adminkey"), QStringLiteral("1")}}, [&](bool ok) { written = ok; });
+            QTRY_VERIFY(written);
+        }
+        ::umask(old);
+        const auto mode = [](const QString &path) {
+            struct stat st
+            {
+            };
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(dir), 0700);
+        QCOMPARE(mode(dir + QStringLiteral("/store.json")), 0600);
+        QCOMPARE(mode(dir + QStringLiteral("/secrets.json")), 0600);
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("secrets.json"), QStringLiteral("store.json")}));
+    }
+
+    // Temporary files of a killed save are removed at the next start; nothing else is.
+    void leftoversOfAKilledSaveAreRemoved()
+    {
+        const QStringList leftovers{QStringLiteral("store.json.tmp.Ab12Cd"), QStringLiteral("store.json.XyZ123"),
+                                    QStringLiteral("secrets.json.tmp.QQQQQQ"), QStringLiteral("secrets.json.abc123")};
+        const QStringList kept{QStringLiteral("notes.txt"),
+                               QStringLiteral("other.json.abc123"),
+                               QStringLiteral("secrets.json"),
+                               QStringLiteral("store.json"),
+                               QStringLiteral("store.json.corrupt-20260101-101010"),
+                               QStringLiteral("store.json.tmp.toolong1")};
+        for (const QString &name : leftovers + kept)
+            writeFile(m_dir->filePath(name), name == QLatin1String("store.json") ? "{}" : "x");
+        KeyValueStore store(m_dir->path());
+        QVERIFY(store.open());
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
 private:

@@ -72,7 +72,7 @@ Item {
             contentItem: Row {
                 spacing: Theme.spacingSmall
                 MaterialIcon { name: "save"; size: 18; color: Theme.textColor }
-                Label { text: "Save"; font.pixelSize: 16; color: Theme.textColor }
+                PlainLabel { text: "Save"; font.pixelSize: 16; color: Theme.textColor }
             }
         }
     }

@@ -21,7 +21,7 @@ AbstractButton {
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
-    contentItem: Label {
+    contentItem: PlainLabel {
         text: control.text
         color: control.color
         font.pixelSize: control.fontSize

@@ -31,7 +31,7 @@ Item {
                 width: parent.width
                 spacing: Theme.spacingMedium
 
-                Label {
+                PlainLabel {
                     text: "Session Timer"
                     color: Theme.primary
                     font.pixelSize: Theme.titleFontSize
@@ -47,7 +47,7 @@ Item {
                         onClicked: AdminController.switchSessionOn()
                     }
                     Item { Layout.fillWidth: true }
-                    Label {
+                    PlainLabel {
                         objectName: "sessionEndLabel"
                         text: "Session end:\n" + AdminController.sessionEndText
                         color: Theme.textColor

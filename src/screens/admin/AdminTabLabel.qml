@@ -15,7 +15,7 @@ ColumnLayout {
         name: caption.glyph
         color: caption.current ? Theme.primary : Theme.secondaryTextColor
     }
-    Text {
+    PlainText {
         Layout.alignment: Qt.AlignHCenter
         text: caption.label
         color: caption.current ? Theme.primary : Theme.secondaryTextColor

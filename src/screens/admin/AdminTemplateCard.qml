@@ -27,7 +27,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Theme.spacing
         spacing: Theme.spacingMedium
-        Label {
+        PlainLabel {
             text: card.index + 1
             color: Theme.primary
             font.pixelSize: Theme.titleFontSize
@@ -36,7 +36,7 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: card.name
                 textFormat: Text.PlainText
@@ -44,7 +44,7 @@ Rectangle {
                 font.bold: true
                 elide: Text.ElideRight
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: card.text
                 textFormat: Text.PlainText

@@ -37,7 +37,7 @@ Dialog {
         visibleItemCount: 5
         // Inside an inline component, 6.4 does not wrap a delegate in a Component by itself.
         delegate: Component {
-            Label {
+            PlainLabel {
                 required property int index
                 required property var modelData
                 text: String(modelData).padStart(2, "0")
@@ -53,12 +53,12 @@ Dialog {
     RowLayout {
         spacing: Theme.spacingLarge
         ColumnLayout {
-            Label { text: "Hours"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
+            PlainLabel { text: "Hours"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
             Wheel { id: hours; objectName: "sessionHours"; model: 24 }
         }
-        Label { text: ":"; font.pixelSize: 22; color: Theme.textColor }
+        PlainLabel { text: ":"; font.pixelSize: 22; color: Theme.textColor }
         ColumnLayout {
-            Label { text: "Minutes"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
+            PlainLabel { text: "Minutes"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
             Wheel { id: minutes; objectName: "sessionMinutes"; model: 60 }
         }
     }

@@ -47,7 +47,7 @@ GridView {
                 sourceSize.height: 100
                 source: Base64Images.url(cell.pictureKey)
             }
-            Text {
+            PlainText {
                 anchors.centerIn: parent
                 visible: picture.status === Image.Error
                 font.family: Theme.iconFont

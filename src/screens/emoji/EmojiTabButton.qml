@@ -9,7 +9,7 @@ TabButton {
     property string accessibleName
 
     Accessible.name: accessibleName
-    contentItem: Text {
+    contentItem: PlainText {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: Theme.iconFont

@@ -24,7 +24,7 @@ ListView {
 
         contentItem: RowLayout {
             spacing: Theme.spacing
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: row.presetText
                 textFormat: Text.PlainText

@@ -16,14 +16,14 @@ AbstractButton {
     Keys.onEnterPressed: control.clicked()
 
     contentItem: Column {
-        Text {
+        PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             font.family: Theme.iconFont
             font.pixelSize: Theme.iconSize
             text: control.glyph
             color: Theme.primary
         }
-        Text {
+        PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.text
             font.pixelSize: 10

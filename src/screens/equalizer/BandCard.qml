@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tuneloft
 
@@ -23,7 +22,7 @@ Rectangle {
         anchors.margins: Theme.spacingSmall
         spacing: Theme.spacingSmall
 
-        Label {
+        PlainLabel {
             objectName: "eqBandLabel_" + card.index
             Layout.alignment: Qt.AlignHCenter
             text: card.label
@@ -52,7 +51,7 @@ Rectangle {
             TickColumn { Layout.fillHeight: true }
         }
 
-        Label {
+        PlainLabel {
             objectName: "eqBandReadout_" + card.index
             Layout.alignment: Qt.AlignHCenter
             text: EqualizerController.decibelText(card.value)
@@ -66,7 +65,7 @@ Rectangle {
             implicitHeight: 22
             radius: 11
             color: Theme.withAlpha(Theme.primary, 0.3)
-            Label {
+            PlainLabel {
                 anchors.centerIn: parent
                 text: "" + card.number
                 color: Theme.textColor

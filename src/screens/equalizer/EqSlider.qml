@@ -85,7 +85,7 @@ Slider {
         height: valueLabel.implicitHeight + 4
         radius: 3
         color: Theme.primary
-        Text {
+        PlainText {
             id: valueLabel
             anchors.centerIn: parent
             text: slider.valueText

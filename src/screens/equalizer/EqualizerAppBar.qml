@@ -24,7 +24,7 @@ ToolBar {
             color: Theme.primary
             onClicked: TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
         }
-        Label {
+        PlainLabel {
             objectName: "screenTitle"
             Layout.fillWidth: true
             text: qsTr("Equalizer, Tempo & Key")

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tuneloft
 
@@ -25,13 +24,13 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: panel.caption
                 color: Theme.textColor
                 font.bold: true
             }
-            Label {
+            PlainLabel {
                 objectName: panel.sliderName + "Readout"
                 text: EqualizerController.pitchKeyText(panel.stored)
                 color: Theme.primary
@@ -52,11 +51,11 @@ Rectangle {
         }
         RowLayout {
             Layout.fillWidth: true
-            Label { text: "-12"; color: Theme.secondaryTextColor }
+            PlainLabel { text: "-12"; color: Theme.secondaryTextColor }
             Item { Layout.fillWidth: true }
-            Label { text: "0"; color: Theme.secondaryTextColor }
+            PlainLabel { text: "0"; color: Theme.secondaryTextColor }
             Item { Layout.fillWidth: true }
-            Label { text: "+12"; color: Theme.secondaryTextColor }
+            PlainLabel { text: "+12"; color: Theme.secondaryTextColor }
         }
     }
 }

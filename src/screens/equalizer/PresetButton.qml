@@ -16,14 +16,14 @@ AbstractButton {
 
     contentItem: Row {
         spacing: Theme.spacingSmall
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             font.family: Theme.iconFont
             font.pixelSize: Theme.iconSize
             text: control.glyph
             color: Theme.primary
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: Theme.textColor

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // A 90-high row of the collection screens: a leading picture or icon, a bold title and a
@@ -45,7 +44,7 @@ Item {
                 sourceSize.height: 80
                 fillMode: Image.PreserveAspectFit
             }
-            Label {
+            PlainLabel {
                 objectName: "cardTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x

@@ -27,7 +27,7 @@ Menu {
 
     MenuItem {
         enabled: false
-        contentItem: Label {
+        contentItem: PlainLabel {
             padding: 4
             text: "  " + menu.itemTitle + "  "
             textFormat: Text.PlainText

@@ -16,7 +16,7 @@ Dialog {
     modal: true
     title: "Are you sure?"
 
-    Label {
+    PlainLabel {
         text: "Do you want to clear playlist"
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // Centred in its parent: an error icon over a short text, for a list with nothing in it.
@@ -16,7 +15,7 @@ Column {
         size: Theme.largeIconSize
         color: Theme.primary
     }
-    Label {
+    PlainLabel {
         objectName: "emptyText"
         anchors.horizontalCenter: parent.horizontalCenter
         text: notice.text

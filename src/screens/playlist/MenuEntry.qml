@@ -18,7 +18,7 @@ MenuItem {
             name: entry.glyph
             color: entry.glyphColor
         }
-        Label {
+        PlainLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
             textFormat: Text.PlainText

@@ -26,7 +26,7 @@ ToolBar {
             color: Theme.primary
             onClicked: TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
         }
-        Label {
+        PlainLabel {
             objectName: "screenTitle"
             visible: bar.phone
             text: "Playlist"
@@ -70,7 +70,7 @@ ToolBar {
                 height: countText.implicitHeight + 2
                 radius: height / 2
                 color: Theme.dangerColor
-                Label {
+                PlainLabel {
                     id: countText
                     objectName: "playlistCount"
                     anchors.centerIn: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // One entry of the current playlist: number and play state, title with the watched badge,
@@ -41,7 +40,7 @@ Item {
             id: leading
             width: PlaylistController.rowHeight
             height: parent.height
-            Label {
+            PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
@@ -73,7 +72,7 @@ Item {
             Row {
                 width: parent.width
                 spacing: Theme.spacingSmall
-                Label {
+                PlainLabel {
                     objectName: "rowTitle"
                     width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + parent.spacing : 0))
                     text: row.title
@@ -90,7 +89,7 @@ Item {
                     width: badgeText.implicitWidth + 6
                     height: badgeText.implicitHeight + 2
                     color: Theme.primary
-                    Label {
+                    PlainLabel {
                         id: badgeText
                         anchors.centerIn: parent
                         text: MyStorageController.watchedString
@@ -100,14 +99,14 @@ Item {
                     }
                 }
             }
-            Label {
+            PlainLabel {
                 objectName: "rowPosition"
                 visible: row.playingRow
                 text: row.playingRow ? RemoteControlViewModel.positionText : ""
                 color: Theme.primary
                 font.pixelSize: 11
             }
-            Label {
+            PlainLabel {
                 objectName: "rowFileName"
                 visible: row.showFileName
                 width: parent.width

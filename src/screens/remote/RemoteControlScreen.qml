@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Tuneloft
@@ -70,7 +69,7 @@ Item {
                     iconColor: Theme.primary
                     iconSize: Math.max(24, radius * 0.7)
                 }
-                Label {
+                PlainLabel {
                     objectName: "positionText"
                     visible: RemoteControlViewModel.showsPositionRing(screen.layoutWidth, screen.layoutHeight)
                     Layout.alignment: Qt.AlignHCenter

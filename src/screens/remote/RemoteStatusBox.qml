@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // Repeat mode, picture ratio and audio track/channel as the player reports them.
@@ -17,7 +16,7 @@ Rectangle {
         id: column
         anchors.centerIn: parent
         spacing: 2
-        Label {
+        PlainLabel {
             id: repeatLine
             objectName: "repeatLine"
             width: Math.min(implicitWidth, box.width - 16)
@@ -26,7 +25,7 @@ Rectangle {
             text: RemoteControlViewModel.repeatLine
             color: box.themeColor
         }
-        Label {
+        PlainLabel {
             id: ratioLine
             objectName: "ratioLine"
             width: Math.min(implicitWidth, box.width - 16)
@@ -35,7 +34,7 @@ Rectangle {
             text: RemoteControlViewModel.ratioLine
             color: box.themeColor
         }
-        Label {
+        PlainLabel {
             id: audioLine
             objectName: "audioLine"
             width: Math.min(implicitWidth, box.width - 16)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // Shown while the player server has ended the session; the remote leaves it when the server
@@ -10,7 +9,7 @@ Item {
 
     ScreenBackground { anchors.fill: parent }
 
-    Label {
+    PlainLabel {
         objectName: "sessionEndText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.spacingLarge

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tuneloft
 
@@ -16,7 +15,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.minimumHeight: 48
         spacing: Theme.spacing
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: row.label
             color: Theme.textColor
@@ -28,7 +27,7 @@ ColumnLayout {
             spacing: Theme.spacingSmall
         }
     }
-    Label {
+    PlainLabel {
         objectName: "problem"
         visible: row.problem !== ""
         Layout.fillWidth: true

@@ -45,7 +45,7 @@ Page {
                     name: "save"
                     color: saveControl.enabled ? Theme.primary : Theme.mutedColor
                 }
-                Label {
+                PlainLabel {
                     visible: saveControl.enabled
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Save"
@@ -200,7 +200,7 @@ Page {
                 label: "TV Mode Port"
                 problem: MyStorageController.tvModePortProblem
                 Column {
-                    Label {
+                    PlainLabel {
                         text: "Enter a number"
                         color: Theme.hintTextColor
                         font.pixelSize: 11

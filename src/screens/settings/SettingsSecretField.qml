@@ -21,7 +21,7 @@ Row {
         Accessible.role: Accessible.Button
         Accessible.name: (secret.hidden ? "Show " : "Hide ") + secret.name
         onClicked: secret.toggleHidden()
-        contentItem: Label {
+        contentItem: PlainLabel {
             text: secret.hidden ? "Show" : "Hide"
             color: Theme.primary
         }

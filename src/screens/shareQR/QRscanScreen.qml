@@ -75,7 +75,7 @@ Page {
                 anchors.fill: parent
                 cutOut: screen.width >= 400 && screen.height >= 400 ? 300 : 150
             }
-            Label {
+            PlainLabel {
                 objectName: "scanNotice"
                 visible: !screen.hasCamera || screen.notice !== ""
                 anchors.centerIn: parent
@@ -97,7 +97,7 @@ Page {
             Layout.margins: Theme.spacingSmall
             spacing: Theme.spacingSmall
 
-            Label {
+            PlainLabel {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Scan a code"
             }
