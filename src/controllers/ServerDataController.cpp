@@ -75,7 +75,16 @@ void ServerDataController::resetPercent()
 
 void ServerDataController::setPlaylist(const QList<PlaylistItem> &items)
 {
-    m_playlist->setItems(items);
+    const auto tooLong = [](const PlaylistItem &i) { return i.title.size() > kMaxDisplayChars; };
+    if (std::none_of(items.cbegin(), items.cend(), tooLong)) {
+        m_playlist->setItems(items);
+        return;
+    }
+    // Titles are only shown; the paths stay whole, commands and the watched list use them.
+    QList<PlaylistItem> shown = items;
+    for (PlaylistItem &i : shown)
+        i.title = clipForDisplay(i.title);
+    m_playlist->setItems(shown);
 }
 
 void ServerDataController::setPlayState(const QString &state)

@@ -185,8 +185,14 @@ private slots:
         ServerDataController data(nullptr);
         data.setRepeatMode(text);
         data.setAudioChannel(text);
+        PlaylistItem entry;
+        entry.title = text;
+        entry.filepath = text;
+        data.setPlaylist({entry});
         QCOMPARE(data.repeatMode(), shown);
         QCOMPARE(data.audioChannel(), shown);
+        QCOMPARE(data.playlist()->get(0).title, shown);
+        QCOMPARE(data.playlist()->get(0).filepath, text); // commands need it whole
         QVERIFY(data.repeatMode().size() <= kMaxDisplayChars);
         QCOMPARE(clipForDisplay(QVariant(text)).toString(), shown);
         QCOMPARE(clipForDisplay(QVariant(42)), QVariant(42));
