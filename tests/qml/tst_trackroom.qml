@@ -63,7 +63,8 @@ TestCase {
             { tag: "1280, 32 tracks, menu folded", w: 1280, h: 800, tracks: 32, menuCollapsed: true },
             { tag: "1280, 32 tracks, menu open", w: 1280, h: 800, tracks: 32, menuCollapsed: false },
             { tag: "1280, 64 tracks, short window", w: 1280, h: 480, tracks: 64, menuCollapsed: false },
-            { tag: "650, 32 tracks", w: 650, h: 600, tracks: 32, menuCollapsed: true }
+            { tag: "650, 32 tracks", w: 650, h: 600, tracks: 32, menuCollapsed: true },
+            { tag: "650, 32 tracks, menu open", w: 650, h: 600, tracks: 32, menuCollapsed: false }
         ]
     }
     function test_transportKeepsItsRoom(data) {
