@@ -41,6 +41,12 @@ bool KeyValueStore::open()
                                                       {QStringLiteral("store.json"), QStringLiteral("secrets.json")});
         if (removed > 0)
             qCInfo(lcStore) << "removed" << removed << "temporary files of an interrupted save";
+        // Files an earlier version wrote with the umask's modes become private too.
+        for (const QString &name : {QStringLiteral("store.json"), QStringLiteral("secrets.json")}) {
+            const QString path = QDir(m_dir).filePath(name);
+            if (QFileInfo::exists(path))
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        }
     }
     QFile f(filePath());
     if (!f.exists())

@@ -367,6 +367,28 @@ private slots:
                  (QStringList{QStringLiteral("secrets.json"), QStringLiteral("store.json")}));
     }
 
+    // Files written with looser modes by an earlier version are made private at start.
+    void olderFilesAreMadePrivate()
+    {
+        for (const char *name : {"store.json", "secrets.json"}) {
+            const QString path = m_dir->filePath(QString::fromLatin1(name));
+            writeFile(path, "{}");
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+        KeyValueStore store(m_dir->path());
+        QVERIFY(store.open());
+        struct stat st
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(m_dir->path()).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0700);
+        for (const char *name : {"store.json", "secrets.json"}) {
+            QVERIFY(::stat(QFile::encodeName(m_dir->filePath(QString::fromLatin1(name))).constData(), &st) == 0);
+            QCOMPARE(int(st.st_mode & 07777), 0600);
+        }
+    }
+
     // Temporary files of a killed save are removed at the next start; nothing else is.
     void leftoversOfAKilledSaveAreRemoved()
     {
