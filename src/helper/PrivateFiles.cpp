@@ -102,8 +102,11 @@ int removeLeftoverTemporaries(const QString &dir, const QStringList &fileNames)
     int removed = 0;
     QDir d(dir);
     for (const QString &name : fileNames) {
+        // The earlier names are six random letters and digits; a word or a date someone gave
+        // a copy by hand ("store.json.backup", "store.json.251217") is left alone.
         const QRegularExpression leftover(QStringLiteral("^") + QRegularExpression::escape(name)
-                                          + QStringLiteral("(\\.tmp\\.[A-Za-z0-9]{6}|\\.[A-Za-z0-9]{6})$"));
+                                          + QStringLiteral("(\\.tmp\\.[A-Za-z0-9]{6}"
+                                                           "|\\.(?![a-z]{6}$)(?![0-9]{6}$)[A-Za-z0-9]{6})$"));
         const QStringList candidates = d.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
         for (const QString &c : candidates) {
             if (leftover.match(c).hasMatch() && d.remove(c))

@@ -399,7 +399,9 @@ private slots:
                                QStringLiteral("secrets.json"),
                                QStringLiteral("store.json"),
                                QStringLiteral("store.json.corrupt-20260101-101010"),
-                               QStringLiteral("store.json.tmp.toolong1")};
+                               QStringLiteral("store.json.tmp.toolong1"),
+                               QStringLiteral("store.json.backup"),
+                               QStringLiteral("store.json.251217")};
         for (const QString &name : leftovers + kept)
             writeFile(m_dir->filePath(name), name == QLatin1String("store.json") ? "{}" : "x");
         KeyValueStore store(m_dir->path());
