@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +35,8 @@ struct Sample
     double pssMiB = 0;
     bool connected = false;
     int idleFrames = 0;
+    int libraries = 0;
+    bool multimedia = false;
 };
 
 double median(std::vector<double> v)
@@ -62,6 +65,24 @@ std::pair<double, double> memoryOf(qint64 pid)
             pss = parts[1].toDouble() / 1024;
     }
     return {rss, pss};
+}
+
+// The shared libraries the process has mapped, and whether the multimedia one is among them.
+std::pair<int, bool> librariesOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {0, false};
+    QSet<QByteArray> paths;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash >= 0 && line.contains(".so"))
+            paths.insert(line.mid(slash));
+    }
+    bool multimedia = false;
+    for (const QByteArray &p : std::as_const(paths))
+        multimedia = multimedia || p.contains("libQt6Multimedia");
+    return {int(paths.size()), multimedia};
 }
 
 // Whether the process holds an established TCP connection to 127.0.0.1:port.
@@ -130,6 +151,7 @@ std::optional<Sample> runOnce(const QString &program, const QProcessEnvironment 
     s.idleFrames = int(drain().count(kFrameMarker));
     s.connected = simPort > 0 && connectedTo(p.processId(), simPort);
     std::tie(s.rssMiB, s.pssMiB) = memoryOf(p.processId());
+    std::tie(s.libraries, s.multimedia) = librariesOf(p.processId());
     p.terminate();
     if (!p.waitForFinished(5000)) {
         p.kill();
@@ -195,7 +217,8 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("XDG_DATA_HOME"), data);
 
     std::vector<double> frame[2], rss[2], pss[2], frameRatio, rssRatio, pssRatio;
-    int connected = 0, idleFrames[2] = {0, 0};
+    int connected = 0, idleFrames[2] = {0, 0}, multimedia = 0;
+    std::vector<double> libraries[2];
     for (int r = 0; r < rounds; ++r) {
         const auto a = runOnce(remote, env, simPort, kRemoteSettleMs);
         const auto b = runOnce(bare, env, 0, kBareSettleMs);
@@ -207,7 +230,9 @@ int main(int argc, char **argv)
             rss[i].push_back(s[i]->rssMiB);
             pss[i].push_back(s[i]->pssMiB);
             idleFrames[i] += s[i]->idleFrames;
+            libraries[i].push_back(s[i]->libraries);
         }
+        multimedia += a->multimedia;
         connected += a->connected;
         frameRatio.push_back(a->firstFrameMs / b->firstFrameMs);
         rssRatio.push_back(a->rssMiB / b->rssMiB);
@@ -232,5 +257,7 @@ int main(int argc, char **argv)
     row("idle PSS, connected (MiB)", pss[0], pss[1], pssRatio, 2.0);
     std::printf("%-28s %10.1f %10.1f\n", "frames in an idle second", double(idleFrames[0]) / rounds,
                 double(idleFrames[1]) / rounds);
+    std::printf("%-28s %10.0f %10.0f   (multimedia loaded in %d of %d)\n", "shared libraries mapped",
+                median(libraries[0]), median(libraries[1]), multimedia, rounds);
     return connected == rounds ? 0 : 3;
 }

@@ -25,6 +25,12 @@ public:
     virtual void writeAll(const Secrets &secrets, std::function<void(bool ok)> done) = 0;
     virtual QString describe() const = 0;
 
+    // The names of the secrets the remote keeps.
+    static QStringList secretKeys()
+    {
+        return {QStringLiteral("adminkey"), QStringLiteral("userkey"), QStringLiteral("tvmodepassword")};
+    }
+
     // Automatic: the platform keychain, falling back to a 0600 file beside the store when
     // no keychain answers. Tests pass File.
     static std::unique_ptr<CredentialStore> make(Backend backend, const QString &directory);
