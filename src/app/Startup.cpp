@@ -53,24 +53,25 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
 
     // The plain store is read first; the secrets come from the keychain, which may take seconds
     // to answer. The window does not wait for them, the connection does.
-    QTimer::singleShot(0, storage,
-                       [&registry, storage, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
-                           storage->store().open();
-                           loadStoredValues(*storage, {});
-                           if (storeLoaded)
-                               storeLoaded();
-                           storage->credentials().readAll(CredentialStore::secretKeys(),
-                                                          [&registry, storage, ready](const Secrets &secrets) {
-                                                              if (!secrets.isEmpty())
-                                                                  storage->getAllSettings(secrets);
-                                                              // Making the connection controller connects to the stored
-                                                              // server; it exists before any screen, so that no screen
-                                                              // has to name it to bring it into being.
-                                                              registry.find<WebsocketController>();
-                                                              if (ready)
-                                                                  ready();
-                                                          });
-                       });
+    auto loadStore = [&registry, storage, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
+        storage->store().open();
+        loadStoredValues(*storage, {});
+        storage->credentials().setSecretsPending(true);
+        if (storeLoaded)
+            storeLoaded();
+        auto applySecrets = [&registry, storage, ready](const Secrets &secrets) {
+            if (!secrets.isEmpty())
+                storage->getAllSettings(secrets);
+            storage->credentials().setSecretsPending(false);
+            // Making the connection controller connects to the stored server; it exists before
+            // any screen, so that no screen has to name it to bring it into being.
+            registry.find<WebsocketController>();
+            if (ready)
+                ready();
+        };
+        storage->credentials().readAll(CredentialStore::secretKeys(), applySecrets);
+    };
+    QTimer::singleShot(0, storage, loadStore);
 }
 
 } // namespace tuneloft

@@ -1,5 +1,5 @@
 // Start-up order: the stored values (and with them the window) come before the secrets; the
-// connection waits for the secrets.
+// connection, which sends the keys, waits for the secrets even when the window asks for it.
 #include "app/Startup.h"
 #include "controllers/MyStorageController.h"
 #include "controllers/WebsocketController.h"
@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../common/LoopbackPeer.h"
+
 using namespace tuneloft;
 
 class TestStartup : public QObject
@@ -17,11 +19,17 @@ class TestStartup : public QObject
 private slots:
     void windowFirstConnectionAfterSecrets()
     {
+        LoopbackPeer peer;
         QTemporaryDir dir;
         QFile store(dir.filePath(QStringLiteral("store.json")));
         QVERIFY(store.open(QIODevice::WriteOnly));
-        store.write(R"({"serverlist":{"currentServerIndex":-1,"servers":[{"serverID":"a","serverName":"Den",)"
-                    R"("serverIP":"127.0.0.1","serverPort":"1"}]},"watchedstring":"Seen"})");
+        const QString server = QStringLiteral(R"({"serverID":"a","serverName":"Den","serverIP":"127.0.0.1",)"
+                                              R"("serverPort":"%1"})")
+                                   .arg(peer.port());
+        store.write(QStringLiteral(R"({"serverlist":{"currentServerIndex":-1,"servers":[%1]},"defaultserver":%1,)"
+                                   R"("watchedstring":"Seen"})")
+                        .arg(server)
+                        .toUtf8());
         store.close();
         QFile secrets(dir.filePath(QStringLiteral("secrets.json")));
         QVERIFY(secrets.open(QIODevice::WriteOnly));
@@ -33,20 +41,22 @@ private slots:
         startUp(
             registry, {dir.path(), CredentialStore::Backend::File},
             [&] {
-                auto *storage = registry.find<MyStorageController>();
                 steps << QStringLiteral("ready");
-                QVERIFY(registry.isCreated<WebsocketController>());
-                QCOMPARE(storage->settings().adminkey, QStringLiteral("k-9"));
+                QCOMPARE(registry.find<MyStorageController>()->settings().adminkey, QStringLiteral("k-9"));
             },
             [&] {
-                auto *storage = registry.find<MyStorageController>();
                 steps << QStringLiteral("store");
+                auto *storage = registry.find<MyStorageController>();
                 QCOMPARE(storage->serverList().servers.size(), 1);
                 QCOMPARE(storage->watchedString(), QStringLiteral("Seen"));
-                QVERIFY(!registry.isCreated<WebsocketController>());
+                // The window names the connection at once: it exists, but does not connect yet.
+                QVERIFY(registry.find<WebsocketController>()->currentServer().serverPort != peer.port());
             });
         QVERIFY(steps.isEmpty()); // both in the event loop
         QTRY_COMPARE(steps, (QStringList{QStringLiteral("store"), QStringLiteral("ready")}));
+        // The first request already carries the key from the secrets.
+        QTRY_VERIFY(!peer.frames.isEmpty());
+        QCOMPARE(peer.frames.first(), QStringLiteral("{'chkadmin': 'k-9'}"));
         registry.clear();
         Registry::setInstance(nullptr);
     }
