@@ -23,7 +23,8 @@ int runApplication(QGuiApplication &app)
         engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
 
-    startUp(registry, StartupOptions{}, [engine = engine.get(), &registry] {
+    // The window shows as soon as the plain store is read; the secrets follow.
+    startUp(registry, StartupOptions{}, {}, [engine = engine.get(), &registry] {
         engine->load(QUrl(QStringLiteral("qrc:/Tuneloft/app/Main.qml")));
         const auto roots = engine->rootObjects();
         if (roots.isEmpty())

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQuickStyle>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcStartup, "tuneloft.startup")
 
@@ -23,7 +24,23 @@ void prepareQuick()
         qCWarning(lcStartup) << "icon font missing";
 }
 
-void startUp(Registry &registry, const StartupOptions &options, std::function<void()> ready)
+namespace {
+
+// The loaders in the order the store expects them; the settings take the secrets known so far.
+void loadStoredValues(MyStorageController &storage, const Secrets &secrets)
+{
+    storage.getAllSettings(secrets);
+    storage.restoreServerList();
+    storage.getDefaultServer();
+    storage.getWatchedList();
+    storage.getWatchedString();
+    storage.getFavChList();
+}
+
+} // namespace
+
+void startUp(Registry &registry, const StartupOptions &options, std::function<void()> ready,
+             std::function<void()> storeLoaded)
 {
     // Controllers look their peers up through the current registry while they are made.
     Registry::setInstance(&registry);
@@ -34,13 +51,27 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
     auto *storage = registry.find<MyStorageController>();
     registry.find<Navigator>();
 
-    storage->initStorage([&registry, ready = std::move(ready)] {
-        // Making the connection controller connects to the stored server; it exists before any
-        // screen, so that no screen has to name it to bring it into being.
-        registry.find<WebsocketController>();
-        if (ready)
-            ready();
-    });
+    // The plain store is read first; the secrets come from the keychain, which may take seconds
+    // to answer. The window does not wait for them, the connection does.
+    auto loadStore = [&registry, storage, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
+        storage->store().open();
+        loadStoredValues(*storage, {});
+        storage->credentials().setSecretsPending(true);
+        if (storeLoaded)
+            storeLoaded();
+        auto applySecrets = [&registry, storage, ready](const Secrets &secrets) {
+            if (!secrets.isEmpty())
+                storage->getAllSettings(secrets);
+            storage->credentials().setSecretsPending(false);
+            // Making the connection controller connects to the stored server; it exists before
+            // any screen, so that no screen has to name it to bring it into being.
+            registry.find<WebsocketController>();
+            if (ready)
+                ready();
+        };
+        storage->credentials().readAll(CredentialStore::secretKeys(), applySecrets);
+    };
+    QTimer::singleShot(0, storage, loadStore);
 }
 
 } // namespace tuneloft

@@ -36,8 +36,9 @@ jpg() { # name width height quality
     QT_QPA_PLATFORM=offscreen "$tmp/png2jpg" "$tmp/$1.png" "$out/$1.jpg" "$4"
 }
 
-jpg bgp 1080 1920 80
-jpg bgl 1920 1080 80
+# The backgrounds near a screen's size: the remote decodes them at exactly this size.
+jpg bgp 720 1280 82
+jpg bgl 1280 720 82
 jpg tuneloft 1200 600 85
 
 png logo 512 512

@@ -70,6 +70,12 @@ void WebsocketController::selectServer(int indexInList)
 
 void WebsocketController::onInit()
 {
+    // The first requests carry the keys: while start-up still reads them, wait.
+    if (m_storage && m_storage->credentials().secretsPending()) {
+        connect(&m_storage->credentials(), &CredentialStore::secretsArrived, this, &WebsocketController::onInit,
+                Qt::SingleShotConnection);
+        return;
+    }
     if (m_storage)
         setCurrentServer(m_storage->defaultServer());
     wsConnect();

@@ -1,8 +1,13 @@
 #include "helper/QrDecoder.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QLoggingCategory>
-#include <QVideoFrame>
-#include <QVideoSink>
+
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -10,6 +15,33 @@
 namespace tuneloft {
 
 Q_LOGGING_CATEGORY(lcQrDecoder, "tuneloft.qrdecoder")
+
+namespace {
+
+using AttachFrames = QObject *(*)(QObject *sink, QrDecoder *decoder);
+
+// The camera library lies beside this one. Loaded on the first video sink, never unloaded.
+AttachFrames frameAttacher()
+{
+    static const AttachFrames attach = []() -> AttachFrames {
+        QString dir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_UNIX
+        static const int anchor = 0;
+        Dl_info info;
+        if (dladdr(&anchor, &info) && info.dli_fname)
+            dir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+#endif
+        QLibrary library(dir + QStringLiteral("/tuneloft_qrcamera"));
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        auto fn = reinterpret_cast<AttachFrames>(library.resolve("tuneloftAttachQrFrames"));
+        if (!fn)
+            qCWarning(lcQrDecoder) << "camera frames cannot be read:" << library.errorString();
+        return fn;
+    }();
+    return attach;
+}
+
+} // namespace
 
 QrDecoder::QrDecoder(QObject *parent)
     : QObject(parent)
@@ -25,11 +57,12 @@ void QrDecoder::setVideoSink(QObject *sink)
 {
     if (sink == m_sink)
         return;
-    if (m_sink)
-        m_sink->disconnect(this);
+    delete m_tap;
     m_sink = sink;
-    if (auto *videoSink = qobject_cast<QVideoSink *>(sink))
-        connect(videoSink, &QVideoSink::videoFrameChanged, this, &QrDecoder::onFrame);
+    if (sink) {
+        if (AttachFrames attach = frameAttacher())
+            m_tap = attach(sink, this);
+    }
     emit videoSinkChanged();
 }
 
@@ -81,14 +114,19 @@ QVariantMap QrDecoder::serverFromText(const QString &text)
     return {{QStringLiteral("serverIP"), url.host()}, {QStringLiteral("serverPort"), QString::number(url.port())}};
 }
 
-void QrDecoder::onFrame(const QVideoFrame &frame)
+bool QrDecoder::takesFrame()
 {
-    if (m_paused || !frame.isValid())
-        return;
+    if (m_paused)
+        return false;
     if (m_sinceLastFrame.isValid() && m_sinceLastFrame.elapsed() < kFrameIntervalMs)
-        return;
+        return false;
     m_sinceLastFrame.start();
-    const QString text = decodeImage(frame.toImage());
+    return true;
+}
+
+void QrDecoder::decodeFrame(const QImage &image)
+{
+    const QString text = decodeImage(image);
     if (!text.isEmpty())
         report(text);
 }

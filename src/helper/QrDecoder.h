@@ -9,8 +9,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class QVideoFrame;
-
 namespace tuneloft {
 
 // Reads QR codes from camera frames (through a video sink) or from a picture file.
@@ -41,16 +39,22 @@ public:
     // A "ws://host:port" text as server fields {serverIP, serverPort}; empty when it is not one.
     Q_INVOKABLE static QVariantMap serverFromText(const QString &text);
 
+    // For the camera's frame source: whether the next frame is wanted (not paused, and the
+    // interval since the last one has passed), and the wanted frame as a picture.
+    bool takesFrame();
+    void decodeFrame(const QImage &image);
+
 signals:
     void videoSinkChanged();
     void pausedChanged();
     void decoded(const QString &text);
 
 private:
-    void onFrame(const QVideoFrame &frame);
     void report(const QString &text);
 
     QPointer<QObject> m_sink;
+    // Feeds the sink's frames to decodeFrame; made by the camera library.
+    QPointer<QObject> m_tap;
     bool m_paused = false;
     QString m_lastText;
     QElapsedTimer m_sinceLastFrame;

@@ -68,8 +68,9 @@ AbstractButton {
                 height: 30
                 source: row.picture
                 fillMode: Image.PreserveAspectFit
-                sourceSize.width: 60
-                sourceSize.height: 60
+                // Decoded at the size shown (the pictures are 512 px).
+                sourceSize.width: width * Math.max(1, Screen.devicePixelRatio)
+                sourceSize.height: height * Math.max(1, Screen.devicePixelRatio)
             }
         }
         Label {

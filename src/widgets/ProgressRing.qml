@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Tuneloft
 
 // A circular progress indicator whose arc starts at the bottom and runs clockwise.
@@ -18,39 +17,14 @@ Item {
     implicitHeight: 2 * radius
     Accessible.role: Accessible.ProgressBar
 
-    Shape {
-        anchors.fill: parent
-        // Smooth edges without a multisampled window.
-        layer.enabled: true
-        layer.samples: 4
-
-        ShapePath {
-            // A negative width draws nothing; 0 would still draw a hairline.
-            strokeColor: ring.trackColor
-            strokeWidth: ring.trackColor.a > 0 ? ring.lineWidth : -1
-            fillColor: "transparent"
-            PathAngleArc {
-                centerX: ring.width / 2
-                centerY: ring.height / 2
-                radiusX: ring.arcRadius
-                radiusY: ring.arcRadius
-                startAngle: 0
-                sweepAngle: 360
-            }
-        }
-        ShapePath {
-            strokeColor: ring.progressColor
-            strokeWidth: ring.fill > 0 ? ring.lineWidth : -1
-            fillColor: "transparent"
-            capStyle: ShapePath.FlatCap
-            PathAngleArc {
-                centerX: ring.width / 2
-                centerY: ring.height / 2
-                radiusX: ring.arcRadius
-                radiusY: ring.arcRadius
-                startAngle: 90
-                sweepAngle: 360 * Math.min(Math.max(ring.fill, 0), 1)
-            }
-        }
+    RingArc {
+        objectName: "ringArc"
+        anchors.centerIn: parent
+        width: 2 * ring.radius
+        height: 2 * ring.radius
+        lineWidth: ring.lineWidth
+        fill: ring.fill
+        color: ring.progressColor
+        trackColor: ring.trackColor
     }
 }

@@ -3,10 +3,24 @@ import Tuneloft
 
 // The screens' background picture: portrait on a phone width, landscape otherwise.
 Image {
-    // The width whose class picks the picture; a screen in the wide layout may pass the window's.
-    property real layoutWidth: width
+    id: background
+    // The width whose class picks the picture: the window's unless a screen passes its own.
+    property real layoutWidth: Window.width
+
+    // Nothing until the width is known, so the other picture is never decoded on the way.
+    readonly property url picture: layoutWidth > 0 ? Theme.background(layoutWidth) : ""
+
+    // The pictures are made at these sizes: decoding never scales, and a larger window only
+    // stretches the texture. The size is set with the picture and the old one let go first,
+    // so that neither is decoded at the other's size.
+    function choose() {
+        source = ""
+        sourceSize = Responsive.isMobile(layoutWidth) ? Qt.size(720, 1280) : Qt.size(1280, 720)
+        source = picture
+    }
 
     fillMode: Image.PreserveAspectCrop
-    source: Theme.background(layoutWidth)
     asynchronous: true
+    onPictureChanged: choose()
+    Component.onCompleted: choose()
 }

@@ -22,10 +22,7 @@ Item {
             snackBar.show("Permission Denied!", "Sorry! You are not a Admin User.")
     }
 
-    ScreenBackground {
-        anchors.fill: parent
-        layoutWidth: screen.layoutWidth
-    }
+    // No background of its own: the main screen's shows through.
 
     // At least as wide as the scroll bar, which lies in the right one.
     readonly property real sideMargin: Math.max(8, middle.barWidth)
