@@ -245,15 +245,7 @@ void WebsocketController::messageListen(QWebSocket *socket)
             return;
         // The socket would wait for the rest of the oversized message; it is not wanted.
         QMetaObject::invokeMethod(
-            this,
-            [this, socket] {
-                if (socket != m_channel)
-                    return;
-                qCWarning(lcWs) << "the server sent a message over" << kMaxIncomingMessageBytes / (1024 * 1024)
-                                << "MB; connection closed";
-                channelEnded(socket, nullptr);
-            },
-            Qt::QueuedConnection);
+            this, [this, socket] { channelEnded(socket, "connection done"); }, Qt::QueuedConnection);
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket](QAbstractSocket::SocketError) {
@@ -315,7 +307,10 @@ void WebsocketController::channelEnded(QWebSocket *socket, const char *why)
     m_inboxBytes = 0;
     if (socket != m_channel)
         return; // a frame logged out or replaced the channel
-    if (why)
+    if (socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        qCWarning(lcWs) << "the server sent a message over" << kMaxIncomingMessageBytes / (1024 * 1024)
+                        << "MB; connection closed";
+    else
         qCInfo(lcWs) << why;
     wsConnectionLosed();
 }
