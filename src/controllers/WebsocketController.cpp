@@ -265,7 +265,7 @@ void WebsocketController::frameArrived(const QString &frame)
         return;
     }
     m_inbox.append(frame);
-    m_inboxBytes += qint64(frame.size()) * 2;
+    m_inboxBytes += qint64(frame.size()) * 2 + kInboxOverheadPerFrame;
     if (!m_sliceQueued) {
         m_sliceQueued = true;
         QMetaObject::invokeMethod(this, &WebsocketController::dispatchSlice, Qt::QueuedConnection);
@@ -279,7 +279,7 @@ void WebsocketController::dispatchSlice()
     slice.start();
     while (!m_inbox.isEmpty() && (slice.elapsed() < kDispatchSliceMs)) {
         const QString frame = m_inbox.takeFirst();
-        m_inboxBytes -= qint64(frame.size()) * 2;
+        m_inboxBytes -= qint64(frame.size()) * 2 + kInboxOverheadPerFrame;
         m_dispatcher->dispatch(frame.toUtf8());
         emit frameHandled();
     }
@@ -296,9 +296,11 @@ void WebsocketController::channelEnded(QWebSocket *socket, const char *why)
     // The server's last words (a "serveroff" before the close) still count, but not a flood.
     if (m_inbox.size() > kFramesHandledAfterClose) {
         qCWarning(lcWs) << m_inbox.size() - kFramesHandledAfterClose << "frames left unhandled after the close";
-        m_inbox.erase(m_inbox.begin() + kFramesHandledAfterClose, m_inbox.end());
+        m_inbox.erase(m_inbox.begin(), m_inbox.end() - kFramesHandledAfterClose);
     }
-    while (!m_inbox.isEmpty() && socket == m_channel) {
+    QElapsedTimer budget;
+    budget.start();
+    while (!m_inbox.isEmpty() && socket == m_channel && budget.elapsed() < kAfterCloseBudgetMs) {
         const QString frame = m_inbox.takeFirst();
         m_dispatcher->dispatch(frame.toUtf8());
         emit frameHandled();

@@ -53,12 +53,14 @@ public:
     // Received frames wait in an inbox that is emptied in slices, so a flood never holds the
     // UI thread for long and a close behind it is seen at once.
     static constexpr int kDispatchSliceMs = 8;
-    // Frames still waiting when the server closes are handled up to this many; the rest of
-    // a flood is dropped so the loss shows without delay.
-    static constexpr int kFramesHandledAfterClose = 1000;
-    // More than this waiting (UTF-16 bytes, beyond the frame being handled) means the server
-    // sends faster than the remote can ever handle.
+    // When the server closes, only the newest waiting frames (its last words, such as a
+    // "serveroff") are still handled, and only for so long: the loss shows without delay.
+    static constexpr int kFramesHandledAfterClose = 100;
+    static constexpr int kAfterCloseBudgetMs = 200;
+    // More than this waiting (UTF-16 bytes plus a little per frame, beyond the first frame)
+    // means the server sends faster than the remote can ever handle.
     static constexpr qint64 kMaxInboxBytes = 64ll * 1024 * 1024;
+    static constexpr qint64 kInboxOverheadPerFrame = 64;
 
     explicit WebsocketController(QObject *parent);
     ~WebsocketController() override;
