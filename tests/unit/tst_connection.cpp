@@ -434,20 +434,29 @@ private slots:
         QCOMPARE(changes.count(), 0);
     }
 
-    // A close behind a flood of frames still ends the connection (how fast is measured end to end).
-    void closeBehindAFloodEndsTheConnection()
+    // The server's last words before its close count, also at the end of a flood (how fast
+    // the close is seen is measured end to end).
+    void lastWordsBeforeTheCloseCount_data()
     {
+        QTest::addColumn<int>("flood");
+        QTest::newRow("alone") << 0;
+        QTest::newRow("behind 100,000 frames") << 100000;
+    }
+    void lastWordsBeforeTheCloseCount()
+    {
+        QFETCH(int, flood);
         Peer peer;
         const ServerItem s = serverAt(peer.port());
         startRemote(&s);
         QTRY_VERIFY(ws()->isConnected());
-        QSignalSpy handled(ws(), &WebsocketController::frameHandled);
-        for (int i = 0; i < 100000; ++i)
+        QTRY_VERIFY(peer.last());
+        for (int i = 0; i < flood; ++i)
             peer.last()->sendTextMessage(QStringLiteral("{\"positionchanged\":%1.5}").arg(i % 3600));
+        peer.last()->sendTextMessage(QStringLiteral(R"({"servermessage":"serveroff"})"));
         peer.last()->close();
         QTRY_VERIFY_WITH_TIMEOUT(!ws()->isConnected(), 10000);
+        QTRY_VERIFY(ws()->currentServer().isPlaceholder()); // the serveroff was handled: a logout
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
-        QVERIFY(handled.count() > 0);
     }
 
     void garbageThenServeroffStillLogsOut()
