@@ -298,9 +298,7 @@ void WebsocketController::channelEnded(QWebSocket *socket, const char *why)
         qCWarning(lcWs) << m_inbox.size() - kFramesHandledAfterClose << "frames left unhandled after the close";
         m_inbox.erase(m_inbox.begin(), m_inbox.end() - kFramesHandledAfterClose);
     }
-    QElapsedTimer budget;
-    budget.start();
-    while (!m_inbox.isEmpty() && socket == m_channel && budget.elapsed() < kAfterCloseBudgetMs) {
+    while (!m_inbox.isEmpty() && socket == m_channel) {
         const QString frame = m_inbox.takeFirst();
         m_dispatcher->dispatch(frame.toUtf8());
         emit frameHandled();

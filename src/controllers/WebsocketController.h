@@ -54,9 +54,8 @@ public:
     // UI thread for long and a close behind it is seen at once.
     static constexpr int kDispatchSliceMs = 8;
     // When the server closes, only the newest waiting frames (its last words, such as a
-    // "serveroff") are still handled, and only for so long: the loss shows without delay.
+    // "serveroff") are still handled: the loss shows without delay.
     static constexpr int kFramesHandledAfterClose = 100;
-    static constexpr int kAfterCloseBudgetMs = 200;
     // More than this waiting (UTF-16 bytes plus a little per frame, beyond the first frame)
     // means the server sends faster than the remote can ever handle.
     static constexpr qint64 kMaxInboxBytes = 64ll * 1024 * 1024;
