@@ -245,7 +245,12 @@ void WebsocketController::messageListen(QWebSocket *socket)
             return;
         // The socket would wait for the rest of the oversized message; it is not wanted.
         QMetaObject::invokeMethod(
-            this, [this, socket] { channelEnded(socket, "connection done"); }, Qt::QueuedConnection);
+            this,
+            [this, guard = QPointer<QWebSocket>(socket)] {
+                if (guard)
+                    channelEnded(guard, "connection done");
+            },
+            Qt::QueuedConnection);
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket](QAbstractSocket::SocketError) {
