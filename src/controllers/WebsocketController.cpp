@@ -21,10 +21,6 @@ Q_LOGGING_CATEGORY(lcWs, "tuneloft.connection")
 
 namespace tuneloft {
 
-namespace {
-constexpr const char *kAttemptTimer = "tuneloftAttemptTimer";
-}
-
 WebsocketController::WebsocketController(QObject *parent)
     : QObject(parent)
 {
@@ -42,11 +38,19 @@ WebsocketController::WebsocketController(QObject *parent)
     m_artists = r.find<ArtistsController>();
     r.find<AdminController>();
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { wsLogout(); });
+    m_linkTimer.setInterval(kLinkCheckMs);
+    connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
     onInit();
 }
 
 WebsocketController::~WebsocketController()
 {
+    for (auto &[socket, attempt] : m_attempts) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    m_attempts.clear();
     if (m_channel) {
         m_channel->disconnect(this);
         m_channel->abort();
@@ -81,59 +85,126 @@ void WebsocketController::onInit()
     wsConnect();
 }
 
+QString WebsocketController::failureText(Failure failure)
+{
+    switch (failure) {
+    case Failure::Refused:
+        return QStringLiteral("The server refused the connection. Is the player running on this port?");
+    case Failure::NoAnswer:
+        return QStringLiteral("No answer within 2 seconds.");
+    case Failure::Unreachable:
+        return QStringLiteral("The server cannot be reached from this network.");
+    case Failure::NotWebSocket:
+        return QStringLiteral("Something answered at this address, but it is not a WebSocket server.");
+    case Failure::BadAddress:
+        return QStringLiteral("The address or port is not valid.");
+    }
+    return {};
+}
+
+WebsocketController::Failure WebsocketController::classify(QWebSocket *socket)
+{
+    // A handshake that went wrong is reported as "refused" too; a local port shows that TCP
+    // was up, so something else than a WebSocket server answered.
+    if (socket->localPort() != 0)
+        return Failure::NotWebSocket;
+    switch (socket->error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return Failure::Refused;
+    case QAbstractSocket::SocketTimeoutError:
+        return Failure::NoAnswer;
+    case QAbstractSocket::RemoteHostClosedError:
+        return Failure::NotWebSocket;
+    default:
+        return Failure::Unreachable;
+    }
+}
+
 void WebsocketController::wsConnect()
 {
+    if (m_currentServer.isPlaceholder()) {
+        // No server chosen (after a logout): nothing to try; the list is where one is chosen.
+        qCInfo(lcWs) << "no server chosen; not connecting";
+        QTimer::singleShot(0, this, [this] {
+            if (!m_connected && m_nav)
+                m_nav->setSelectedMenuIndex(ScreenTable::Login);
+        });
+        return;
+    }
     const QUrl url(m_currentServer.getWSUrl());
     // Each attempt has its own socket and deadline, so overlapping attempts never mix.
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(kMaxIncomingMessageBytes);
     auto *deadline = new QTimer(socket);
     deadline->setSingleShot(true);
-    socket->setProperty(kAttemptTimer, QVariant::fromValue<QObject *>(deadline));
+    m_attempts[socket] = Attempt{m_currentServer, deadline};
+    m_connectingName = m_currentServer.serverName.isEmpty()
+                           ? m_currentServer.serverIP + QLatin1Char(':') + m_currentServer.serverPort
+                           : m_currentServer.serverName;
+    emit connectingChanged();
 
-    connect(deadline, &QTimer::timeout, this,
-            [this, socket] { attemptFailed(socket, QStringLiteral("connection timed out")); });
+    connect(deadline, &QTimer::timeout, this, [this, socket] { attemptFailed(socket, Failure::NoAnswer); });
     connect(socket, &QWebSocket::connected, this, [this, socket] { attemptSucceeded(socket); });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, socket](QAbstractSocket::SocketError) { attemptFailed(socket, socket->errorString()); });
+            [this, socket](QAbstractSocket::SocketError) { attemptFailed(socket, classify(socket)); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-        // The close often comes before the error signal; its text says more.
-        const bool hasError = socket->error() != QAbstractSocket::UnknownSocketError;
-        attemptFailed(socket,
-                      hasError ? socket->errorString() : QStringLiteral("connection closed before it was established"));
+        // The close often comes before the error signal; both say the same.
+        attemptFailed(socket, socket->error() == QAbstractSocket::UnknownSocketError ? Failure::NotWebSocket
+                                                                                     : classify(socket));
     });
 
     if (!url.isValid() || url.host().isEmpty() || url.port() <= 0) {
         // Report asynchronously like any other failure.
-        QTimer::singleShot(0, socket, [this, socket] { attemptFailed(socket, QStringLiteral("bad address")); });
+        QTimer::singleShot(0, socket, [this, socket] { attemptFailed(socket, Failure::BadAddress); });
         return;
     }
     deadline->start(kConnectTimeoutMs);
     socket->open(url);
 }
 
-void WebsocketController::attemptFailed(QWebSocket *socket, const QString &error)
+void WebsocketController::finishAttempt(QWebSocket *socket)
 {
-    if (socket->property("tuneloftDone").toBool())
-        return;
-    socket->setProperty("tuneloftDone", true);
+    if (auto it = m_attempts.find(socket); it != m_attempts.end()) {
+        it->second.deadline->stop();
+        m_attempts.erase(it);
+    }
     socket->disconnect(this);
+    emit connectingChanged();
+}
+
+void WebsocketController::attemptFailed(QWebSocket *socket, Failure failure)
+{
+    const auto it = m_attempts.find(socket);
+    if (it == m_attempts.end())
+        return; // already decided
+    const ServerItem server = it->second.server;
+    finishAttempt(socket);
     socket->abort();
     socket->deleteLater();
-    qCWarning(lcWs).noquote() << "connection failed:" << error;
+    const QString reason = failureText(failure);
+    qCWarning(lcWs).noquote() << "connection failed:" << reason;
+    const QString name = server.serverName.isEmpty() ? server.serverIP : server.serverName;
+    if (m_connected && m_channel) {
+        // An extra attempt (a resume, another row's Connect) failed: the live channel stays
+        // as it was, and so does the server it talks to.
+        setCurrentServer(m_channelServer);
+        emit connectFailed(name, reason);
+        return;
+    }
     setConnected(false);
     if (m_nav)
         m_nav->setSelectedMenuIndex(ScreenTable::Login);
-    emit connectFailed(error);
+    emit connectFailed(name, reason);
 }
 
 void WebsocketController::attemptSucceeded(QWebSocket *socket)
 {
-    if (socket->property("tuneloftDone").toBool())
+    const auto it = m_attempts.find(socket);
+    if (it == m_attempts.end())
         return;
-    socket->setProperty("tuneloftDone", true);
-    if (auto *deadline = qobject_cast<QTimer *>(socket->property(kAttemptTimer).value<QObject *>()))
-        deadline->stop();
-    socket->disconnect(this);
+    const ServerItem server = it->second.server;
+    finishAttempt(socket);
 
     // An earlier channel is closed first, and quietly: its end must not tear down this one.
     if (m_channel && m_channel != socket) {
@@ -142,7 +213,13 @@ void WebsocketController::attemptSucceeded(QWebSocket *socket)
         old->close();
         old->deleteLater();
     }
+    m_inbox.clear();
+    m_inboxBytes = 0;
     m_channel = socket;
+    m_channelServer = server;
+    m_lastHeard.start();
+    m_lastPing.start();
+    m_linkTimer.start();
     setConnected(true);
     getInitialData();
     if (m_storage)
@@ -161,24 +238,128 @@ void WebsocketController::getInitialData()
 
 void WebsocketController::messageListen(QWebSocket *socket)
 {
-    connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString &frame) {
-        m_dispatcher->dispatch(frame.toUtf8());
-        emit frameHandled();
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &frame) {
+        if (socket == m_channel)
+            frameArrived(frame);
+    });
+    connect(socket, &QWebSocket::pong, this, [this, socket] {
+        if (socket == m_channel)
+            m_lastHeard.restart();
+    });
+    connect(socket, &QWebSocket::aboutToClose, this, [this, socket] {
+        if (socket != m_channel || socket->closeCode() != QWebSocketProtocol::CloseCodeTooMuchData)
+            return;
+        // The socket would wait for the rest of the oversized message; it is not wanted.
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard = QPointer<QWebSocket>(socket)] {
+                if (guard)
+                    channelEnded(guard, "connection done");
+            },
+            Qt::QueuedConnection);
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket](QAbstractSocket::SocketError) {
                 if (socket != m_channel)
                     return;
                 qCWarning(lcWs).noquote() << socket->errorString();
-                qCWarning(lcWs) << "connection error";
-                wsConnectionLosed();
+                channelEnded(socket, "connection error");
             });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-        if (socket != m_channel)
-            return;
-        qCInfo(lcWs) << "connection done";
-        wsConnectionLosed();
-    });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] { channelEnded(socket, "connection done"); });
+}
+
+void WebsocketController::frameArrived(const QString &frame)
+{
+    m_lastHeard.restart();
+    if (!m_inbox.isEmpty() && m_inboxBytes > kMaxInboxBytes) {
+        dropChannel("the server sends faster than the remote can handle");
+        return;
+    }
+    m_inbox.append(frame);
+    m_inboxBytes += qint64(frame.size()) * 2 + kInboxOverheadPerFrame;
+    if (!m_sliceQueued) {
+        m_sliceQueued = true;
+        QMetaObject::invokeMethod(this, &WebsocketController::dispatchSlice, Qt::QueuedConnection);
+    }
+}
+
+void WebsocketController::dispatchSlice()
+{
+    m_sliceQueued = false;
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_inbox.isEmpty() && (slice.elapsed() < kDispatchSliceMs)) {
+        const QString frame = m_inbox.takeFirst();
+        m_inboxBytes -= qint64(frame.size()) * 2 + kInboxOverheadPerFrame;
+        m_dispatcher->dispatch(frame.toUtf8());
+        emit frameHandled();
+    }
+    if (!m_inbox.isEmpty() && !m_sliceQueued) {
+        m_sliceQueued = true;
+        QMetaObject::invokeMethod(this, &WebsocketController::dispatchSlice, Qt::QueuedConnection);
+    }
+}
+
+void WebsocketController::channelEnded(QWebSocket *socket, const char *why)
+{
+    if (socket != m_channel)
+        return;
+    // The server's last words (a "serveroff" before the close) still count, but not a flood.
+    if (m_inbox.size() > kFramesHandledAfterClose) {
+        qCWarning(lcWs) << m_inbox.size() - kFramesHandledAfterClose << "frames left unhandled after the close";
+        m_inbox.erase(m_inbox.begin(), m_inbox.end() - kFramesHandledAfterClose);
+    }
+    while (!m_inbox.isEmpty() && socket == m_channel) {
+        const QString frame = m_inbox.takeFirst();
+        m_dispatcher->dispatch(frame.toUtf8());
+        emit frameHandled();
+    }
+    m_inbox.clear();
+    m_inboxBytes = 0;
+    if (socket != m_channel)
+        return; // a frame logged out or replaced the channel
+    if (socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        qCWarning(lcWs) << "the server sent a message over" << kMaxIncomingMessageBytes / (1024 * 1024)
+                        << "MB; connection closed";
+    else
+        qCInfo(lcWs) << why;
+    wsConnectionLosed();
+}
+
+void WebsocketController::checkLink()
+{
+    if (!m_channel || !m_connected) {
+        m_linkTimer.stop();
+        return;
+    }
+    if (m_channel->bytesToWrite() > kMaxPendingWriteBytes) {
+        dropChannel("the server does not read what the remote sends");
+        return;
+    }
+    if (m_lastHeard.elapsed() > kSilenceLimitMs) {
+        dropChannel("no answer from the server for 10 seconds");
+        return;
+    }
+    if (m_lastPing.elapsed() >= kPingIntervalMs) {
+        m_lastPing.restart();
+        m_channel->ping();
+    }
+}
+
+void WebsocketController::dropChannel(const char *why)
+{
+    qCWarning(lcWs).nospace() << why << "; connection dropped";
+    m_inbox.clear();
+    m_inboxBytes = 0;
+    if (m_channel) {
+        // Aborted, not closed: a close frame would queue behind what the server never read.
+        QWebSocket *old = m_channel;
+        m_channel = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    wsConnectionLosed();
 }
 
 bool WebsocketController::sendToPlayer(const QString &text)
@@ -207,6 +388,9 @@ bool WebsocketController::sendCommandToPlayer(const QString &text)
 
 void WebsocketController::closeChannel()
 {
+    m_linkTimer.stop();
+    m_inbox.clear();
+    m_inboxBytes = 0;
     if (!m_channel)
         return;
     QWebSocket *old = m_channel;

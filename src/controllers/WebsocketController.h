@@ -3,12 +3,15 @@
 #include "core/Registry.h"
 #include "models/ServerItem.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWebSocket>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <memory>
 
 namespace tuneloft {
@@ -31,8 +34,32 @@ class WebsocketController : public QObject
     Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
     Q_PROPERTY(tuneloft::ServerItem currentServer READ currentServer WRITE setCurrentServer NOTIFY currentServerChanged)
     Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY currentServerChanged)
+    // True while an attempt runs; connectingName names its server for the server list.
+    Q_PROPERTY(bool connecting READ isConnecting NOTIFY connectingChanged)
+    Q_PROPERTY(QString connectingName READ connectingName NOTIFY connectingChanged)
 public:
     static constexpr int kConnectTimeoutMs = 2000;
+    // Big enough for the largest real answers (a 10,000-entry playlist, a page of thumbnails);
+    // a server that sends more is hostile or broken and is dropped.
+    static constexpr quint64 kMaxIncomingMessageBytes = 32ull * 1024 * 1024;
+    // Commands are small; this much unsent means the server stopped reading (a ping flood
+    // answered with pongs nobody takes).
+    static constexpr qint64 kMaxPendingWriteBytes = 8ll * 1024 * 1024;
+    // A half-open link (a sleeping server on Wi-Fi) shows as silence: ping it, and count
+    // nothing heard for kSilenceLimitMs as a loss.
+    static constexpr int kPingIntervalMs = 5000;
+    static constexpr int kSilenceLimitMs = 10000;
+    static constexpr int kLinkCheckMs = 250;
+    // Received frames wait in an inbox that is emptied in slices, so a flood never holds the
+    // UI thread for long and a close behind it is seen at once.
+    static constexpr int kDispatchSliceMs = 8;
+    // When the server closes, only the newest waiting frames (its last words, such as a
+    // "serveroff") are still handled: the loss shows without delay.
+    static constexpr int kFramesHandledAfterClose = 100;
+    // More than this waiting (UTF-16 bytes plus a little per frame, beyond the first frame)
+    // means the server sends faster than the remote can ever handle.
+    static constexpr qint64 kMaxInboxBytes = 64ll * 1024 * 1024;
+    static constexpr qint64 kInboxOverheadPerFrame = 64;
 
     explicit WebsocketController(QObject *parent);
     ~WebsocketController() override;
@@ -41,6 +68,8 @@ public:
     ServerItem currentServer() const { return m_currentServer; }
     void setCurrentServer(const ServerItem &server);
     QString currentUrl() const { return m_currentServer.getWSUrl(); }
+    bool isConnecting() const { return !m_attempts.empty(); }
+    QString connectingName() const { return m_connectingName; }
     Q_INVOKABLE void selectServer(int indexInList);
 
     void onInit();
@@ -65,15 +94,32 @@ public:
 signals:
     void connectedChanged();
     void currentServerChanged();
-    void connectFailed(const QString &error);
+    void connectingChanged();
+    // An attempt failed; reason is plain words for the user.
+    void connectFailed(const QString &serverName, const QString &reason);
     void frameHandled();
     // A command was not sent because of what the user typed or chose; reason is for the user.
     void commandRefused(const QString &reason);
 
 private:
+    enum class Failure { Refused, NoAnswer, Unreachable, NotWebSocket, BadAddress };
+    struct Attempt
+    {
+        ServerItem server;
+        QTimer *deadline = nullptr;
+    };
+    static QString failureText(Failure failure);
+    static Failure classify(QWebSocket *socket);
+
     void attemptSucceeded(QWebSocket *socket);
-    void attemptFailed(QWebSocket *socket, const QString &error);
+    void attemptFailed(QWebSocket *socket, Failure failure);
+    void finishAttempt(QWebSocket *socket);
     void messageListen(QWebSocket *socket);
+    void frameArrived(const QString &frame);
+    void dispatchSlice();
+    void channelEnded(QWebSocket *socket, const char *why);
+    void checkLink();
+    void dropChannel(const char *why);
     void closeChannel();
     void setConnected(bool v);
     void sendDownloadListRequest();
@@ -86,6 +132,15 @@ private:
 
     std::unique_ptr<ServerMessageDispatcher> m_dispatcher;
     QPointer<QWebSocket> m_channel;
+    ServerItem m_channelServer;
+    std::map<QWebSocket *, Attempt> m_attempts;
+    QString m_connectingName;
+    QTimer m_linkTimer;
+    QElapsedTimer m_lastHeard;
+    QElapsedTimer m_lastPing;
+    QStringList m_inbox;
+    qint64 m_inboxBytes = 0;
+    bool m_sliceQueued = false;
     bool m_connected = false;
     ServerItem m_currentServer = ServerItem::placeholder();
     QPointer<QTimer> m_downloadTimer;

@@ -1,13 +1,15 @@
 // The built remote against the built simulator: what crosses the wire, what is stored,
-// and that the remote prints no QML warning.
+// that the remote prints no QML warning, and that a hostile or broken server cannot hurt it.
 #include <nlohmann/json.hpp>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +32,22 @@ QStringList readLines(const QString &path)
     return out;
 }
 
+// A number from /proc/PID/status, in kB (VmRSS now, VmHWM the peak so far).
+qint64 procStatusKb(qint64 pid, const char *field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// How much more a hostile server may make the remote use, at its peak, than a remote that
+// connected to a well-behaved one (its largest legal message is 32 MB, held twice at most).
+constexpr qint64 kPeakCeilingKb = 120 * 1024;
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -42,6 +60,9 @@ private:
     int m_wsPort = 0;
     int m_controlPort = 0;
     QNetworkAccessManager m_net;
+    QByteArray m_remoteLog;
+    QByteArray m_simLog;
+    qint64 m_baselinePeakKb = 0;
 
     QString recordPath() const { return m_dir.filePath(QStringLiteral("record.txt")); }
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data/tuneloft/tuneloft-remote")); }
@@ -49,6 +70,7 @@ private:
     void startSim(const QStringList &extra)
     {
         QFile::remove(recordPath());
+        m_simLog.clear();
         m_sim.start(QStringLiteral(SIM_EXE),
                     QStringList{QStringLiteral("--ws-port"), QStringLiteral("0"), QStringLiteral("--tvmode-port"),
                                 QStringLiteral("0"), QStringLiteral("--record"), recordPath()}
@@ -89,6 +111,7 @@ private:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
         m_remote.setProcessEnvironment(env);
+        m_remoteLog.clear();
         m_remote.start(QStringLiteral(REMOTE_EXE), {});
         QVERIFY(m_remote.waitForStarted());
     }
@@ -106,6 +129,55 @@ private:
     }
 
     int clients() { return control(QStringLiteral("GET"), QStringLiteral("/state")).value("clients", -1); }
+
+    // Waits until the remote's console shows `text`; returns the wait in ms, or -1.
+    qint64 waitForRemoteLog(const char *text, int timeoutMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            m_remoteLog += m_remote.readAllStandardError();
+            if (m_remoteLog.contains(text))
+                return t.elapsed();
+            QTest::qWait(5);
+        }
+        return -1;
+    }
+    bool simLogged(const char *text)
+    {
+        m_simLog += m_sim.readAllStandardError();
+        return m_simLog.contains(text);
+    }
+    qint64 remotePeakKb() { return procStatusKb(m_remote.processId(), "VmHWM:"); }
+
+    // The peak memory of a remote connected to a well-behaved server, once per run.
+    void measureBaseline()
+    {
+        if (m_baselinePeakKb > 0)
+            return;
+        startSim({});
+        startRemote();
+        QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
+        QTest::qWait(3000);
+        m_baselinePeakKb = remotePeakKb();
+        QVERIFY(m_baselinePeakKb > 0);
+        stopAll();
+    }
+
+    // Starts the simulator with a fault switch and the remote against it.
+    void startHostile(const QStringList &switches)
+    {
+        measureBaseline();
+        startSim(switches);
+        startRemote();
+    }
+    void verifyStillRunningAndBounded()
+    {
+        QCOMPARE(m_remote.state(), QProcess::Running);
+        const qint64 growth = remotePeakKb() - m_baselinePeakKb;
+        qInfo("peak memory over the connected baseline: %lld kB (ceiling %lld kB)", growth, kPeakCeilingKb);
+        QVERIFY2(growth < kPeakCeilingKb, qPrintable(QStringLiteral("peak grew by %1 kB").arg(growth)));
+    }
 
     void stopAll()
     {
@@ -162,6 +234,84 @@ private slots:
         QCOMPARE(sent.value("sent", 0), 1);
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 0, 5000); // the remote closed the connection
         QCOMPARE(m_remote.state(), QProcess::Running);
+    }
+
+    // 50,000 small frames a second: the remote keeps up, stays small, and sees the close at once.
+    void floodThenClose()
+    {
+        startHostile({QStringLiteral("--flood-rate"), QStringLiteral("50000")});
+        QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
+        QTest::qWait(4000);
+        verifyStillRunningAndBounded();
+        m_remoteLog += m_remote.readAllStandardError();
+        QVERIFY(!m_remoteLog.contains("connection done"));
+        const Json closed = control(QStringLiteral("POST"), QStringLiteral("/close"));
+        QCOMPARE(closed.value("closed", 0), 1);
+        const qint64 noticedMs = waitForRemoteLog("connection done", 30000);
+        qInfo("close noticed after %lld ms", noticedMs);
+        QVERIFY(noticedMs >= 0);
+        QVERIFY2(noticedMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(noticedMs)));
+        QCOMPARE(m_remote.state(), QProcess::Running);
+    }
+
+    // Servers past the limits are dropped with a clear line on the console; the remote lives on.
+    void hostileServerIsDropped_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<int>("withinMs");
+        QTest::newRow("one 50 MB frame") << QStringList{QStringLiteral("--big-frame"), QStringLiteral("50")}
+                                         << QStringLiteral("over 32 MB") << 10000;
+        QTest::newRow("a header announcing 2 GB") << QStringList{QStringLiteral("--big-frame"), QStringLiteral("2048")}
+                                                  << QStringLiteral("over 32 MB") << 10000;
+        QTest::newRow("pings, never reading")
+            << QStringList{QStringLiteral("--ping-flood")} << QStringLiteral("does not read") << 20000;
+        QTest::newRow("no pongs") << QStringList{QStringLiteral("--no-pong")}
+                                  << QStringLiteral("no answer from the server") << 15000;
+    }
+    void hostileServerIsDropped()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, logLine);
+        QFETCH(int, withinMs);
+        startHostile(switches);
+        QTRY_VERIFY_WITH_TIMEOUT(simLogged("remote connected"), 20000);
+        QVERIFY2(waitForRemoteLog(logLine.toUtf8().constData(), withinMs) >= 0, m_remoteLog.right(2000).constData());
+        QTest::qWait(1000);
+        verifyStillRunningAndBounded();
+    }
+
+    // Many session ends and resumes leave no screens behind.
+    void sessionStorm()
+    {
+        startHostile({QStringLiteral("--session-storm"), QStringLiteral("300"), QStringLiteral("--admin-key"),
+                      QStringLiteral("not-the-remote's")});
+        QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
+        QTest::qWait(4000);
+        QCOMPARE(m_remote.state(), QProcess::Running);
+        const qint64 growth = remotePeakKb() - m_baselinePeakKb;
+        qInfo("peak memory over the connected baseline: %lld kB (ceiling %lld kB)", growth, kPeakCeilingKb);
+        QEXPECT_FAIL("", "each end/resume pair still stacks a main screen until the route stacks agree", Continue);
+        QVERIFY2(growth < kPeakCeilingKb, qPrintable(QStringLiteral("peak grew by %1 kB").arg(growth)));
+    }
+
+    // Markup in every displayed server string shows as text: nothing is fetched.
+    void markupFetchesNothing()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+        int requests = 0;
+        connect(&listener, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *c = listener.nextPendingConnection()) {
+                ++requests;
+                c->close();
+            }
+        });
+        startHostile({QStringLiteral("--markup"), QString::number(listener.serverPort())});
+        QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
+        QTest::qWait(4000);
+        QCOMPARE(m_remote.state(), QProcess::Running);
+        QCOMPARE(requests, 0);
     }
 };
 

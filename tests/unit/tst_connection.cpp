@@ -6,16 +6,21 @@
 #include "controllers/WebsocketController.h"
 #include "core/Registry.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "../common/InitialRequests.h"
 #include "../common/LoopbackPeer.h"
 
+#include <QTimer>
+
 #include <functional>
+#include <memory>
 
 using namespace tuneloft;
 
@@ -32,6 +37,57 @@ ServerItem serverAt(const QString &port)
     s.serverPort = port;
     return s;
 }
+
+// A peer that answers the WebSocket handshake by hand and then does what no WebSocket
+// library would: `afterHandshake` gets the raw socket.
+class RawPeer : public QObject
+{
+public:
+    QTcpServer server;
+    QTcpSocket *socket = nullptr;
+    std::function<void(QTcpSocket *)> afterHandshake;
+
+    RawPeer()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            socket = server.nextPendingConnection();
+            auto request = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, this, [this, request] {
+                if (request->endsWith("\r\n\r\n"))
+                    return; // the handshake is done; the rest is not read here
+                *request += socket->readAll();
+                if (!request->endsWith("\r\n\r\n"))
+                    return;
+                QByteArray key;
+                for (const QByteArray &line : request->split('\n'))
+                    if (line.toLower().startsWith("sec-websocket-key:"))
+                        key = line.mid(18).trimmed();
+                const QByteArray accept = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                                                   QCryptographicHash::Sha1)
+                                              .toBase64();
+                socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                              "Sec-WebSocket-Accept: "
+                              + accept + "\r\n\r\n");
+                if (afterHandshake)
+                    afterHandshake(socket);
+            });
+        });
+    }
+    QString port() const { return QString::number(server.serverPort()); }
+
+    // An unmasked frame header announcing `length` payload bytes.
+    static QByteArray header(quint8 opcode, quint64 length)
+    {
+        QByteArray h(1, char(0x80 | opcode));
+        if (length < 126)
+            return h + char(length);
+        h += char(127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            h += char((length >> shift) & 0xFF);
+        return h;
+    }
+};
 
 } // namespace
 
@@ -195,39 +251,211 @@ private slots:
         QTRY_COMPARE(onSecond, QStringList{QStringLiteral("{'send':{'cmd':'mute'}}")});
     }
 
+    // Each failure ends on the server list and says why in plain words, naming the server.
     void failuresEndOnTheServerList_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("refused port") << QStringLiteral("refused");
-        QTest::newRow("handshake never completes") << QStringLiteral("silent");
-        QTest::newRow("placeholder address") << QStringLiteral("placeholder");
-        QTest::newRow("bad port") << QStringLiteral("badport");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused port") << QStringLiteral("refused") << QStringLiteral("refused");
+        QTest::newRow("handshake never completes") << QStringLiteral("silent") << QStringLiteral("within 2 seconds");
+        QTest::newRow("an HTTP server") << QStringLiteral("http") << QStringLiteral("not a WebSocket server");
+        QTest::newRow("closes at once") << QStringLiteral("closer") << QStringLiteral("not a WebSocket server");
+        QTest::newRow("bad port") << QStringLiteral("badport") << QStringLiteral("not valid");
     }
     void failuresEndOnTheServerList()
     {
         QFETCH(QString, kind);
-        QTcpServer silent; // accepts TCP, never answers the upgrade
-        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-        ServerItem s = serverAt(QString::number(silent.serverPort()));
-        if (kind == QLatin1String("refused")) {
-            s.serverPort = QString::number(silent.serverPort());
-            silent.close();
-        } else if (kind == QLatin1String("placeholder")) {
-            s = ServerItem::placeholder();
-        } else if (kind == QLatin1String("badport")) {
+        QFETCH(QString, reason);
+        QTcpServer other; // accepts TCP; answers as `kind` says
+        QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+        connect(&other, &QTcpServer::newConnection, this, [&other, kind] {
+            QTcpSocket *c = other.nextPendingConnection();
+            if (kind == QLatin1String("closer"))
+                c->close();
+            else if (kind == QLatin1String("http"))
+                connect(c, &QTcpSocket::readyRead, c, [c] {
+                    c->readAll();
+                    c->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+                });
+        });
+        ServerItem s = serverAt(QString::number(other.serverPort()));
+        if (kind == QLatin1String("refused"))
+            other.close();
+        else if (kind == QLatin1String("badport"))
             s.serverPort = QStringLiteral("eighty");
-        }
         startRemote(nullptr);
-        QTRY_COMPARE(m_screens, (QList<int>{10, 112, 10})); // start-up's attempt (placeholder) is over
+        QTRY_COMPARE(m_screens, (QList<int>{10, 112, 10})); // nothing stored: nothing tried
         ws()->setCurrentServer(s);
         m_nav->setSelectedMenuIndex(0);
         QSignalSpy failed(ws(), &WebsocketController::connectFailed);
+        QSignalSpy connecting(ws(), &WebsocketController::connectingChanged);
         ws()->wsConnect();
-        QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1, 6000);
+        QVERIFY(ws()->isConnecting());
+        QCOMPARE(ws()->connectingName(), QStringLiteral("Peer"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 6000);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Peer"));
+        const QString said = failed.first().at(1).toString();
+        QVERIFY2(said.contains(reason, Qt::CaseInsensitive), qPrintable(said));
+        QVERIFY(!ws()->isConnecting());
         QVERIFY(!ws()->isConnected());
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
         QTest::qWait(300);
         QVERIFY(!ws()->isConnected()); // nothing retried
+        QCOMPARE(failed.count(), 1);
+    }
+
+    // After a logout the current server is the placeholder: a resume tries nothing.
+    void noAttemptAtThePlaceholder()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        ws()->wsLogout();
+        QSignalSpy failed(ws(), &WebsocketController::connectFailed);
+        QSignalSpy connecting(ws(), &WebsocketController::connectingChanged);
+        ws()->wsConnect();
+        QVERIFY(!ws()->isConnecting());
+        QTest::qWait(300);
+        QCOMPARE(connecting.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+    }
+
+    // A resume or another row's Connect that fails leaves the live connection alone.
+    void failedExtraAttemptKeepsTheLiveChannel()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        QTRY_COMPARE(peer.frames.size(), 14);
+        m_nav->setSelectedMenuIndex(7);
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+        ServerItem other = serverAt(QString::number(gone.serverPort()));
+        other.serverID = QStringLiteral("other-id");
+        gone.close();
+        QSignalSpy connectedChanges(ws(), &WebsocketController::connectedChanged);
+        QSignalSpy failed(ws(), &WebsocketController::connectFailed);
+        ws()->setCurrentServer(other);
+        ws()->wsConnect();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(connectedChanges.count(), 0);
+        QVERIFY(ws()->isConnected());
+        QCOMPARE(ws()->currentServer(), s); // still the server the channel talks to
+        QCOMPARE(m_nav->selectedMenuIndex(), 7);
+        QVERIFY(ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'mute'}}")));
+        QTRY_COMPARE(peer.frames.size(), 15);
+        auto *data = m_registry->find<ServerDataController>();
+        peer.last()->sendTextMessage(QStringLiteral(R"({"durationchanged":100.0,"positionchanged":50.0})"));
+        QTRY_COMPARE(data->playState(), QStringLiteral("play"));
+    }
+
+    // What a hostile server sends past the limits ends the connection, quickly and cheaply.
+    void hostilePeerIsDropped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("message over 32 MB in many frames") << QStringLiteral("bigmessage");
+        QTest::newRow("frame header announcing 2 GB") << QStringLiteral("header");
+        QTest::newRow("pings while never reading") << QStringLiteral("pingflood");
+    }
+    void hostilePeerIsDropped()
+    {
+        QFETCH(QString, kind);
+        Peer peer;
+        RawPeer raw;
+        QTimer pinger;
+        raw.afterHandshake = [&](QTcpSocket *socket) {
+            if (kind == QLatin1String("header")) {
+                socket->write(RawPeer::header(0x1, 2ull * 1024 * 1024 * 1024));
+                socket->write(QByteArray(64 * 1024, 'a'));
+            } else if (kind == QLatin1String("pingflood")) {
+                socket->setReadBufferSize(1); // never reads what the remote answers
+                const QByteArray ping = RawPeer::header(0x9, 125) + QByteArray(125, 'p');
+                connect(&pinger, &QTimer::timeout, socket, [socket, ping] {
+                    if (socket->bytesToWrite() < 1024 * 1024)
+                        socket->write(ping.repeated(4096));
+                });
+                pinger.start(0);
+            }
+        };
+        const bool viaRaw = kind != QLatin1String("bigmessage");
+        const ServerItem s = serverAt(viaRaw ? raw.port() : peer.port());
+        QList<bool> states;
+        startRemote(&s, [&] {
+            connect(ws(), &WebsocketController::connectedChanged, this, [&] { states << ws()->isConnected(); });
+        });
+        QTRY_VERIFY(!states.isEmpty()); // connected first (a 2 GB header follows at once)
+        QCOMPARE(states.first(), true);
+        if (!viaRaw) {
+            QTRY_VERIFY(peer.last());
+            peer.last()->sendTextMessage(QStringLiteral("{\"curepeat\":\"")
+                                         + QString(int(WebsocketController::kMaxIncomingMessageBytes), QLatin1Char('a'))
+                                         + QStringLiteral("\"}"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ws()->isConnected(), 20000);
+        pinger.stop();
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        QCOMPARE(ws()->currentServer(), s); // a loss, not a logout
+        QVERIFY(ws()->channel() == nullptr);
+    }
+
+    // A server that stops answering (a half-open link) is a loss once the pings go unanswered.
+    void silentPeerIsALoss()
+    {
+        RawPeer raw;
+        raw.afterHandshake = [](QTcpSocket *socket) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+        };
+        const ServerItem s = serverAt(raw.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        QTest::qWait(WebsocketController::kPingIntervalMs + 1000);
+        QVERIFY(ws()->isConnected()); // one unanswered ping is not yet a loss
+        QTRY_VERIFY_WITH_TIMEOUT(!ws()->isConnected(), WebsocketController::kSilenceLimitMs);
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        QCOMPARE(ws()->currentServer(), s);
+    }
+
+    // A live server answers the pings, so a quiet but healthy link stays up.
+    void answeredPingsKeepTheLinkUp()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        QSignalSpy changes(ws(), &WebsocketController::connectedChanged);
+        QTest::qWait(WebsocketController::kSilenceLimitMs + 2000);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // The server's last words before its close count; a close behind a flood still ends the
+    // connection (how fast is measured end to end).
+    void lastWordsBeforeTheCloseCount_data()
+    {
+        QTest::addColumn<int>("flood");
+        QTest::newRow("alone") << 0;
+        QTest::newRow("behind 100,000 frames") << 100000;
+    }
+    void lastWordsBeforeTheCloseCount()
+    {
+        QFETCH(int, flood);
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        QTRY_VERIFY(peer.last());
+        for (int i = 0; i < flood; ++i)
+            peer.last()->sendTextMessage(QStringLiteral("{\"positionchanged\":%1.5}").arg(i % 3600));
+        peer.last()->sendTextMessage(QStringLiteral(R"({"servermessage":"serveroff"})"));
+        peer.last()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!ws()->isConnected(), 10000);
+        QCOMPARE(m_nav->selectedMenuIndex(), 10);
+        // Behind a flood the peer's socket may end before its last frames were read (a race
+        // inside the WebSocket library), so only the lone serveroff must be a logout.
+        if (flood == 0)
+            QTRY_VERIFY(ws()->currentServer().isPlaceholder());
     }
 
     void garbageThenServeroffStillLogsOut()

@@ -73,10 +73,27 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
                                         QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption garbage(QStringLiteral("garbage"),
                                      QStringLiteral("Follow every frame sent with a junk frame."));
+    const QCommandLineOption flood(QStringLiteral("flood-rate"),
+                                   QStringLiteral("Push this many small position/volume frames per second."),
+                                   QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption bigFrame(
+        QStringLiteral("big-frame"), QStringLiteral("Answer the handshake by hand and send one frame of this many MB."),
+        QStringLiteral("mb"), QStringLiteral("0"));
+    const QCommandLineOption pingFlood(QStringLiteral("ping-flood"),
+                                       QStringLiteral("Send pings as fast as possible and never read."));
+    const QCommandLineOption noPong(QStringLiteral("no-pong"),
+                                    QStringLiteral("Complete the handshake, then answer nothing, pings included."));
+    const QCommandLineOption markup(QStringLiteral("markup"),
+                                    QStringLiteral("Put markup that loads from 127.0.0.1:PORT into displayed strings."),
+                                    QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption storm(QStringLiteral("session-storm"),
+                                   QStringLiteral("Push this many session end/resume pairs at connect."),
+                                   QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption tick(QStringLiteral("tick-ms"), QStringLiteral("Period of the playback clock."),
                                   QStringLiteral("ms"), QStringLiteral("1000"));
-    parser.addOptions({host, wsPort, tvPort, controlPort, adminKey, userKey, tvPassword, seed, record, filesDir, delay,
-                       never, closeAfter, garbage, tick});
+    parser.addOptions({host, wsPort, tvPort,   controlPort, adminKey, userKey,    tvPassword,
+                       seed, record, filesDir, delay,       never,    closeAfter, garbage,
+                       tick, flood,  bigFrame, pingFlood,   noPong,   markup,     storm});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -99,7 +116,9 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
         || !readPort(parser.value(controlPort), &o.controlPort) || !readCount(parser.value(seed), &seedValue)
         || !readCount(parser.value(delay), &o.handshakeDelayMs)
         || !readCount(parser.value(closeAfter), &o.closeAfterFrames) || !readCount(parser.value(tick), &o.tickMs)
-        || o.tickMs == 0) {
+        || o.tickMs == 0 || !readCount(parser.value(flood), &o.floodRate)
+        || !readCount(parser.value(bigFrame), &o.bigFrameMb) || !readPort(parser.value(markup), &o.markupPort)
+        || !readCount(parser.value(storm), &o.sessionStorm)) {
         *error = QStringLiteral("invalid numeric option");
         return std::nullopt;
     }
@@ -115,6 +134,8 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     o.filesDir = parser.value(filesDir);
     o.neverHandshake = parser.isSet(never);
     o.garbage = parser.isSet(garbage);
+    o.pingFlood = parser.isSet(pingFlood);
+    o.noPong = parser.isSet(noPong);
     return o;
 }
 

@@ -23,6 +23,12 @@ struct SimOptions
     bool neverHandshake = false;
     int closeAfterFrames = 0; // 0: never
     bool garbage = false;
+    int floodRate = 0;
+    int bigFrameMb = 0;
+    bool pingFlood = false;
+    bool noPong = false;
+    quint16 markupPort = 0;
+    int sessionStorm = 0;
     int tickMs = 1000;            // the playback clock; tests shorten it
     int downloadStepPercent = 10; // progress of a download per tick
 

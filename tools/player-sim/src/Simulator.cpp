@@ -113,8 +113,18 @@ bool Simulator::start(QString *error)
     m_files = std::make_unique<UserFilesFolder>(filesRoot);
     m_files->seed();
 
-    m_ws = std::make_unique<WsServer>(WsServer::Faults{m_options.handshakeDelayMs, m_options.neverHandshake,
-                                                       m_options.closeAfterFrames, m_options.garbage});
+    WsServer::Faults faults;
+    faults.handshakeDelayMs = m_options.handshakeDelayMs;
+    faults.neverHandshake = m_options.neverHandshake;
+    faults.closeAfterFrames = m_options.closeAfterFrames;
+    faults.garbage = m_options.garbage;
+    faults.floodRate = m_options.floodRate;
+    faults.bigFrameBytes = quint64(m_options.bigFrameMb) * 1024 * 1024;
+    faults.pingFlood = m_options.pingFlood;
+    faults.noPong = m_options.noPong;
+    faults.markupPort = m_options.markupPort;
+    faults.sessionStorm = m_options.sessionStorm;
+    m_ws = std::make_unique<WsServer>(faults);
     m_upload = std::make_unique<UploadServer>(*m_files);
     if (!listenWebSocketAndUpload(error))
         return false;

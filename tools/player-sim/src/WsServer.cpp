@@ -1,10 +1,14 @@
 #include "WsServer.h"
 
+#include "RawPeer.h"
+
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
+
+#include <memory>
 
 namespace tuneloft::sim {
 
@@ -64,6 +68,13 @@ void WsServer::setHandlers(ConnectHandler onConnect, FrameHandler onFrame)
 void WsServer::accept()
 {
     while (QTcpSocket *socket = m_tcp.nextPendingConnection()) {
+        if (m_faults.bigFrameBytes > 0 || m_faults.pingFlood || m_faults.noPong) {
+            const auto mode = m_faults.pingFlood ? RawPeer::Mode::PingFlood
+                              : m_faults.noPong  ? RawPeer::Mode::NoPong
+                                                 : RawPeer::Mode::BigFrame;
+            new RawPeer(socket, mode, m_faults.bigFrameBytes, this);
+            continue;
+        }
         if (m_faults.neverHandshake) {
             connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -97,6 +108,75 @@ void WsServer::adopt(QWebSocket *socket)
     });
     if (m_onConnect)
         m_onConnect(*client);
+    if (m_faults.sessionStorm > 0)
+        pushSessionStorm(socket);
+    if (m_faults.markupPort > 0)
+        pushMarkup(socket);
+    if (m_faults.floodRate > 0)
+        startFlood(socket);
+}
+
+void WsServer::startFlood(QWebSocket *socket)
+{
+    // Sent in 10 ms steps, held back while the link is full: a fast server on a fast
+    // network, not one whose own buffer grows without end.
+    constexpr int kStepMs = 10;
+    constexpr qint64 kOwnBacklog = 256 * 1024;
+    auto *timer = new QTimer(socket);
+    const int perStep = qMax(1, m_faults.floodRate * kStepMs / 1000);
+    auto count = std::make_shared<quint64>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, perStep, count] {
+        if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > kOwnBacklog)
+            return;
+        for (int i = 0; i < perStep; ++i, ++*count) {
+            if (*count % 2)
+                socket->sendTextMessage(QStringLiteral("{\"cuvol\":%1}").arg(*count % 100));
+            else
+                socket->sendTextMessage(QStringLiteral("{\"positionchanged\":%1.5}").arg(*count % 3600));
+        }
+    });
+    timer->start(kStepMs);
+    qCInfo(lcWs) << "flooding at" << m_faults.floodRate << "frames/s";
+}
+
+void WsServer::pushMarkup(QWebSocket *socket)
+{
+    // Every kind of markup a rich-text label would act on, pointing back at a test listener.
+    const std::string base = "http://127.0.0.1:" + std::to_string(m_faults.markupPort);
+    const std::string m = "<img src=\"" + base + "/img.png\"><a href=\"" + base + "/link\">link</a><b>bold</b>"
+                          + "<span style=\"background-image:url(" + base + "/bg.png)\">x</span>";
+    const std::vector<Json> frames = {
+        Json{{"curepeat", m}},
+        Json{{"getplaylistitems",
+              Json{{"currentIndex", 0},
+                   {"items", Json::array({Json{{"fileid", "1"}, {"filepath", "/media/" + m + ".mp4"}, {"title", m}},
+                                          Json{{"fileid", "2"}, {"filepath", m}, {"title", m}}})}}}},
+        Json{{"getlibraries", Json::array({Json::array({1, m, "video", 3})})}},
+        Json{{"getplaylistcollection", Json::array({Json{{"filename", m}}})}},
+    };
+    // Again and again, so the answers to the remote's own requests never cover them up.
+    auto *timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket, frames] {
+        for (const Json &f : frames)
+            socket->sendTextMessage(QString::fromStdString(f.dump()));
+    });
+    timer->start(300);
+    qCInfo(lcWs) << "markup strings on";
+}
+
+void WsServer::pushSessionStorm(QWebSocket *socket)
+{
+    auto session = [](bool ended) {
+        return QString::fromStdString(Json{
+            {"sessioninfo", Json{{"onoff", true}, {"sessionofftime", 0}, {"showhide", false}, {"sessionend", ended}}}}
+                                          .dump());
+    };
+    const QString end = session(true), resume = session(false);
+    for (int i = 0; i < m_faults.sessionStorm; ++i) {
+        socket->sendTextMessage(end);
+        socket->sendTextMessage(resume);
+    }
+    qCInfo(lcWs) << "session storm of" << m_faults.sessionStorm << "pairs";
 }
 
 void WsServer::forget(Client *client)

@@ -28,6 +28,12 @@ public:
         bool neverHandshake = false;
         int closeAfterFrames = 0;
         bool garbage = false;
+        int floodRate = 0;         // small position/volume frames per second, after connect
+        quint64 bigFrameBytes = 0; // raw: one frame announcing this size
+        bool pingFlood = false;    // raw: pings without ever reading
+        bool noPong = false;       // raw: silent, answers no ping
+        quint16 markupPort = 0;    // displayed strings carry markup pointing at this port
+        int sessionStorm = 0;      // session end/resume pairs pushed at connect
     };
     using ConnectHandler = std::function<void(Peer &)>;
     using FrameHandler = std::function<void(const QString &, Peer &)>;
@@ -55,6 +61,9 @@ private:
     void received(Client *client, const QString &text);
     void sendText(QWebSocket *socket, const QString &text);
     void forget(Client *client);
+    void startFlood(QWebSocket *socket);
+    void pushMarkup(QWebSocket *socket);
+    void pushSessionStorm(QWebSocket *socket);
 
     Faults m_faults;
     QTcpServer m_tcp;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +151,51 @@ private slots:
         }
         QVERIFY(junk >= 2);
         QVERIFY(c.waitFor("gas")); // real answers still come through
+        stop(r);
+    }
+
+    // The hostile switches, seen from a well-behaved client.
+    void noPongAnswersNothing()
+    {
+        Running r = launch({QStringLiteral("--no-pong")});
+        SimTestClient c;
+        QVERIFY(c.open(r.ws)); // the hand-made handshake is a valid one
+        QSignalSpy pongs(&c.socket(), &QWebSocket::pong);
+        c.socket().ping();
+        c.send(QStringLiteral("{'get': 'gas'}"));
+        QVERIFY(c.silentOn("gas", 1000));
+        QCOMPARE(pongs.count(), 0);
+        stop(r);
+    }
+
+    void bigFrameHasTheAnnouncedSize()
+    {
+        Running r = launch({QStringLiteral("--big-frame"), QStringLiteral("2")});
+        SimTestClient c;
+        QVERIFY(c.open(r.ws));
+        QTRY_COMPARE_WITH_TIMEOUT(c.rawFrames().size(), 1, 10000);
+        QCOMPARE(c.rawFrames().first().size(), 2 * 1024 * 1024);
+        QVERIFY(c.rawFrames().first().startsWith(QLatin1String("{\"curepeat\":\"aaa")));
+        stop(r);
+    }
+
+    void pushingSwitches()
+    {
+        Running r = launch({QStringLiteral("--flood-rate"), QStringLiteral("2000"), QStringLiteral("--markup"),
+                            QStringLiteral("9"), QStringLiteral("--session-storm"), QStringLiteral("3")});
+        SimTestClient c;
+        QVERIFY(c.open(r.ws));
+        QTest::qWait(1000);
+        int positions = 0, sessions = 0;
+        bool markup = false;
+        for (const QString &f : c.rawFrames()) {
+            positions += f.startsWith(QLatin1String("{\"positionchanged\":")) ? 1 : 0;
+            sessions += f.startsWith(QLatin1String("{\"sessioninfo\":")) ? 1 : 0;
+            markup |= f.contains(QLatin1String("<img src=\\\"http://127.0.0.1:9/"));
+        }
+        QVERIFY2(positions > 300, qPrintable(QString::number(positions)));
+        QCOMPARE(sessions, 6);
+        QVERIFY(markup);
         stop(r);
     }
 };
