@@ -291,7 +291,6 @@ private slots:
         QCOMPARE(m_remote.state(), QProcess::Running);
         const qint64 growth = remotePeakKb() - m_baselinePeakKb;
         qInfo("peak memory over the connected baseline: %lld kB (ceiling %lld kB)", growth, kPeakCeilingKb);
-        QEXPECT_FAIL("", "each end/resume pair still stacks a main screen until the route stacks agree", Continue);
         QVERIFY2(growth < kPeakCeilingKb, qPrintable(QStringLiteral("peak grew by %1 kB").arg(growth)));
     }
 
