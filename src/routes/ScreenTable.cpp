@@ -176,7 +176,7 @@ QList<ScreenRow> ScreenTable::defaultRows()
          << inGroup(screen(I::Library, "LibraryScreen", "screens/library/LibraryScreen.qml"), I::RemoteControl)
          << inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "screens/library/LibraryDetailScreen.qml"),
                     I::RemoteControl)
-         << inGroup(screen(I::Artist, "ArtistScreen"), I::RemoteControl)
+         << inGroup(screen(I::Artist, "ArtistScreen", "screens/library/ArtistScreen.qml"), I::RemoteControl)
          << inGroup(screen(I::Playlist, "PlaylistScreen", "screens/playlist/PlaylistScreen.qml", false), -1)
          << inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen"), I::RemoteControl);
     return rows;
