@@ -123,6 +123,9 @@ TestCase {
         compare(TabletMainController.selectedMenuIndex, ScreenTable.PlaylistCollection)
         mouseClick(findChild(screen, "libraryBack"))
         compare(TabletMainController.selectedMenuIndex, ScreenTable.RemoteControl)
+        TabletMainController.selectedMenuIndex = ScreenTable.Library
+        keyClick(Qt.Key_Escape)
+        compare(TabletMainController.selectedMenuIndex, ScreenTable.RemoteControl)
     }
 
     // The box keeps its text from the library before; artists of other libraries stay out.

@@ -11,6 +11,8 @@ ToolBar {
 
     property bool phone: true
     readonly property alias searchBox: searchBox
+    // The main area's mouse back button looks for these.
+    readonly property bool backEnabled: visible
 
     signal leaving()
 

@@ -7,13 +7,19 @@ RowLayout {
     id: row
     signal powerRequested()
 
+    // The main area's mouse back button looks for these; Escape and Alt+Left do the same.
+    readonly property bool backEnabled: visible
+    function goBack() {
+        TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+    }
+
     IconButton {
         objectName: "libraryBack"
         Layout.fillWidth: true
         iconName: "arrow_back"
         iconSize: Theme.largeIconSize
         accessibleName: qsTr("Back")
-        onClicked: TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+        onClicked: row.goBack()
     }
     IconButton {
         id: powerButton
@@ -50,5 +56,12 @@ RowLayout {
         iconSize: Theme.largeIconSize
         accessibleName: qsTr("Collections")
         onClicked: TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollection
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: row.backEnabled
+        onActivated: row.goBack()
+        onActivatedAmbiguously: row.goBack()
     }
 }
