@@ -7,10 +7,9 @@
 #include "controllers/TabletMainController.h"
 #include "controllers/WebsocketController.h"
 #include "helper/Converters.h"
+#include "helper/SearchFilter.h"
 #include "models/SelectedArtist.h"
 #include "routes/ScreenTable.h"
-
-#include <QRegularExpression>
 
 namespace tuneloft {
 
@@ -168,13 +167,6 @@ bool LibraryDetailController::openLibrary(const QVariant &entry)
     if (auto *main = Registry::instance().find<TabletMainController>())
         main->setSelectedMenuIndex(ScreenTable::LibraryDetail);
     return true;
-}
-
-QString LibraryDetailController::filterSearchText(const QString &text)
-{
-    static const QRegularExpression unsendable(QStringLiteral("[,.;@#?!&$'\\\\/()]"));
-    QString out = text;
-    return out.remove(unsendable);
 }
 
 bool LibraryDetailController::onKeychangeSearch(const QString &text)

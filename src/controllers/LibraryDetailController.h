@@ -88,7 +88,6 @@ public:
     Q_INVOKABLE void toggleWatched(const QString &path);
 
     // What item rows show; shared with the favourites.
-    static QString filterSearchText(const QString &text);
     // The whole path, or only the file name after the last backslash or "/".
     Q_INVOKABLE QString fileName(const QString &path, bool fullPath) const;
     Q_INVOKABLE QString durationText(const QVariant &seconds) const;

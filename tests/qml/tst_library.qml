@@ -357,5 +357,33 @@ TestCase {
         compare(findChild(list.itemAtIndex(2), "rowExtra").visible, true)
         compare(findChild(list.itemAtIndex(2), "rowExtra").text, "Extra line")
     }
+    // The keyboard panel sits beside the views on a desktop only, while the flag is set; a
+    // key types into the search box and searches.
+    function test_keyboard_panel() {
+        openFilms()
+        LibraryDetailController.keyboardShown = false
+        TestPeer.push(JSON.stringify({ kb: [ { name: "abc", keys: [["a", "b"]] } ] }))
+        tryCompare(ServerDataController.keyboardLayouts, "count", 1)
+        LibraryDetailController.searchShown = true
+        TabletMainController.selectedMenuIndex = ScreenTable.LibraryDetail
+        var phone = make(detailComponent, 400)
+        var desk = make(detailComponent, 1300)
+        compare(findChild(phone, "keyboardToggle").visible, false)
+        compare(findChild(desk, "keyboardPanel").visible, false)
+        mouseClick(findChild(desk, "keyboardToggle"))
+        compare(LibraryDetailController.keyboardShown, true)
+        tryCompare(findChild(desk, "keyboardPanel"), "visible", true)
+        compare(findChild(desk, "keyboardPanel").width, 310)
+        compare(findChild(phone, "keyboardPanel").visible, false)
+        var key = findChild(desk, "keyboardKey_0_1")
+        tryVerify(function() { return key && key.visible })
+        waitForRendering(desk)
+        mouseClick(key)
+        compare(findChild(desk, "librarySearchBox").text, "b")
+        compare(framesUpToMarker(), [query("3_video", "b", "")])
+        LibraryDetailController.keyboardShown = false
+        TestPeer.push(JSON.stringify({ kb: [] }))
+        tryCompare(ServerDataController.keyboardLayouts, "count", 0)
+    }
 }
 }

@@ -97,14 +97,9 @@ ToolBar {
             accessibleName: qsTr("Filter by artist")
             onClicked: TabletMainController.selectedMenuIndex = ScreenTable.Artist
         }
-        IconButton {
-            objectName: "libraryKeyboard"
+        KeyboardToggleButton {
             visible: !bar.phone && ServerDataController.keyboardLayouts.count > 0
-            iconName: "keyboard"
             iconSize: 32
-            color: LibraryDetailController.keyboardShown ? Theme.mutedColor : Theme.primary
-            accessibleName: qsTr("Keyboard")
-            onClicked: LibraryDetailController.keyboardShown = !LibraryDetailController.keyboardShown
         }
     }
 

@@ -14,6 +14,8 @@ Item {
     property real layoutWidth: Window.width
     readonly property bool phone: Responsive.isMobile(layoutWidth)
     readonly property PagedListModel page: LibraryContentController.libraryPage
+    readonly property bool keyboardShown: Responsive.isDesktop(layoutWidth) && LibraryDetailController.keyboardShown
+                                          && ServerDataController.keyboardLayouts.count > 0
 
     function leaveSearch() {
         appBar.searchBox.focus = false
@@ -71,6 +73,12 @@ Item {
                     onTapped: row => screen.playLocal(row)
                     onMenuRequested: (row, record, anchor) => gridMenu.openFor(row, record, anchor)
                 }
+            }
+
+            KeyboardScreen {
+                visible: screen.keyboardShown
+                Layout.preferredWidth: 310
+                Layout.fillHeight: true
             }
         }
 
