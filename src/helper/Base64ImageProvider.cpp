@@ -10,6 +10,8 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <cmath>
+
 namespace tuneloft {
 
 QMutex Base64ImageStore::s_mutex;
@@ -229,9 +231,14 @@ private:
 
 QQuickImageResponse *Base64ImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    const qsizetype slash = id.indexOf(QLatin1Char('/'));
-    const QStringView options = slash >= 0 ? QStringView(id).mid(slash + 1) : QStringView();
-    return new DecodeResponse(slash >= 0 ? id.left(slash) : id, requestedSize, options.contains(QLatin1Char('r')),
+    const QStringList parts = id.split(QLatin1Char('/'));
+    const QString options = parts.value(1);
+    QSize size = requestedSize;
+    if (parts.size() > 2) {
+        const QStringList wh = parts[2].split(QLatin1Char('x'));
+        size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
+    }
+    return new DecodeResponse(parts.value(0), size, options.contains(QLatin1Char('r')),
                               options.contains(QLatin1Char('s')));
 }
 
@@ -248,11 +255,15 @@ Base64Images *Base64Images::create(QQmlEngine *engine, QJSEngine *)
     return new Base64Images(engine);
 }
 
-QUrl Base64Images::pictureUrl(const QString &key, bool round) const
+QUrl Base64Images::pictureUrl(const QString &key, bool round, const QSizeF &size) const
 {
-    if (key.isEmpty())
+    const int w = int(std::ceil(size.width()));
+    const int h = int(std::ceil(size.height()));
+    if (key.isEmpty() || w <= 0 || h <= 0)
         return {};
-    return QUrl(url(key).toString() + (round ? QStringLiteral("/rs") : QStringLiteral("/s")));
+    return QUrl(QStringLiteral("%1/%2/%3x%4")
+                    .arg(url(key).toString(), round ? QStringLiteral("rs") : QStringLiteral("s"), QString::number(w),
+                         QString::number(h)));
 }
 
 QString Base64Images::keyFor(const QString &base64) const

@@ -69,10 +69,10 @@ private:
     static int s_decodeCount;
 };
 
-// Serves "image://<kScheme>/<key>[/<options>]" by decoding the stored text on a worker thread, so a grid of
-// pictures never stalls the interface. Options: "r" cuts the picture to a circle; "s" serves a
-// picture that does not decode as an empty one instead of an error, for views that show their
-// own fallback (see Base64Images::decodes) rather than a load failure.
+// Serves "image://<kScheme>/<key>[/<options>[/<width>x<height>]]" by decoding the stored text on a worker thread, so a
+// grid of pictures never stalls the interface. Options: "r" cuts the picture to a circle; "s" serves a picture that
+// does not decode as an empty one instead of an error, for views that show their own fallback (see
+// Base64Images::decodes) rather than a load failure. A size in the address wins over the view's source size.
 class Base64ImageProvider : public QQuickAsyncImageProvider
 {
 public:
@@ -94,8 +94,9 @@ public:
 
     // The address of a stored picture; empty for no key.
     Q_INVOKABLE QUrl url(const QString &key) const;
-    // The address for a view with its own fallback picture; cut to a circle when round.
-    Q_INVOKABLE QUrl pictureUrl(const QString &key, bool round) const;
+    // The address for a view with its own fallback picture, decoded to fit `size` (rounded up;
+    // empty when there is no size yet); cut to a circle when round.
+    Q_INVOKABLE QUrl pictureUrl(const QString &key, bool round, const QSizeF &size) const;
     Q_INVOKABLE bool decodes(const QString &key) const { return Base64ImageStore::decodes(key); }
     // Keeps a picture's text for the provider and returns its key; empty for no text.
     Q_INVOKABLE QString keyFor(const QString &base64) const;

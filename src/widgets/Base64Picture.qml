@@ -12,26 +12,22 @@ Item {
     property int fillMode: Image.PreserveAspectCrop
     // Cut to a circle (the fallback picture is shown as it is).
     property bool round: false
-    // Decoded at this size (pass size × device pixel ratio for sharp pictures).
-    property size sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio),
-                                      Math.ceil(height * Screen.devicePixelRatio))
+    // Decoded to fit this size: the item's, in device pixels. Until both sides are known
+    // nothing is asked for, so each picture is decoded once, at its final size.
+    property size sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
 
     readonly property string pictureKey: base64 === "" ? "" : Base64Images.keyFor(base64)
     // Ready, or showing the fallback: nothing left to load.
     readonly property bool settled: decoded.status === Image.Ready || fallback.visible
     readonly property bool showsFallback: fallback.visible
 
-    implicitWidth: 100
-    implicitHeight: 100
-
     Image {
         id: decoded
         anchors.fill: parent
         asynchronous: true
         fillMode: picture.fillMode
-        sourceSize.width: picture.sourceSize.width
-        sourceSize.height: picture.sourceSize.height
-        source: Base64Images.pictureUrl(picture.pictureKey, picture.round)
+        // The size travels in the address: one request per picture and size.
+        source: Base64Images.pictureUrl(picture.pictureKey, picture.round, picture.sourceSize)
         visible: status === Image.Ready && !fallback.visible
     }
     Image {
