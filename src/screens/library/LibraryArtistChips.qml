@@ -36,9 +36,9 @@ ListView {
             height: 60
             radius: 30
             color: Theme.primary
-            clip: true
             Base64Picture {
                 anchors.fill: parent
+                round: true
                 base64: typeof chip.photo === "string" ? chip.photo : ""
                 fallbackSource: "qrc:/assets/images/nosingerphoto.png"
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tuneloft
 
@@ -66,6 +67,7 @@ ToolBar {
             objectName: "librarySearchMethod"
             visible: LibraryDetailController.searchShown
             Layout.preferredWidth: 110
+            Material.foreground: Theme.textColor
             model: ["start", "contain", "end"]
             currentIndex: Math.max(0, model.indexOf(MyStorageController.settings.searchmethod))
             Accessible.name: qsTr("Search method")

@@ -28,6 +28,15 @@ Menu {
     signal playNow(int row)
     signal toggleFavorite(int row)
 
+    // A plain panel: the style's shadowed one needs shader effects that not every renderer has.
+    background: Rectangle {
+        implicitWidth: 240
+        radius: Theme.radius
+        color: Theme.snackBarColor
+        border.width: 1
+        border.color: Theme.dividerColor
+    }
+
     function openFor(row, record, anchor) {
         menu.row = row
         menu.record = record

@@ -23,6 +23,7 @@ MenuItem {
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
             textFormat: Text.PlainText
+            color: Theme.textColor
         }
     }
 }

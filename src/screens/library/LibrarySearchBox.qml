@@ -44,6 +44,7 @@ TextField {
         anchors.verticalCenter: parent.verticalCenter
         flat: true
         text: "clear"
+        font.capitalization: Font.MixedCase
         Material.foreground: Theme.dangerColor
         onClicked: {
             box.text = ""
