@@ -58,8 +58,17 @@ TestCase {
     function openMenu(screen, viewName, i) {
         var v = view(screen, viewName)
         var list = viewName === "favoriteList"
+        // A grid rebuilds its cards when its width settles: look for the card after that.
+        tryVerify(function() { return v.visible && v.width === screen.width })
+        wait(20)
         tryVerify(function() { return v.itemAtIndex(i) !== null }, 3000, "no item " + i)
-        mouseClick(findChild(v.itemAtIndex(i), (list ? "rowMenu_" : "cardMenu_") + i))
+        var button = findChild(v.itemAtIndex(i), (list ? "rowMenu_" : "cardMenu_") + i)
+        // Wait until the view has laid the item out where it shows.
+        tryVerify(function() {
+            var p = button.mapToItem(screen, 0, 0)
+            return button.width > 0 && p.x >= 0 && p.x + button.width <= screen.width
+        })
+        mouseClick(button)
         var menu = findChild(screen, list ? "favoriteListMenu" : "favoriteGridMenu")
         tryCompare(menu, "opened", true)
         return menu

@@ -223,8 +223,16 @@ TestCase {
 
     function openMenu(screen, viewName, menuName, i) {
         var view = findChild(screen, viewName)
+        // A grid rebuilds its cards when its width settles: look for the card after that.
+        tryVerify(function() { return view.visible && view.width === screen.width })
+        wait(20)
         tryVerify(function() { return view.itemAtIndex(i) !== null })
         var button = findChild(view.itemAtIndex(i), (viewName === "libraryList" ? "rowMenu_" : "cardMenu_") + i)
+        // Wait until the view has laid the item out where it shows.
+        tryVerify(function() {
+            var p = button.mapToItem(screen, 0, 0)
+            return button.width > 0 && p.x >= 0 && p.x + button.width <= screen.width
+        })
         mouseClick(button)
         var menu = findChild(screen, menuName)
         tryCompare(menu, "opened", true)
