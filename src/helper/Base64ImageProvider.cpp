@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QPainter>
@@ -271,6 +272,21 @@ QString Base64Images::keyFor(const QString &base64) const
     if (base64.isEmpty())
         return {};
     return Base64ImageStore::share(base64.toLatin1());
+}
+
+QString Base64Images::assetKey(const QString &path) const
+{
+    // Read once: the resources do not change while the app runs.
+    static QHash<QString, QByteArray> texts;
+    QString file = path;
+    if (file.startsWith(QLatin1String("qrc:")))
+        file.remove(0, 3);
+    auto it = texts.find(file);
+    if (it == texts.end()) {
+        QFile f(file);
+        it = texts.insert(file, f.open(QIODevice::ReadOnly) ? f.readAll().toBase64() : QByteArray());
+    }
+    return it->isEmpty() ? QString() : Base64ImageStore::share(*it);
 }
 
 QUrl Base64Images::url(const QString &key) const

@@ -100,6 +100,9 @@ public:
     Q_INVOKABLE bool decodes(const QString &key) const { return Base64ImageStore::decodes(key); }
     // Keeps a picture's text for the provider and returns its key; empty for no text.
     Q_INVOKABLE QString keyFor(const QString &base64) const;
+    // The key of one of the app's own pictures ("qrc:/..." or ":/..."), so that it can be cut
+    // round like the player's; empty when there is no such picture.
+    Q_INVOKABLE QString assetKey(const QString &path) const;
 
 private:
     explicit Base64Images(QObject *parent);

@@ -16,7 +16,9 @@ Item {
     // nothing is asked for, so each picture is decoded once, at its final size.
     property size sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
 
-    readonly property string pictureKey: base64 === "" ? "" : Base64Images.keyFor(base64)
+    // The stored picture shown; set it instead of base64 for a picture already stored
+    // (Base64Images.assetKey).
+    property string pictureKey: base64 === "" ? "" : Base64Images.keyFor(base64)
     // Ready, or showing the fallback: nothing left to load.
     readonly property bool settled: decoded.status === Image.Ready || fallback.visible
     readonly property bool showsFallback: fallback.visible

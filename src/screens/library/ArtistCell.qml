@@ -49,15 +49,13 @@ ItemDelegate {
             color: Theme.primary
             visible: photo.showsFallback
 
-            Image {
-                // The square default picture fits inside the disk.
-                anchors.centerIn: parent
-                width: parent.width * 0.7
-                height: width
-                sourceSize.width: width
-                sourceSize.height: height
-                source: "qrc:/assets/images/nosingerphoto.png"
-                asynchronous: true
+            // The default picture, cut round inside a ring of the theme colour.
+            Base64Picture {
+                anchors.fill: parent
+                anchors.margins: Math.round(parent.width * 0.05)
+                round: true
+                pictureKey: disk.visible ? Base64Images.assetKey("qrc:/assets/images/nosingerphoto.png") : ""
+                fallbackSource: ""
             }
         }
         Base64Picture {

@@ -45,7 +45,6 @@ Item {
                 }
                 ArtistMethodBox {
                     objectName: "artistMethod"
-                    Layout.preferredWidth: screen.phone ? 96 : implicitWidth
                     onChosen: method => ArtistsController.chooseSearchMethod(method)
                 }
                 ArtistSearchBox {

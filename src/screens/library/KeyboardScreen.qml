@@ -102,6 +102,7 @@ Item {
                     flat: true
                     focusPolicy: Qt.NoFocus
                     text: "clear"
+                    font.capitalization: Font.MixedCase
                     Material.foreground: Theme.dangerColor
                     onClicked: KeyboardController.clear()
                 }
