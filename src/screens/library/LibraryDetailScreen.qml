@@ -114,6 +114,7 @@ Item {
         objectName: "libraryGridMenu"
         parent: screen
         listStyle: false
+        queueIcons: true
         showPlayLocal: LibraryDetailController.localPlayAllowed(ServerDataController.featureMap)
         onPlayLocal: row => LibraryDetailController.playLocal(row)
         onAddToList: row => { screen.leaveSearch(); LibraryDetailController.addToList(row) }

@@ -13,6 +13,8 @@ Menu {
     // The list's entries carry icons and the hearted favourite texts.
     property bool listStyle: true
     property bool heartTexts: listStyle
+    // The favourites' grid lists "Add to Next" and "Play Now" without icons.
+    property bool queueIcons: listStyle
     property bool showPlayLocal: false
     property bool showFullPath: listStyle
     // The title's frame; the theme has no such blue.
@@ -75,13 +77,13 @@ Menu {
     }
     LibraryMenuEntry {
         objectName: "itemAddToNext"
-        glyph: menu.listStyle ? "queue_play_next" : ""
+        glyph: menu.queueIcons ? "queue_play_next" : ""
         text: "Add to Next"
         onTriggered: menu.addToNext(menu.row)
     }
     LibraryMenuEntry {
         objectName: "itemPlayNow"
-        glyph: menu.listStyle ? "play_arrow" : ""
+        glyph: menu.queueIcons ? "play_arrow" : ""
         text: "Play Now"
         onTriggered: menu.playNow(menu.row)
     }
