@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -34,18 +36,31 @@ double msSince(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The interface thread's own processor time: on a busy machine the wall clock also counts
+// the time other processes held the processor.
+double threadMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 // One frame as the window makes it: pending events, then polish, sync and render. `events`
 // gets the part before polishing: the scroll, new delegates and arrived pictures.
-double frame(QQuickWindow &window, const std::function<void()> &before = {}, double *events = nullptr)
+double frame(QQuickWindow &window, const std::function<void()> &before = {}, double *events = nullptr,
+             double *cpu = nullptr)
 {
     QElapsedTimer t;
     t.start();
+    const double cpuStart = threadMs();
     if (before)
         before();
     QCoreApplication::processEvents();
     if (events)
         *events = msSince(t);
     window.grabWindow();
+    if (cpu)
+        *cpu = threadMs() - cpuStart;
     return msSince(t);
 }
 
@@ -114,6 +129,41 @@ LibraryItemGrid {
 }
 )";
 
+// With --plain-cards: only the picture and the title, to tell the pictures' share of a frame
+// from the rest of the card.
+const char *kPlainGrid = R"(
+import QtQuick
+import Tuneloft
+GridView {
+    id: grid
+    readonly property int columns: Math.max(1, Math.ceil(width / 304))
+    cellWidth: width / columns
+    cellHeight: cellWidth / 1.5
+    model: LibraryContentController.libraryPage
+    delegate: Item {
+        id: card
+        required property int index
+        required property var thumbnail
+        required property var title
+        objectName: "itemCard_" + index
+        width: grid.cellWidth
+        height: grid.cellHeight
+        Base64Picture {
+            anchors.fill: parent
+            anchors.margins: 2
+            base64: typeof card.thumbnail === "string" ? card.thumbnail : ""
+        }
+        Text {
+            width: parent.width
+            elide: Text.ElideRight
+            color: "white"
+            textFormat: Text.PlainText
+            text: String(card.title)
+        }
+    }
+}
+)";
+
 bool pictureSettled(QQuickItem *card)
 {
     const auto parts = card->findChildren<QQuickItem *>();
@@ -169,7 +219,8 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.resize(1280, 800);
     QQmlComponent component(&engine);
-    component.setData(kGrid, QUrl(QStringLiteral("qrc:/bench/LibraryGrid.qml")));
+    const bool plain = QCoreApplication::arguments().contains(QStringLiteral("--plain-cards"));
+    component.setData(plain ? kPlainGrid : kGrid, QUrl(QStringLiteral("qrc:/bench/LibraryGrid.qml")));
     std::unique_ptr<QObject> root(component.create());
     auto *grid = qobject_cast<QQuickItem *>(root.get());
     if (!grid) {
@@ -197,22 +248,28 @@ int main(int argc, char **argv)
     std::vector<double> frames;
     double events = 0;
     double worstEvents = 0;
+    double cpu = 0;
+    std::vector<double> cpuFrames;
     const double end = grid->property("contentHeight").toDouble() - grid->height();
     for (double y = 0; y < end; y += 30) {
         frames.push_back(frame(
-            window, [&] { grid->setProperty("contentY", y + 30); }, &events));
+            window, [&] { grid->setProperty("contentY", y + 30); }, &events, &cpu));
         worstEvents = std::max(worstEvents, events);
+        cpuFrames.push_back(cpu);
     }
     for (double y = end; y > 0; y -= 30) {
         frames.push_back(frame(
-            window, [&] { grid->setProperty("contentY", std::max(0.0, y - 30)); }, &events));
+            window, [&] { grid->setProperty("contentY", std::max(0.0, y - 30)); }, &events, &cpu));
         worstEvents = std::max(worstEvents, events);
+        cpuFrames.push_back(cpu);
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
+    std::sort(cpuFrames.begin(), cpuFrames.end());
 
-    std::printf("200-item library page, thumbnails of %.1f KB on average (JPEG quality %d), frame of %.1f MB\n",
-                averageBytes / 1024, quality, page.size() / 1048576.0);
+    std::printf("200-item library page (%s), thumbnails of %.1f KB on average (JPEG quality %d), frame of %.1f MB\n",
+                plain ? "picture and title only" : "the browser's cards", averageBytes / 1024, quality,
+                page.size() / 1048576.0);
     std::printf("  apply the frame (read, store the page):            %8.2f ms\n", apply);
     std::printf("  frame arrival to first paint:                      %8.2f ms\n", firstPaint);
     std::printf("  frame arrival to all %2d visible cards drawn:       %8.2f ms (%zu frames, worst %.2f ms)\n", visible,
@@ -220,8 +277,18 @@ int main(int argc, char **argv)
     std::printf("scrolling through the page and back, %zu frames:\n", frames.size());
     std::printf("  median frame %8.2f ms, 95th percentile %8.2f ms, longest stall %8.2f ms\n",
                 sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back());
+    std::printf("  the same in processor time of the interface thread: median %8.2f ms, 95th percentile %8.2f ms, "
+                "longest %8.2f ms\n",
+                cpuFrames[cpuFrames.size() / 2], cpuFrames[cpuFrames.size() * 95 / 100], cpuFrames.back());
     std::printf("  longest event handling before a render (scroll, new cards, pictures): %8.2f ms\n", worstEvents);
     std::printf("  pictures decoded: %d\n", Base64ImageStore::decodeCount());
+
+    // What a new card costs the interface thread for its picture: naming it by its content.
+    const QString text = QString::fromLatin1(thumbnail(7, quality).toBase64());
+    t.restart();
+    for (int i = 0; i < 200; ++i)
+        Base64ImageStore::share(text.toLatin1());
+    std::printf("  keying one thumbnail's text on the interface thread: %6.3f ms\n", msSince(t) / 200);
     root.reset();
     registry.clear();
     return 0;
