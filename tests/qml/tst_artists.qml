@@ -99,6 +99,10 @@ TestCase {
         compare(ArtistsController.artistSearchText, "ab")
         mouseClick(control(item, "artistSearchIcon"))
         verify(!field.activeFocus)
+        // The box keeps following the stored text, as the keyboard panel edits it.
+        ArtistsController.artistSearchText = "abc"
+        compare(field.text, "abc")
+        ArtistsController.artistSearchText = "ab"
         compare(framesUpToMarker(), [artistQuery(3, "','pagesize':", "a"), artistQuery(3, "','pagesize':", "a"),
                                      artistQuery(3, "','pagesize':", "ab"),
                                      "{'artists': {'libid': '3', 'tablename': 'video','pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':'ab'}}"])

@@ -23,8 +23,11 @@ RowLayout {
         text: ArtistsController.artistSearchText
         onTextEdited: {
             const kept = ArtistsController.searchTyped(text)
-            if (text !== kept)
+            if (text !== kept) {
                 text = kept
+                // Keep following the stored text, which the keyboard panel also edits.
+                text = Qt.binding(() => ArtistsController.artistSearchText)
+            }
             cursorPosition = text.length
         }
     }
