@@ -154,6 +154,20 @@ TestCase {
         compare(LibraryDetailController.libraryName, "Songs")
     }
 
+    // Until the player answers, the browser shows the page of the library opened before under
+    // the new library's name.
+    function test_second_library_keeps_old_page() {
+        openFilms()
+        pushPage(items(2), 0, 6, 1)
+        verify(LibraryDetailController.openLibrary([4, "Songs", "audio"]))
+        var screen = make(detailComponent, 1100)
+        compare(findChild(screen, "libraryTitle").text, "Songs")
+        var list = findChild(screen, "libraryList")
+        tryCompare(list, "count", 2)
+        compare(findChild(list.itemAtIndex(0), "rowTitle").text, "Film 0")
+        framesUpToMarker()
+    }
+
     // One query per keystroke; what the filter drops never reaches the box.
     function test_typed_search() {
         openFilms()
