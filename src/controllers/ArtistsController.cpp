@@ -1,5 +1,12 @@
 #include "controllers/ArtistsController.h"
 
+#include "controllers/LibraryDetailController.h"
+#include "controllers/MyStorageController.h"
+#include "controllers/TabletMainController.h"
+#include "controllers/WebsocketController.h"
+#include "helper/SearchFilter.h"
+#include "routes/ScreenTable.h"
+
 namespace tuneloft {
 
 ArtistsController::ArtistsController(QObject *parent)
@@ -57,6 +64,85 @@ void ArtistsController::resetOnDisconnect()
         emit selectedArtistsChanged();
     }
     m_artistPage->setPage({QVariantList{}, {}, {}, 1, 0});
+}
+
+namespace {
+
+std::optional<qint64> openLibraryId()
+{
+    auto *library = Registry::instance().find<LibraryDetailController>();
+    bool ok = false;
+    const qint64 id = library ? library->libraryId().toLongLong(&ok) : 0;
+    return ok ? std::optional<qint64>(id) : std::nullopt;
+}
+
+} // namespace
+
+bool ArtistsController::sendArtistQuery(protocol::ArtistsForm form, int page)
+{
+    auto *library = Registry::instance().find<LibraryDetailController>();
+    if (!library)
+        return false;
+    return WebsocketController::sendToPlayer(protocol::artists(library->currentQuery(m_artistSearchText), form, page));
+}
+
+QString ArtistsController::searchTyped(const QString &text)
+{
+    setArtistSearchText(filterSearchText(text));
+    sendArtistQuery(protocol::ArtistsForm::Typed);
+    return m_artistSearchText;
+}
+
+bool ArtistsController::searchArtists()
+{
+    return sendArtistQuery(protocol::ArtistsForm::Open);
+}
+
+bool ArtistsController::chooseSearchMethod(const QString &method)
+{
+    auto *storage = Registry::instance().find<MyStorageController>();
+    if (!storage || !storage->setSearchMethod(method))
+        return false;
+    auto *nav = Registry::instance().find<TabletMainController>();
+    if (!nav || nav->selectedMenuIndex() != ScreenTable::Artist || m_artistSearchText.isEmpty())
+        return false;
+    return sendArtistQuery(protocol::ArtistsForm::MethodChanged);
+}
+
+bool ArtistsController::nextPage()
+{
+    if (!m_artistPage->hasNextPage())
+        return false;
+    return sendArtistQuery(protocol::ArtistsForm::NextPage, m_artistPage->currentPage() + 1);
+}
+
+bool ArtistsController::previousPage()
+{
+    if (!m_artistPage->hasPreviousPage())
+        return false;
+    return sendArtistQuery(protocol::ArtistsForm::PreviousPage, m_artistPage->currentPage() - 1);
+}
+
+bool ArtistsController::toggleArtist(int row)
+{
+    const QVariantMap record = m_artistPage->get(row).toMap();
+    const auto library = openLibraryId();
+    const auto artistId = SelectedArtist::integerOf(record.value(QStringLiteral("artist_id")));
+    if (!library || !artistId)
+        return false;
+    if (m_selected.checkExistByID(*artistId, *library))
+        removeartistByID(*artistId, *library);
+    else
+        addSelectedArtist(record); // a record of another library is kept under its own libid
+    auto *detail = Registry::instance().find<LibraryDetailController>();
+    return detail && detail->sendLibrarySearch();
+}
+
+bool ArtistsController::isSelectedHere(const QVariant &artistId) const
+{
+    const auto library = openLibraryId();
+    const auto artist = SelectedArtist::integerOf(artistId);
+    return library && artist && m_selected.checkExistByID(*artist, *library);
 }
 
 } // namespace tuneloft

@@ -3,6 +3,7 @@
 #include "core/Registry.h"
 #include "models/PagedListModel.h"
 #include "models/SelectedArtist.h"
+#include "protocol/Commands.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +46,27 @@ public:
 
     // A lost connection forgets the selection and the page.
     void resetOnDisconnect();
+
+    // Intents of the artist filter. Each returns whether a query went out.
+    // The search box's text was edited: keeps the filtered text and asks for the first page
+    // of matching artists. Returns the text the box shows.
+    Q_INVOKABLE QString searchTyped(const QString &text);
+    // The search icon: the first page for the current text.
+    Q_INVOKABLE bool searchArtists();
+    // Sets the search method (unsaved); the artist filter, when shown with a text, searches
+    // again with it.
+    Q_INVOKABLE bool chooseSearchMethod(const QString &method);
+    Q_INVOKABLE bool nextPage();
+    Q_INVOKABLE bool previousPage();
+    // Picks or drops the artist of a row of the page for the open library, then asks for the
+    // library's first page with the new selection.
+    Q_INVOKABLE bool toggleArtist(int row);
+    // Whether an artist is picked for the open library (the grid's badge). Views also watch
+    // selectedArtists and the library id, which this depends on.
+    Q_INVOKABLE bool isSelectedHere(const QVariant &artistId) const;
+
+    // The artist query of the open library for the current search text.
+    bool sendArtistQuery(protocol::ArtistsForm form, int page = 0);
 
 signals:
     void artistSearchTextChanged();

@@ -1,5 +1,8 @@
 #include "controllers/LibraryContentController.h"
 
+#include "controllers/WebsocketController.h"
+#include "protocol/Commands.h"
+
 namespace tuneloft {
 
 LibraryContentController::LibraryContentController(QObject *parent)
@@ -32,6 +35,48 @@ void LibraryContentController::setFavorites(const QVariantList &items)
 void LibraryContentController::setPlaylistCollections(const QVariantList &collections)
 {
     m_playlistCollections->setRecords(collections);
+}
+
+QString LibraryContentController::favoriteRef(int row) const
+{
+    if (row < 0 || row >= m_favorites->rowCount())
+        return {};
+    return m_favorites->get(row).toList().value(0).toString();
+}
+
+bool LibraryContentController::addFavoriteToList(int row)
+{
+    const QString ref = favoriteRef(row);
+    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToList(ref));
+}
+
+bool LibraryContentController::addFavoriteToNext(int row)
+{
+    const QString ref = favoriteRef(row);
+    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToNext(ref));
+}
+
+bool LibraryContentController::playFavoriteNow(int row)
+{
+    const QString ref = favoriteRef(row);
+    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToAndPlay(ref));
+}
+
+bool LibraryContentController::toggleFavoriteItem(int row)
+{
+    const QString ref = favoriteRef(row);
+    if (ref.isEmpty())
+        return false;
+    QVariantList item = m_favorites->get(row).toList();
+    const bool favorite = item.value(6).toDouble() == 0;
+    if (!WebsocketController::sendToPlayer(protocol::toggleFavorite(ref, favorite)))
+        return false;
+    while (item.size() < 7)
+        item.append(0);
+    item[6] = favorite ? 1 : 0;
+    m_favorites->setRecord(row, item);
+    WebsocketController::sendToPlayer(protocol::request(u"getfavoriteitems"));
+    return true;
 }
 
 void LibraryContentController::setCollectionItems(const QVariantList &items)

@@ -45,9 +45,18 @@ public:
     void setLibraryPage(const ListPage &page);
     void setFavorites(const QVariantList &items);
     void setPlaylistCollections(const QVariantList &collections);
+
+    // Intents on a row of the favourites; position 0 is the reference the player gave it.
+    Q_INVOKABLE bool addFavoriteToList(int row);
+    Q_INVOKABLE bool addFavoriteToNext(int row);
+    Q_INVOKABLE bool playFavoriteNow(int row);
+    // Flips the row's flag and asks for the list again; the row leaves when the new list comes.
+    Q_INVOKABLE bool toggleFavoriteItem(int row);
     void setCollectionItems(const QVariantList &items);
 
 private:
+    QString favoriteRef(int row) const;
+
     RecordListModel *m_videoLibraries;
     RecordListModel *m_audioLibraries;
     PagedListModel *m_libraryPage;

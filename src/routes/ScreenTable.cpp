@@ -121,9 +121,9 @@ QList<ScreenRow> ScreenTable::defaultRows()
          << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen", "screens/equalizer/EqualizerScreen.qml"),
                               glyphEntry("Equalizer", "equalizer")),
                      rail(L, 2, "equalizer", "equalizer", "Equalizer"))
-         << withRail(
-                withMenu(screen(I::Favorite, "FavoriteScreen"), glyphEntry("Favorites", "favorite_border", "#F44336")),
-                rail(L, 1, "favorites", "favorite_border", "Favorites", true))
+         << withRail(withMenu(screen(I::Favorite, "FavoriteScreen", "screens/library/FavoriteScreen.qml"),
+                              glyphEntry("Favorites", "favorite_border", "#F44336")),
+                     rail(L, 1, "favorites", "favorite_border", "Favorites", true))
          << withRail(withMenu(screen(I::Emoji, "EmojiScreen", "screens/emoji/EmojiScreen.qml"),
                               glyphEntry("Emoji & Text", "sentiment_satisfied_alt", "#FFEB3B")),
                      rail(L, 3, "emoji", "emoji_emotions", "Emoji & Text"))
@@ -173,9 +173,10 @@ QList<ScreenRow> ScreenTable::defaultRows()
          << inGroup(screen(I::QRscan, "QRscanScreen", "screens/shareQR/QRscanScreen.qml", false), -1)
          << inGroup(screen(I::ChannelVideo, "VideoScreen"), I::HomeTvShow)
          << inGroup(screen(I::OnlineVideo, "VideoScreen"), I::Yt)
-         << inGroup(screen(I::Library, "LibraryScreen"), I::RemoteControl)
-         << inGroup(screen(I::LibraryDetail, "LibraryDetailScreen"), I::RemoteControl)
-         << inGroup(screen(I::Artist, "ArtistScreen"), I::RemoteControl)
+         << inGroup(screen(I::Library, "LibraryScreen", "screens/library/LibraryScreen.qml"), I::RemoteControl)
+         << inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "screens/library/LibraryDetailScreen.qml"),
+                    I::RemoteControl)
+         << inGroup(screen(I::Artist, "ArtistScreen", "screens/library/ArtistScreen.qml"), I::RemoteControl)
          << inGroup(screen(I::Playlist, "PlaylistScreen", "screens/playlist/PlaylistScreen.qml", false), -1)
          << inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen"), I::RemoteControl);
     return rows;

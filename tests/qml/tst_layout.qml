@@ -334,8 +334,8 @@ TestCase {
         ]
     }
     function test_backKeys(data) {
-        var win = makeWindow(400, 800, ScreenTable.Favorite)
-        tryVerify(function() { return findChild(win.contentItem, "placeholder_FavoriteScreen") !== null })
+        var win = makeWindow(400, 800, ScreenTable.LibraryVideoPlayer)
+        tryVerify(function() { return findChild(win.contentItem, "placeholder_VideoPlayerScreen") !== null })
         var arrow = find(win, "backButton")
         verify(arrow.visible)
         win.requestActivate()

@@ -255,8 +255,8 @@ private slots:
                  QStringLiteral("MadeUpScreen"));
 
         // A screen with no QML yet shows a placeholder named after it.
-        nav->setSelectedMenuIndex(ScreenTable::Favorite);
-        QTRY_VERIFY(root->findChild<QObject *>(QStringLiteral("placeholder_FavoriteScreen")));
+        nav->setSelectedMenuIndex(ScreenTable::LibraryVideoPlayer);
+        QTRY_VERIFY(root->findChild<QObject *>(QStringLiteral("placeholder_VideoPlayerScreen")));
         QTRY_VERIFY(!root->findChild<QObject *>(QStringLiteral("madeUpScreen")));
     }
 };

@@ -6,6 +6,7 @@
 #include "controllers/EqualizerController.h"
 #include "controllers/FileUploadController.h"
 #include "controllers/HomeTvShowController.h"
+#include "controllers/KeyboardController.h"
 #include "controllers/LibraryContentController.h"
 #include "controllers/LibraryDetailController.h"
 #include "controllers/LifeCycleController.h"
@@ -45,6 +46,7 @@ void SplashBinding::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<HomeTvShowController>();
     r.lazyPut<YtController>();
     r.lazyPut<ArtistsController>();
+    r.lazyPut<KeyboardController>();
 }
 
 } // namespace tuneloft

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// The artist search box: each edit is filtered and searched at once; the icon searches the
+// first page again and closes the device keyboard.
+RowLayout {
+    id: box
+    spacing: 0
+
+    function release() {
+        field.focus = false
+    }
+
+    TextField {
+        id: field
+        objectName: "artistSearchField"
+        Layout.fillWidth: true
+        color: Theme.textColor
+        placeholderText: qsTr("Filter [Artists, Categories]")
+        placeholderTextColor: Theme.secondaryTextColor
+        text: ArtistsController.artistSearchText
+        onTextEdited: {
+            const kept = ArtistsController.searchTyped(text)
+            if (text !== kept) {
+                text = kept
+                // Keep following the stored text, which the keyboard panel also edits.
+                text = Qt.binding(() => ArtistsController.artistSearchText)
+            }
+            cursorPosition = text.length
+        }
+    }
+    IconButton {
+        objectName: "artistSearchIcon"
+        iconName: "search"
+        accessibleName: qsTr("Search artists")
+        color: Theme.primary
+        onClicked: {
+            box.release()
+            ArtistsController.searchArtists()
+        }
+    }
+}

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tuneloft
+
+// One tab of the library list: a card per library, or the tab's empty text.
+Item {
+    id: tab
+    property RecordListModel model
+    property string glyph
+    property string emptyText
+
+    ListView {
+        id: list
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+        clip: true
+        visible: count > 0
+        model: tab.model
+        ScrollBar.vertical: ScrollBar {}
+        delegate: LibraryEntryCard {
+            id: card
+            required property int index
+            required property var record
+            required property var name
+            objectName: tab.objectName + "_" + index
+            width: list.width
+            glyph: tab.glyph
+            text: String(card.name)
+            onClicked: LibraryDetailController.openLibrary(card.record)
+        }
+    }
+
+    Column {
+        objectName: tab.objectName + "_empty"
+        anchors.centerIn: parent
+        visible: list.count === 0
+        spacing: Theme.spacing
+        MaterialIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "error"
+            size: 64
+            color: Theme.primary
+        }
+        Label {
+            objectName: "emptyText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: tab.emptyText
+            color: Theme.textColor
+            font.pixelSize: Theme.titleFontSize
+            font.bold: true
+        }
+    }
+}

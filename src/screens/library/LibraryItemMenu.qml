@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import Tuneloft
+
+// The menu of one item: its title, then what can be done with it. The owner decides which
+// entries show and what each does with `row`.
+Menu {
+    id: menu
+    objectName: "libraryItemMenu"
+
+    property int row: -1
+    property var record: []
+    // The list's entries carry icons and the hearted favourite texts.
+    property bool listStyle: true
+    property bool heartTexts: listStyle
+    // The favourites' grid lists "Add to Next" and "Play Now" without icons.
+    property bool queueIcons: listStyle
+    property bool showPlayLocal: false
+    property bool showFullPath: listStyle
+    // The title's frame; the theme has no such blue.
+    readonly property color titleBoxColor: "#1E88E5"
+    // The check marks are green, which the theme does not have either.
+    readonly property color checkColor: "#4CAF50"
+    readonly property string itemPath: String(menu.record[3] ?? "")
+    readonly property bool watched: LibraryDetailController.isWatched(MyStorageController.watchedList, menu.itemPath)
+
+    signal playLocal(int row)
+    signal addToList(int row)
+    signal addToNext(int row)
+    signal playNow(int row)
+    signal toggleFavorite(int row)
+
+    // A plain panel: the style's shadowed one needs shader effects that not every renderer has.
+    background: Rectangle {
+        implicitWidth: 240
+        radius: Theme.radius
+        color: Theme.snackBarColor
+        border.width: 1
+        border.color: Theme.dividerColor
+    }
+
+    function openFor(row, record, anchor) {
+        menu.row = row
+        menu.record = record
+        const p = anchor.mapToItem(menu.parent, 0, anchor.height)
+        menu.x = Math.max(0, Math.min(p.x + anchor.width - menu.width, menu.parent.width - menu.width))
+        menu.y = Math.max(0, Math.min(p.y, menu.parent.height - menu.implicitHeight))
+        menu.open()
+    }
+
+    MenuItem {
+        enabled: false
+        contentItem: Label {
+            padding: 4
+            text: "  " + String(menu.record[1] ?? "") + "  "
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.textColor
+            background: Rectangle {
+                radius: 6
+                color: menu.titleBoxColor
+            }
+        }
+    }
+    LibraryMenuEntry {
+        objectName: "itemPlayLocal"
+        visible: menu.showPlayLocal
+        glyph: "tablet"
+        text: "Play Local"
+        onTriggered: menu.playLocal(menu.row)
+    }
+    LibraryMenuEntry {
+        objectName: "itemAddToList"
+        glyph: "playlist_add"
+        text: "Add to Playlist"
+        onTriggered: menu.addToList(menu.row)
+    }
+    LibraryMenuEntry {
+        objectName: "itemAddToNext"
+        glyph: menu.queueIcons ? "queue_play_next" : ""
+        text: "Add to Next"
+        onTriggered: menu.addToNext(menu.row)
+    }
+    LibraryMenuEntry {
+        objectName: "itemPlayNow"
+        glyph: menu.queueIcons ? "play_arrow" : ""
+        text: "Play Now"
+        onTriggered: menu.playNow(menu.row)
+    }
+    LibraryMenuEntry {
+        objectName: "itemFavorite"
+        text: LibraryDetailController.favoriteText(menu.record, menu.heartTexts)
+        onTriggered: menu.toggleFavorite(menu.row)
+    }
+    LibraryMenuEntry {
+        objectName: "itemWatched"
+        glyph: menu.watched ? "check_box" : "check_box_outline_blank"
+        glyphColor: menu.checkColor
+        text: "Mark as " + MyStorageController.watchedString
+        onTriggered: LibraryDetailController.toggleWatched(menu.itemPath)
+    }
+    LibraryMenuEntry {
+        objectName: "itemFullPath"
+        visible: menu.showFullPath
+        glyph: LibraryDetailController.fullPath ? "check_box" : "check_box_outline_blank"
+        glyphColor: menu.checkColor
+        text: "Show Full Path"
+        onTriggered: LibraryDetailController.fullPath = !LibraryDetailController.fullPath
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Tuneloft
+
+// A row of the item menu: an optional icon of the icon font before the label.
+MenuItem {
+    id: entry
+    property string glyph
+    property color glyphColor: Theme.textColor
+
+    // Hidden entries take no room in the menu.
+    height: visible ? implicitHeight : 0
+
+    contentItem: Row {
+        spacing: Theme.spacing
+        MaterialIcon {
+            visible: entry.glyph !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            name: entry.glyph
+            color: entry.glyphColor
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: entry.text
+            textFormat: Text.PlainText
+            color: Theme.textColor
+        }
+    }
+}

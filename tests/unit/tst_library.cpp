@@ -1,0 +1,369 @@
+// The library browser's and the favourites' intents against a loopback peer: the exact texts
+// of the library query at each trigger, the queue and favourite commands, and the values the
+// item rows show.
+#include "controllers/ArtistsController.h"
+#include "controllers/LibraryContentController.h"
+#include "controllers/LibraryDetailController.h"
+#include "controllers/MyStorageController.h"
+#include "controllers/ServerDataController.h"
+#include "controllers/TabletMainController.h"
+#include "controllers/WebsocketController.h"
+#include "routes/ScreenTable.h"
+
+#include <QTest>
+
+#include "../common/LoopbackPeer.h"
+#include "../common/StartedRemote.h"
+
+#include <memory>
+
+using namespace tuneloft;
+
+namespace {
+
+QVariantList item(int id, int favorite, const QString &path = QStringLiteral("/m/a.mkv"))
+{
+    return {id, QStringLiteral("T%1").arg(id), 65, path, 0, 3, favorite};
+}
+
+QVariantMap artist(int id, int lib)
+{
+    return {{QStringLiteral("artist_id"), id},
+            {QStringLiteral("artist_name"), QStringLiteral("A%1").arg(id)},
+            {QStringLiteral("artist_photo"), 0},
+            {QStringLiteral("libid"), lib}};
+}
+
+} // namespace
+
+class TestLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_remote.start());
+        m_peer = std::make_unique<LoopbackPeer>();
+        QVERIFY(m_remote.connectTo(*m_peer));
+        m_detail = m_remote.find<LibraryDetailController>();
+        m_content = m_remote.find<LibraryContentController>();
+        m_artists = m_remote.find<ArtistsController>();
+    }
+    void cleanup()
+    {
+        m_peer.reset();
+        m_remote.stop();
+    }
+
+    // What reaches the wire once a marker sent after the intent has arrived.
+    QStringList sent()
+    {
+        const QString marker = QStringLiteral("{'send':{'cmd':'marker'}}");
+        m_remote.find<WebsocketController>()->sendCommandToPlayer(marker);
+        if (!QTest::qWaitFor([this, &marker] { return m_peer->frames.contains(marker); }, 3000))
+            return {QStringLiteral("marker never arrived")};
+        const QStringList out = m_peer->frames.mid(0, m_peer->frames.indexOf(marker));
+        m_peer->frames.clear();
+        return out;
+    }
+
+    // Rows as lists of lists: a braced QVariantList of one QVariantList would copy the inner list.
+    static QVariantList rows(const QList<QVariantList> &records)
+    {
+        QVariantList out;
+        for (const QVariantList &r : records)
+            out.append(QVariant(r));
+        return out;
+    }
+
+    void setPage(const QList<QVariantList> &items, int current, int total)
+    {
+        ListPage page;
+        page.items = rows(items);
+        page.currentPage = current;
+        page.totalPages = total;
+        m_content->setLibraryPage(page);
+    }
+
+    // Opening sends the first page with the search box text as it is, then the artists of
+    // that library; the type text goes out as the player wrote it, and only this library's
+    // artists filter the page.
+    void openLibrary()
+    {
+        m_detail->setSearchText(QStringLiteral("old"));
+        QVERIFY(m_artists->addSelectedArtist(artist(4, 3)));
+        QVERIFY(m_artists->addSelectedArtist(artist(9, 5)));
+        QVERIFY(m_artists->addSelectedArtist(artist(17, 3)));
+        m_artists->setArtistSearchText(QStringLiteral("be"));
+
+        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Songs"), QStringLiteral("Audio")}));
+        QCOMPARE(sent(), QStringList({
+                             QStringLiteral("{'getlibraryitemsv207': '3_Audio','q':{'pagesize':6,'wildcard':'contain', "
+                                            "'order':'ASC', 'q_str':'old', 'artists':[4, 17]}}"),
+                             QStringLiteral("{'artists': {'libid': '3', 'tablename': 'Audio','pagesize':6,"
+                                            "'wildcard':'contain', 'order':'ASC', 'q_str':'be'}}"),
+                         }));
+        QCOMPARE(m_detail->libraryId(), QStringLiteral("3"));
+        QCOMPARE(m_detail->libraryName(), QStringLiteral("Songs"));
+        QCOMPARE(m_detail->tableName(), QStringLiteral("Audio"));
+        QCOMPARE(m_detail->searchText(), QStringLiteral("old"));
+        QCOMPARE(m_remote.find<TabletMainController>()->selectedMenuIndex(), int(ScreenTable::LibraryDetail));
+        QCOMPARE(m_detail->libraryArtists().size(), 2);
+    }
+
+    void openLibraryWithoutIntegerId_data()
+    {
+        QTest::addColumn<QVariant>("id");
+        QTest::newRow("text") << QVariant(QStringLiteral("x3"));
+        QTest::newRow("fraction") << QVariant(2.5);
+        QTest::newRow("missing") << QVariant();
+    }
+    void openLibraryWithoutIntegerId()
+    {
+        QFETCH(QVariant, id);
+        auto *main = m_remote.find<TabletMainController>();
+        const int before = main->selectedMenuIndex();
+        QVERIFY(!m_detail->openLibrary(QVariantList{id, QStringLiteral("Films"), QStringLiteral("video")}));
+        QCOMPARE(sent(), QStringList());
+        QCOMPARE(m_detail->libraryId(), QStringLiteral("-1"));
+        QCOMPARE(m_detail->libraryName(), QString());
+        QCOMPARE(main->selectedMenuIndex(), before);
+    }
+
+    // A page size the server could not serve is asked for as 6.
+    void storedPageSize_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("twelve") << "12"
+                                << "12";
+        QTest::newRow("zero") << "0"
+                              << "6";
+        QTest::newRow("negative") << "-4"
+                                  << "6";
+        QTest::newRow("text") << "many"
+                              << "6";
+        QTest::newRow("empty") << ""
+                               << "6";
+        QTest::newRow("fraction") << "2.5"
+                                  << "6";
+    }
+    void storedPageSize()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, sent);
+        auto *storage = m_remote.find<MyStorageController>();
+        Settings s = storage->settings();
+        s.pagesize = stored;
+        storage->setSettings(s);
+        QCOMPARE(m_detail->currentQuery(QString()).pageSize, sent);
+    }
+
+    // Each keystroke sends one query with what is left of the text after the filter.
+    void typedSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("punctuation") << "rock & roll's"
+                                     << "rock  rolls";
+        QTest::newRow("every removed character") << ",.;@#?!&$'\\/()"
+                                                 << "";
+        QTest::newRow("quote only") << "abc'"
+                                    << "abc";
+        QTest::newRow("other symbols stay") << "a-b_c+\"d"
+                                            << "a-b_c+\"d";
+    }
+    void typedSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        sent();
+        QVERIFY(m_detail->onKeychangeSearch(typed));
+        QCOMPARE(m_detail->searchText(), kept);
+        QCOMPARE(sent(), QStringList({QStringLiteral("{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':"
+                                                     "'contain', 'order':'ASC', 'q_str':'")
+                                      + kept + QStringLiteral("', 'artists':[]}}")}));
+    }
+
+    // The other triggers of the first page: clear, a removed chip, a new search method.
+    void otherFirstPageTriggers()
+    {
+        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(m_artists->addSelectedArtist(artist(4, 3)));
+        QVERIFY(m_artists->addSelectedArtist(artist(4, 5)));
+        QVERIFY(m_artists->addSelectedArtist(artist(17, 3)));
+        m_detail->onKeychangeSearch(QStringLiteral("ab"));
+        sent();
+
+        QVERIFY(m_detail->removeLibraryArtist(4));
+        QVERIFY(m_artists->checkExistByID(4, 5));
+        QVERIFY(m_detail->clearSearch());
+        QVERIFY(!m_detail->changeSearchMethod(QStringLiteral("start"), true)); // box empty
+        m_detail->setSearchText(QStringLiteral("cd"));
+        QVERIFY(!m_detail->changeSearchMethod(QStringLiteral("end"), false)); // browser not shown
+        QVERIFY(m_detail->changeSearchMethod(QStringLiteral("start"), true));
+        QCOMPARE(sent(), QStringList({
+                             QStringLiteral("{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'contain', "
+                                            "'order':'ASC', 'q_str':'ab', 'artists':[17]}}"),
+                             QStringLiteral("{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'contain', "
+                                            "'order':'ASC', 'q_str':'', 'artists':[17]}}"),
+                             QStringLiteral("{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'start', "
+                                            "'order':'ASC', 'q_str':'cd', 'artists':[17]}}"),
+                         }));
+        QCOMPARE(m_remote.find<MyStorageController>()->settings().searchmethod, QStringLiteral("start"));
+        QVERIFY(m_remote.find<MyStorageController>()->isSettingsChanged());
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QStringList>("expected"); // next, then back
+        const QString head = QStringLiteral("{'getlibraryitemsv207': '3_video','q':{'currentpage':");
+        const QString tail = QStringLiteral(", 'pagesize':6,'wildcard':'contain', 'order':'DESC', 'q_str':'x'");
+        QTest::newRow("page 2 of 3") << 2 << 3
+                                     << QStringList{head + "3" + tail + ", 'artists':[]}}",
+                                                    head + "1" + tail + ",'artists':[]}}"};
+        QTest::newRow("page 1 of 1") << 1 << 1 << QStringList{};
+        QTest::newRow("empty page") << 0 << 2 << QStringList{head + "1" + tail + ", 'artists':[]}}"};
+    }
+    void pages()
+    {
+        QFETCH(int, current);
+        QFETCH(int, total);
+        QFETCH(QStringList, expected);
+        QVERIFY(m_remote.find<MyStorageController>()->setSorting(QStringLiteral("ZA")));
+        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        m_detail->setSearchText(QStringLiteral("x"));
+        sent();
+        setPage({item(1, 0)}, current, total);
+        m_detail->nextPage();
+        m_detail->previousPage();
+        QCOMPARE(sent(), expected);
+    }
+
+    // Queue commands carry id_table in the browser, the player's own reference in the favourites.
+    void queueCommands()
+    {
+        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        sent();
+        setPage({item(11, 0), item(12, 0)}, 1, 1);
+        m_content->setFavorites(rows({{QStringLiteral("40_audio"), QStringLiteral("F"), 5, "/f", 0, 1, 1}}));
+        QVERIFY(m_detail->addToList(1));
+        QVERIFY(m_detail->addToNext(1));
+        QVERIFY(m_detail->playNow(0));
+        QVERIFY(!m_detail->playNow(2));
+        QVERIFY(m_content->addFavoriteToList(0));
+        QVERIFY(m_content->addFavoriteToNext(0));
+        QVERIFY(m_content->playFavoriteNow(0));
+        QVERIFY(!m_content->playFavoriteNow(1));
+        QCOMPARE(sent(), QStringList({
+                             QStringLiteral("{'addtolist':'12_video'}"),
+                             QStringLiteral("{'addtonext':'12_video'}"),
+                             QStringLiteral("{'addtoandplay':'11_video'}"),
+                             QStringLiteral("{'addtolist':'40_audio'}"),
+                             QStringLiteral("{'addtonext':'40_audio'}"),
+                             QStringLiteral("{'addtoandplay':'40_audio'}"),
+                         }));
+    }
+
+    // The browser's toggle alternates and writes the flag into the row; it asks for nothing else.
+    void browserFavoriteToggle()
+    {
+        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        sent();
+        setPage({item(12, 0)}, 1, 1);
+        const QVariant before = m_content->libraryPage()->get(0);
+        QCOMPARE(m_detail->favoriteText(before, true), QStringLiteral("\u2661 Add to favorites"));
+        QCOMPARE(m_detail->favoriteText(before, false), QStringLiteral("Add to favorites"));
+        QVERIFY(m_detail->toggleFavorite(0));
+        const QVariant after = m_content->libraryPage()->get(0);
+        QCOMPARE(m_detail->favoriteText(after, true), QStringLiteral("\u2764\uFE0E Remove from favorites"));
+        QCOMPARE(m_detail->favoriteText(after, false), QStringLiteral("Remove from favorites"));
+        QVERIFY(m_detail->toggleFavorite(0));
+        QCOMPARE(sent(), QStringList({QStringLiteral("{'togglefavorite':'12_video_1'}"),
+                                      QStringLiteral("{'togglefavorite':'12_video_0'}")}));
+        QCOMPARE(m_content->libraryPage()->get(0).toList().value(6).toInt(), 0);
+    }
+
+    // The favourites' toggle asks for the list again; the row stays until the list comes.
+    void favoritesToggle()
+    {
+        m_content->setFavorites(rows({{QStringLiteral("12_video"), QStringLiteral("A"), 5, "/a", 0, 1, 1},
+                                      {QStringLiteral("7_audio"), QStringLiteral("B"), 5, "/b", 0, 1, 1}}));
+        QVERIFY(m_content->toggleFavoriteItem(0));
+        QVERIFY(m_content->toggleFavoriteItem(0));
+        QCOMPARE(sent(), QStringList({
+                             QStringLiteral("{'togglefavorite':'12_video_0'}"),
+                             QStringLiteral("{'get': 'getfavoriteitems'}"),
+                             QStringLiteral("{'togglefavorite':'12_video_1'}"),
+                             QStringLiteral("{'get': 'getfavoriteitems'}"),
+                         }));
+        QCOMPARE(m_content->favorites()->rowCount(), 2);
+        m_peer->last()->sendTextMessage(QStringLiteral(R"({"getfavoriteitems":[["7_audio","B",5,"/b",0,1,1]]})"));
+        QTRY_COMPARE(m_content->favorites()->rowCount(), 1);
+        QCOMPARE(m_content->favorites()->get(0).toList().value(0).toString(), QStringLiteral("7_audio"));
+    }
+
+    // Local play needs the player's "ar" switch set to true.
+    void localPlay_data()
+    {
+        QTest::addColumn<QVariantMap>("features");
+        QTest::addColumn<bool>("plays");
+        QTest::addColumn<bool>("filter");
+        QTest::newRow("ar true") << QVariantMap{{"ar", true}} << true << true;
+        QTest::newRow("ar false") << QVariantMap{{"ar", false}} << false << false;
+        QTest::newRow("ar absent") << QVariantMap{} << false << true;
+        QTest::newRow("ar as text") << QVariantMap{{"ar", "true"}} << false << false;
+    }
+    void localPlay()
+    {
+        QFETCH(QVariantMap, features);
+        QFETCH(bool, plays);
+        QFETCH(bool, filter);
+        m_remote.find<ServerDataController>()->setFeatureMap(features);
+        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        setPage({item(12, 0, QStringLiteral("D:\\m\\x.mkv"))}, 1, 1);
+        QCOMPARE(m_detail->playLocal(0), plays);
+        QCOMPARE(m_detail->artistFilterAllowed(features), filter);
+        QCOMPARE(m_remote.find<TabletMainController>()->selectedMenuIndex(),
+                 plays ? int(ScreenTable::LibraryVideoPlayer) : int(ScreenTable::LibraryDetail));
+        QCOMPARE(m_detail->playFileId(), plays ? QStringLiteral("12") : QString());
+        QCOMPARE(m_detail->playFilePath(), plays ? QStringLiteral("D:\\m\\x.mkv") : QString());
+    }
+
+    void rowTexts()
+    {
+        const QVariantList seven = item(1, 0);
+        QVariantList nine = seven;
+        nine << 1920 << 1080;
+        QCOMPARE(m_detail->infoText(seven), QStringLiteral("  3\u25B7 "));
+        QCOMPARE(m_detail->infoText(nine), QStringLiteral("  3\u25B7  1920x1080"));
+        QCOMPARE(m_detail->favoriteInfoText(nine, false), QStringLiteral("  3\u25B7"));
+        QCOMPARE(m_detail->favoriteInfoText(nine, true), QStringLiteral("3\u25B7"));
+        QCOMPARE(m_detail->durationText(3725), QStringLiteral("01:02:05"));
+        QCOMPARE(m_detail->durationText(65), QStringLiteral("01:05"));
+
+        // A backslash path is watched when the list holds it with slashes.
+        const QString path = QStringLiteral("D:\\films\\a b.mkv");
+        auto *storage = m_remote.find<MyStorageController>();
+        QVERIFY(!m_detail->isWatched(storage->watchedList(), path));
+        m_detail->toggleWatched(path);
+        QCOMPARE(storage->watchedList(), QStringList{QStringLiteral("D:/films/a b.mkv")});
+        QVERIFY(m_detail->isWatched(storage->watchedList(), path));
+        QCOMPARE(m_detail->fileName(path, false), QStringLiteral("a b.mkv"));
+        QCOMPARE(m_detail->fileName(path, true), path);
+    }
+
+private:
+    StartedRemote m_remote;
+    std::unique_ptr<LoopbackPeer> m_peer;
+    LibraryDetailController *m_detail = nullptr;
+    LibraryContentController *m_content = nullptr;
+    ArtistsController *m_artists = nullptr;
+};
+
+QTEST_MAIN(TestLibrary)
+#include "tst_library.moc"
