@@ -132,6 +132,20 @@ TestCase {
         verify(!control(make(loginComponent), "qrScanButton").visible)
     }
 
+    // A failed attempt names the server and says why; the list stays as it was.
+    function test_failedConnectSaysWhy() {
+        MyStorageController.addServer("<b>nowhere</b>", "127.0.0.1", "1")
+        var list = make(loginComponent)
+        var bar = control(list, "connectFailedBar")
+        tapRowAction(list, "serverConnect", 0)
+        tryCompare(bar, "opened", true, 3000)
+        compare(bar.title, "Could not connect to <b>nowhere</b>")
+        verify(bar.message.indexOf("refused") >= 0, bar.message)
+        verify(!WebsocketController.connected)
+        verify(!control(list, "connectingBar").visible)
+        verify(control(list, "serverMenu_0").visible)
+    }
+
     // The app bar's buttons and the forms' back arrows lead to fixed screens.
     function test_barButtonsSelectTheirScreens_data() {
         return [
