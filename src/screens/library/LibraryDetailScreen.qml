@@ -61,14 +61,18 @@ Item {
                 Layout.fillHeight: true
                 clip: true
 
+                // The page beside the shown one is hidden unless a swipe is under way: the
+                // software renderer lets its cards draw past the view's clip.
                 LibraryItemList {
                     objectName: "libraryList"
+                    visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
                     model: screen.page
                     onTapped: row => screen.playLocal(row)
                     onMenuRequested: (row, record, anchor) => itemMenu.openFor(row, record, anchor)
                 }
                 LibraryItemGrid {
                     objectName: "libraryGrid"
+                    visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
                     model: screen.page
                     onTapped: row => screen.playLocal(row)
                     onMenuRequested: (row, record, anchor) => gridMenu.openFor(row, record, anchor)
