@@ -5,7 +5,8 @@ import Tuneloft
 
 // Tablet and desktop: a thin theme bar on top, then edge strip | menu | menu strip | main area |
 // playlist strip | side panel | edge strip, and the bottom control bar; everything but the
-// strips and the main area only while connected.
+// strips and the main area only while connected. Those parts are named by address rather than
+// by type, so that their files are read when the connection comes, not for the first frame.
 Item {
     id: wide
     objectName: "wideLayout"
@@ -49,7 +50,7 @@ Item {
             visible: active
             // The loader passes its height on to the menu.
             height: row.height
-            sourceComponent: TabletMenu {}
+            source: "qrc:/Tuneloft/widgets/TabletMenu.qml"
         }
         ToggleMenuButton {
             id: menuToggle
@@ -95,7 +96,7 @@ Item {
             visible: active
             height: row.height
             width: !active ? 0 : wide.sideShown ? row.free - mainSlot.width : 1
-            sourceComponent: SidePanel { shown: TabletMainController.sidePlaylist }
+            source: "qrc:/Tuneloft/screen_tablet/SidePanel.qml"
         }
 
         EdgeStrip { id: rightStrip; objectName: "rightStrip"; height: row.height }
@@ -109,6 +110,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: active ? Theme.barHeight : 0
-        sourceComponent: TabletBottomBar {}
+        source: "qrc:/Tuneloft/widgets/TabletBottomBar.qml"
     }
 }
