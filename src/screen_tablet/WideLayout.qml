@@ -67,8 +67,10 @@ Item {
             height: row.height
             width: wide.sideShown ? row.free * wide.mainShares / (wide.mainShares + wide.sideShares)
                                   : row.free
+            // The card's shadow is a shader effect; the software renderer draws neither it nor
+            // the card it wraps, but would still keep window-sized layers for them.
             Pane {
-                visible: wide.card
+                visible: wide.card && GraphicsInfo.api !== GraphicsInfo.Software
                 anchors.fill: parent
                 anchors.margins: 4
                 padding: 0
