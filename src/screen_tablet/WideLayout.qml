@@ -26,7 +26,6 @@ Item {
         height: Theme.themeBarHeight
         color: Theme.primary
         z: 1
-        layer.enabled: true
     }
 
     Row {
