@@ -24,7 +24,7 @@ namespace {
 
 // The render loop's timing log names every rendered frame; the first one is the first frame.
 const QByteArray kFrameMarker = "Frame rendered";
-// The remote leaves its splash screen after 5 s; idle means on the main screen, connected.
+// Idle means on the main screen, connected, with start-up's work done.
 constexpr int kRemoteSettleMs = 6000;
 constexpr int kBareSettleMs = 2000;
 

@@ -17,15 +17,13 @@ ApplicationWindow {
     Material.primary: Material.Cyan
     Material.accent: Material.Amber
 
+    // The screens by address: a file is read when its route is first shown, not all of them
+    // for the first frame.
     readonly property var routeComponents: ({
-        "/": splashComponent,
-        "/tuneloft": mainComponent,
-        "/endsession": endSessionComponent
+        "/": "qrc:/Tuneloft/screens/splash/SplashScreen.qml",
+        "/tuneloft": "qrc:/Tuneloft/screen_tablet/TabletMainScreen.qml",
+        "/endsession": "qrc:/Tuneloft/screens/sessionend/SessionEndScreen.qml"
     })
-
-    Component { id: splashComponent; SplashScreen {} }
-    Component { id: mainComponent; TabletMainScreen {} }
-    Component { id: endSessionComponent; SessionEndScreen {} }
 
     // The routes the StackView shows, bottom first; only syncRoutes() changes the view.
     property var shownRoutes: []

@@ -42,11 +42,16 @@ Item {
         return null
     }
 
+    // The first screen is built over the frames after the window's first one, so that the window
+    // shows at once; later screens replace the shown one within a frame, with no blank between.
     Loader {
         id: loader
         objectName: "mainAreaLoader"
         anchors.fill: parent
+        asynchronous: !area.firstScreenShown
+        onLoaded: area.firstScreenShown = true
     }
+    property bool firstScreenShown: false
 
     // The mouse's back button goes back like the screen's own arrow. Other buttons pass through.
     MouseArea {

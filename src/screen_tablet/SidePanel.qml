@@ -5,7 +5,7 @@ import Tuneloft
 Item {
     id: panel
     objectName: "sidePlaylistPanel"
-    property bool shown
+    property bool shown: TabletMainController.sidePlaylist
 
     Loader {
         anchors.fill: parent

@@ -5,7 +5,8 @@ import Tuneloft
 
 // Tablet and desktop: a thin theme bar on top, then edge strip | menu | menu strip | main area |
 // playlist strip | side panel | edge strip, and the bottom control bar; everything but the
-// strips and the main area only while connected.
+// strips and the main area only while connected. Those parts are named by address rather than
+// by type, so that their files are read when the connection comes, not for the first frame.
 Item {
     id: wide
     objectName: "wideLayout"
@@ -25,7 +26,6 @@ Item {
         height: Theme.themeBarHeight
         color: Theme.primary
         z: 1
-        layer.enabled: true
     }
 
     Row {
@@ -49,7 +49,7 @@ Item {
             visible: active
             // The loader passes its height on to the menu.
             height: row.height
-            sourceComponent: TabletMenu {}
+            source: "qrc:/Tuneloft/widgets/TabletMenu.qml"
         }
         ToggleMenuButton {
             id: menuToggle
@@ -66,8 +66,10 @@ Item {
             height: row.height
             width: wide.sideShown ? row.free * wide.mainShares / (wide.mainShares + wide.sideShares)
                                   : row.free
+            // The card's shadow is a shader effect; the software renderer draws neither it nor
+            // the card it wraps, but would still keep window-sized layers for them.
             Pane {
-                visible: wide.card
+                visible: wide.card && GraphicsInfo.api !== GraphicsInfo.Software
                 anchors.fill: parent
                 anchors.margins: 4
                 padding: 0
@@ -95,7 +97,7 @@ Item {
             visible: active
             height: row.height
             width: !active ? 0 : wide.sideShown ? row.free - mainSlot.width : 1
-            sourceComponent: SidePanel { shown: TabletMainController.sidePlaylist }
+            source: "qrc:/Tuneloft/screen_tablet/SidePanel.qml"
         }
 
         EdgeStrip { id: rightStrip; objectName: "rightStrip"; height: row.height }
@@ -109,6 +111,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: active ? Theme.barHeight : 0
-        sourceComponent: TabletBottomBar {}
+        source: "qrc:/Tuneloft/widgets/TabletBottomBar.qml"
     }
 }

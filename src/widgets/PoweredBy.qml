@@ -6,7 +6,7 @@ import Tuneloft
 Row {
     id: row
     property color nameColor: Theme.primary
-    // Unset, the logo is scaled from its full size.
+    // Decoded at the size it is shown at; a caller may ask for a sharper one.
     property alias logoSourceSize: logo.sourceSize
 
     PlainLabel { text: "Powered by "; anchors.verticalCenter: parent.verticalCenter }
@@ -15,6 +15,8 @@ Row {
         width: Theme.poweredByLogoSize
         height: Theme.poweredByLogoSize
         anchors.verticalCenter: parent.verticalCenter
+        sourceSize.width: Theme.poweredByLogoSize
+        sourceSize.height: Theme.poweredByLogoSize
         source: Theme.logo
         fillMode: Image.PreserveAspectFit
     }

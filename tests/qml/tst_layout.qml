@@ -59,6 +59,11 @@ TestCase {
         var win = createTemporaryObject(windowComponent, tc, { width: w, height: h })
         verify(win)
         waitForRendering(win.contentItem)
+        // The main area builds its first screen after the window's first frame.
+        tryVerify(function() {
+            var loader = findChild(win.contentItem, "mainAreaLoader")
+            return loader !== null && loader.status === Loader.Ready
+        }, 3000)
         return win
     }
 

@@ -81,7 +81,8 @@ TestCase {
         verify(!shown(m, "sidePanel"))
         verify(!shown(m, "bottomBarSlot"))
         compare(findChild(m, "mainSlot").width, 700 - 20)
-        verify(findChild(m, "loginScreen"))
+        // The first screen of the main area is built after the window's first frame.
+        tryVerify(function() { return findChild(m, "loginScreen") !== null }, 3000)
     }
 
     function test_layoutByWidth_data() {

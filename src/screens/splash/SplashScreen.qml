@@ -21,6 +21,9 @@ Item {
                 anchors.centerIn: parent
                 width: 200
                 fillMode: Image.PreserveAspectFit
+                // The picture is square: decoded at the size shown, not its full 512 px.
+                sourceSize.width: 200
+                sourceSize.height: 200
                 source: Theme.logo
                 opacity: splash.logoOpacity
                 Behavior on opacity { NumberAnimation { duration: 2000 } }
