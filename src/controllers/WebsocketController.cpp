@@ -123,12 +123,9 @@ WebsocketController::Failure WebsocketController::classify(QWebSocket *socket)
 void WebsocketController::wsConnect()
 {
     if (m_currentServer.isPlaceholder()) {
-        // No server chosen (after a logout): nothing to try; the list is where one is chosen.
+        // No server chosen (after a logout): nothing to try, and the screen stays where the user
+        // is; logging out already showed the list, where a server is chosen.
         qCInfo(lcWs) << "no server chosen; not connecting";
-        QTimer::singleShot(0, this, [this] {
-            if (!m_connected && m_nav)
-                m_nav->setSelectedMenuIndex(ScreenTable::Login);
-        });
         return;
     }
     const QUrl url(m_currentServer.getWSUrl());

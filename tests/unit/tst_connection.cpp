@@ -161,12 +161,12 @@ private slots:
         Peer peer;
         const ServerItem s = serverAt(peer.port());
         startRemote(nullptr);
-        // Nothing stored: the logout screen, then start-up's attempt at the placeholder fails.
-        QTRY_COMPARE(m_screens, (QList<int>{10, 112, 10}));
+        // Nothing stored: the logout screen, and nothing tried at the placeholder.
+        QTRY_COMPARE(m_screens, (QList<int>{10, 112}));
         QVERIFY(ws()->currentServer().isPlaceholder());
         m_nav->setSelectedMenuIndex(1200); // not remembered
         ws()->wsConnect();
-        QTRY_COMPARE(m_nav->selectedMenuIndex(), 10); // the placeholder fails
+        QCOMPARE(m_nav->selectedMenuIndex(), 1200); // no server chosen: nothing tried, nothing moves
         ws()->setCurrentServer(s);
         ws()->wsConnect();
         QTRY_VERIFY(ws()->isConnected());
@@ -284,7 +284,7 @@ private slots:
         else if (kind == QLatin1String("badport"))
             s.serverPort = QStringLiteral("eighty");
         startRemote(nullptr);
-        QTRY_COMPARE(m_screens, (QList<int>{10, 112, 10})); // nothing stored: nothing tried
+        QTRY_COMPARE(m_screens, (QList<int>{10, 112})); // nothing stored: nothing tried
         ws()->setCurrentServer(s);
         m_nav->setSelectedMenuIndex(0);
         QSignalSpy failed(ws(), &WebsocketController::connectFailed);
