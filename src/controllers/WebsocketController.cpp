@@ -156,7 +156,7 @@ void WebsocketController::getInitialData()
 void WebsocketController::messageListen(QWebSocket *socket)
 {
     connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString &frame) {
-        m_dispatcher->dispatch(frame.toUtf8());
+        m_dispatcher->receive(frame);
         emit frameHandled();
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
