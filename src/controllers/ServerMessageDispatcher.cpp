@@ -81,7 +81,14 @@ private:
 namespace {
 
 using Decoded = ServerMessageDispatcher::Decoded;
-using Handler = void (*)(const Targets &, Value, Decoded &);
+// What the controllers already keep, taken on the UI thread when a frame arrives. Shared
+// copies: reading them on a worker is safe while the UI thread changes its own.
+struct Kept
+{
+    QList<PlaylistItem> playlist;
+};
+
+using Handler = void (*)(const Targets &, const Kept &, Value, Decoded &);
 
 template <class T>
 T *target(Registry &registry)
@@ -105,7 +112,7 @@ void readThenApply(Decoded &out, const char *key, Read read, Apply apply)
     out.then(key, [record = std::move(record), apply] { apply(record); });
 }
 
-void serverMessage(const Targets &t, Value v, Decoded &out)
+void serverMessage(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     if (wire::text(v, "servermessage") != QLatin1String("serveroff"))
         return;
@@ -116,14 +123,14 @@ void serverMessage(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void chkAdmin(const Targets &t, Value v, Decoded &out)
+void chkAdmin(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     const bool accepted = wire::boolean(v, "chkadmin");
     if (t.storage)
         out.then("chkadmin", [s = t.storage, accepted] { s->setChkAdmin(accepted); });
 }
 
-void flyingText(const Targets &t, Value v, Decoded &out)
+void flyingText(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     // Only the fields read are changed; the rest stay as the admin screen has them.
     struct Read
@@ -154,7 +161,7 @@ void flyingText(const Targets &t, Value v, Decoded &out)
         });
 }
 
-void sessionInfo(const Targets &t, Value v, Decoded &out)
+void sessionInfo(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     wire::object(v, "sessioninfo");
     AdminController *admin = t.admin;
@@ -176,21 +183,38 @@ void sessionInfo(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void features(const Targets &t, Value v, Decoded &out)
+void features(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("gas", [data = t.data, map = wire::toVariantMap(wire::object(v, "gas"))] { data->setFeatureMap(map); });
 }
 
-PlaylistItem playlistItem(Value entry)
+// One walk over the entry's members: a 10,000-entry playlist makes this the hot loop.
+PlaylistItem playlistItem(Value entry, const PlaylistItem &previous)
 {
+    if (entry.type() != simdjson::dom::element_type::OBJECT)
+        wire::fail("fileid", "an object holding it", entry);
+    Value fields[3];
+    bool seen[3] = {};
+    for (const simdjson::dom::key_value_pair member : wire::Object(entry)) {
+        const int i = member.key == "fileid" ? 0 : member.key == "filepath" ? 1 : member.key == "title" ? 2 : -1;
+        if (i >= 0 && !seen[i]) {
+            seen[i] = true;
+            fields[i] = member.value;
+        }
+    }
+    static constexpr const char *kNames[3] = {"fileid", "filepath", "title"};
+    for (int i = 0; i < 3; ++i) {
+        if (!seen[i])
+            throw TypeError(std::string("\"") + kNames[i] + "\": missing");
+    }
     PlaylistItem item;
-    item.fileid = wire::integer(wire::member(entry, "fileid"), "fileid");
-    item.filepath = wire::text(wire::member(entry, "filepath"), "filepath");
-    item.title = wire::text(wire::member(entry, "title"), "title");
+    item.fileid = wire::integer(fields[0], "fileid");
+    item.filepath = wire::text(fields[1], "filepath", previous.filepath);
+    item.title = wire::text(fields[2], "title", previous.title);
     return item;
 }
 
-void playlistItems(const Targets &t, Value v, Decoded &out)
+void playlistItems(const Targets &t, const Kept &kept, Value v, Decoded &out)
 {
     wire::object(v, "getplaylistitems");
     ServerDataController *data = t.data;
@@ -203,8 +227,11 @@ void playlistItems(const Targets &t, Value v, Decoded &out)
     try {
         const wire::List entries = wire::list(wire::member(v, "items"), "items");
         items.reserve(qsizetype(entries.size()));
-        for (const Value entry : entries)
-            items.append(playlistItem(entry));
+        const PlaylistItem none;
+        for (const Value entry : entries) {
+            const qsizetype i = items.size();
+            items.append(playlistItem(entry, i < kept.playlist.size() ? kept.playlist.at(i) : none));
+        }
     } catch (const TypeError &) {
         out.then("getplaylistitems", [data] { data->setPlaylist({}); }); // never the old list behind a bad one
         throw;
@@ -212,7 +239,7 @@ void playlistItems(const Targets &t, Value v, Decoded &out)
     out.then("getplaylistitems", [data, items = std::move(items)] { data->setPlaylist(items); });
 }
 
-void libraries(const Targets &t, Value v, Decoded &out)
+void libraries(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     struct Libraries
     {
@@ -234,7 +261,7 @@ void libraries(const Targets &t, Value v, Decoded &out)
         [content = t.content](const Libraries &l) { content->setLibraries(l.video, l.audio); });
 }
 
-void artists(const Targets &t, Value v, Decoded &out)
+void artists(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     wire::object(v, "artists");
     ListPage page;
@@ -244,7 +271,7 @@ void artists(const Targets &t, Value v, Decoded &out)
     out.then("artists", [artists = t.artists, page = std::move(page)] { artists->setArtistPage(page); });
 }
 
-void libraryPage(const Targets &t, Value v, Decoded &out)
+void libraryPage(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     wire::object(v, "getlibraryitemsv207");
     readThenApply<ListPage>(
@@ -266,47 +293,47 @@ void libraryPage(const Targets &t, Value v, Decoded &out)
         [content = t.content](const ListPage &page) { content->setLibraryPage(page); });
 }
 
-void audioTracks(const Targets &t, Value v, Decoded &out)
+void audioTracks(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("audiotracks", [data = t.data, n = wire::int32(v, "audiotracks")] { data->setAudioTrackCount(n); });
 }
 
-void volume(const Targets &t, Value v, Decoded &out)
+void volume(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("cuvol", [data = t.data, x = wire::finiteNumber(v, "cuvol")] { data->setVolume(x); });
 }
 
-void mute(const Targets &t, Value v, Decoded &out)
+void mute(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("cumute", [data = t.data, b = wire::boolean(v, "cumute")] { data->setMuted(b); });
 }
 
-void repeat(const Targets &t, Value v, Decoded &out)
+void repeat(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("curepeat", [data = t.data, s = wire::text(v, "curepeat")] { data->setRepeatMode(s); });
 }
 
-void audioChannel(const Targets &t, Value v, Decoded &out)
+void audioChannel(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("cuch", [data = t.data, s = wire::text(v, "cuch")] { data->setAudioChannel(s); });
 }
 
-void audioTrack(const Targets &t, Value v, Decoded &out)
+void audioTrack(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("cuat", [data = t.data, n = wire::int32(v, "cuat")] { data->setCurrentAudioTrack(n); });
 }
 
-void originalRatio(const Targets &t, Value v, Decoded &out)
+void originalRatio(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("cuoriratio", [data = t.data, b = wire::boolean(v, "cuoriratio")] { data->setOriginalRatio(b); });
 }
 
-void keyboardLayouts(const Targets &t, Value v, Decoded &out)
+void keyboardLayouts(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("kb", [data = t.data, l = wire::toVariantList(wire::list(v, "kb"))] { data->setKeyboardLayouts(l); });
 }
 
-void currentIndex(const Targets &t, Value v, Decoded &out)
+void currentIndex(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("currentIndex", [data = t.data, index = wire::int32(v, "currentIndex")] {
         data->setCurrentIndex(index);
@@ -314,12 +341,12 @@ void currentIndex(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void playState(const Targets &t, Value v, Decoded &out)
+void playState(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("playstatechanged", [data = t.data, s = wire::text(v, "playstatechanged")] { data->setPlayState(s); });
 }
 
-void durationChanged(const Targets &t, Value v, Decoded &out)
+void durationChanged(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("durationchanged", [data = t.data, d = wire::finiteReal(v, "durationchanged")] {
         // A new item: it starts at position 0.
@@ -328,18 +355,18 @@ void durationChanged(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void positionChanged(const Targets &t, Value v, Decoded &out)
+void positionChanged(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("positionchanged",
              [data = t.data, p = wire::finiteReal(v, "positionchanged")] { data->setCurrentPosition(p); });
 }
 
-void duration(const Targets &t, Value v, Decoded &out)
+void duration(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("duration", [data = t.data, d = wire::finiteReal(v, "duration")] { data->setDuration(d); });
 }
 
-void playlistCollections(const Targets &t, Value v, Decoded &out)
+void playlistCollections(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("getplaylistcollection",
              [content = t.content, l = wire::toVariantList(wire::list(v, "getplaylistcollection"))] {
@@ -347,7 +374,7 @@ void playlistCollections(const Targets &t, Value v, Decoded &out)
              });
 }
 
-void collectionItems(const Targets &t, Value v, Decoded &out)
+void collectionItems(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     wire::object(v, "getcollectionitems");
     const wire::List items = wire::list(wire::member(v, "getcollectionitems"), "getcollectionitems");
@@ -355,14 +382,14 @@ void collectionItems(const Targets &t, Value v, Decoded &out)
              [content = t.content, l = wire::toVariantList(items)] { content->setCollectionItems(l); });
 }
 
-void favoriteItems(const Targets &t, Value v, Decoded &out)
+void favoriteItems(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("getfavoriteitems", [content = t.content, l = wire::toVariantList(wire::list(v, "getfavoriteitems"))] {
         content->setFavorites(l);
     });
 }
 
-void equalizer(const Targets &t, Value v, Decoded &out)
+void equalizer(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     // All three are checked before any is stored: the model never shows half a report.
     const wire::List bands = wire::list(wire::at(v, 0, "geteq"), "geteq");
@@ -381,7 +408,7 @@ void equalizer(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void emojiMessages(const Targets &t, Value v, Decoded &out)
+void emojiMessages(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     wire::object(v, "getemojimsg");
     const wire::List emoji = wire::list(wire::member(v, "emoji"), "emoji");
@@ -391,14 +418,14 @@ void emojiMessages(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void userFiles(const Targets &t, Value v, Decoded &out)
+void userFiles(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("getuserfiles", [files = t.fileUpload, map = wire::toVariantMap(wire::object(v, "getuserfiles"))] {
         files->setUserFiles(map);
     });
 }
 
-void networkFiles(const Targets &t, Value v, Decoded &out)
+void networkFiles(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("getnetworkfiles", [drive = t.networkDrive,
                                  listing = wire::toVariantMap(wire::object(v, "getnetworkfiles"))] {
@@ -409,7 +436,7 @@ void networkFiles(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void tvShowItems(const Targets &t, Value v, Decoded &out)
+void tvShowItems(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("gettvshowitems", [tv = t.tvShow, l = wire::toVariantList(wire::list(v, "gettvshowitems"))] {
         tv->setChannels(l);
@@ -417,7 +444,7 @@ void tvShowItems(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void tvShowFiles(const Targets &t, Value v, Decoded &out)
+void tvShowFiles(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     const wire::List files = wire::list(v, "gettvshowfile");
     // An empty answer keeps the files shown.
@@ -426,14 +453,14 @@ void tvShowFiles(const Targets &t, Value v, Decoded &out)
     out.then("gettvshowfile", [tv = t.tvShow, l = wire::toVariantList(files)] { tv->setChannelFiles(l); });
 }
 
-void searchResults(const Targets &t, Value v, Decoded &out)
+void searchResults(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("getytdata", [yt = t.yt, items = YtItems::fromMap(wire::toVariantMap(wire::object(v, "getytdata")))] {
         yt->setSearchResults(items);
     });
 }
 
-void moreSearchResults(const Targets &t, Value v, Decoded &out)
+void moreSearchResults(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     wire::object(v, "getytmoredata");
     const wire::List more = wire::list(wire::member(v, "result"), "result");
@@ -444,7 +471,7 @@ void moreSearchResults(const Targets &t, Value v, Decoded &out)
     });
 }
 
-void downloadList(const Targets &t, Value v, Decoded &out)
+void downloadList(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     out.then("ytdownloadlist",
              [yt = t.yt, map = wire::toVariantMap(wire::object(v, "ytdownloadlist"))] { yt->setDownloadList(map); });
@@ -505,7 +532,7 @@ int indexOf(std::string_view key)
     return -1;
 }
 
-void decodeInto(Decoded &out, const Targets &t, FrameReader &reader, const char *data, qsizetype size,
+void decodeInto(Decoded &out, const Targets &t, const Kept &kept, FrameReader &reader, const char *data, qsizetype size,
                 qsizetype capacity)
 {
     Value root;
@@ -528,7 +555,7 @@ void decodeInto(Decoded &out, const Targets &t, FrameReader &reader, const char 
         if (!seen[i])
             continue;
         try {
-            kEntries[i].handler(t, present[i], out);
+            kEntries[i].handler(t, kept, present[i], out);
         } catch (const std::exception &e) {
             // A wrong type, or out of memory on a huge value: the frame stops here, never a crash.
             out.stop(kEntries[i].key.data(), e.what());
@@ -537,16 +564,20 @@ void decodeInto(Decoded &out, const Targets &t, FrameReader &reader, const char 
     }
 }
 
-Decoded decode(const Targets &t, FrameReader &reader, const QByteArray &frame)
+Kept keptNow(const Targets &t)
+{
+    return {t.data->playlist()->playlist().items};
+}
+
+Decoded decode(const Targets &t, const Kept &kept, FrameReader &reader, const QByteArray &frame)
 {
     Decoded out;
     try {
-        decodeInto(out, t, reader, frame.constData(), frame.size(), frame.capacity());
+        decodeInto(out, t, kept, reader, frame.constData(), frame.size(), frame.capacity());
     } catch (const std::exception &e) {
         out.drop(QString::fromUtf8(e.what()));
     }
-    if (frame.size() > kBackgroundDecodeBytes)
-        reader.trim();
+    reader.trim();
     return out;
 }
 
@@ -588,36 +619,52 @@ ServerMessageDispatcher::~ServerMessageDispatcher()
 
 void ServerMessageDispatcher::dispatch(const QByteArray &frame)
 {
-    decode(m_targets, *m_reader, frame).apply();
+    // The snapshot goes before applying: a model changing a row would copy its whole list
+    // while the snapshot still shares it.
+    Decoded decoded = decode(m_targets, keptNow(m_targets), *m_reader, frame);
+    decoded.apply();
 }
 
 void ServerMessageDispatcher::receive(const QString &frame)
 {
-    // The one copy: UTF-16 to UTF-8. toUtf8() usually leaves room for the parser's padding,
-    // so the parser reads these bytes where they are.
-    receive(frame.toUtf8());
+    if (frame.size() < kBackgroundDecodeBytes || !m_queue.empty()) {
+        // The one copy: UTF-16 to UTF-8. toUtf8() leaves room for the parser's padding in
+        // practice, so the parser reads these bytes where they are.
+        receive(frame.toUtf8());
+        return;
+    }
+    // Large: even the conversion happens on the worker (the text is shared, not copied).
+    decodeLater([frame] { return frame.toUtf8(); });
 }
 
 void ServerMessageDispatcher::receive(QByteArray frame)
 {
-    if (frame.size() < kBackgroundDecodeBytes) {
-        if (m_queue.empty()) {
-            dispatch(frame);
-            return;
-        }
-        // Behind a large frame: decoded now, applied after it.
-        auto slot = std::make_shared<Slot>();
-        slot->decoded = decode(m_targets, *m_reader, frame);
-        m_queue.push_back(std::move(slot));
+    if (frame.size() >= kBackgroundDecodeBytes) {
+        decodeLater([frame = std::move(frame)] { return frame; });
         return;
     }
+    if (m_queue.empty()) {
+        dispatch(frame);
+        return;
+    }
+    // Behind a large frame: decoded now, applied after it.
+    auto slot = std::make_shared<Slot>();
+    slot->decoded = decode(m_targets, keptNow(m_targets), *m_reader, frame);
+    m_queue.push_back(std::move(slot));
+}
+
+void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
+{
     auto slot = std::make_shared<Slot>();
     m_queue.push_back(slot);
     QObject *context = &m_context;
     const Targets *targets = &m_targets;
-    m_pool.start([this, context, targets, slot, frame = std::move(frame)] {
-        FrameReader reader;
-        auto decoded = std::make_shared<Decoded>(decode(*targets, reader, frame));
+    m_pool.start([this, context, targets, kept = keptNow(m_targets), slot, bytes = std::move(bytes)]() mutable {
+        // The worker's own reader; its buffers go when the pool lets the idle thread end.
+        thread_local FrameReader reader;
+        auto decoded = std::make_shared<Decoded>(decode(*targets, kept, reader, bytes()));
+        kept = {}; // released before the UI thread applies (see dispatch)
+        bytes = {};
         QMetaObject::invokeMethod(
             context,
             [this, slot, decoded] {

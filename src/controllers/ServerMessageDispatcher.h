@@ -77,6 +77,7 @@ public:
 
 private:
     struct Slot;
+    void decodeLater(std::function<QByteArray()> bytes);
     void applyReady();
 
     Targets m_targets;

@@ -10,8 +10,9 @@ namespace {
 
 using simdjson::dom::element_type;
 
-// Frames up to this size leave the parser's buffers in place for the next frame.
-constexpr std::size_t kKeptCapacity = 1024 * 1024;
+// Frames up to this size leave the parser's buffers in place for the next frame (a library
+// page with thumbnails is about 6 MB); larger ones give them back.
+constexpr std::size_t kKeptCapacity = 8 * 1024 * 1024;
 
 // simdjson counts the document itself as one level.
 constexpr std::size_t kParserDepth = std::size_t(kMaxFrameDepth) + 1;
@@ -100,6 +101,23 @@ QString text(Value v, const char *key)
     if (v.type() != element_type::STRING)
         fail(key, "text", v);
     return fromUtf8(stringOf(v));
+}
+
+QString text(Value v, const char *key, const QString &reuse)
+{
+    if (v.type() != element_type::STRING)
+        fail(key, "text", v);
+    const std::string_view s = stringOf(v);
+    if (std::size_t(reuse.size()) == s.size()) {
+        // ASCII only: then one byte is one UTF-16 unit. Anything else is simply converted.
+        const char16_t *u = reinterpret_cast<const char16_t *>(reuse.utf16());
+        std::size_t i = 0;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80 && u[i] == char16_t(s[i]))
+            ++i;
+        if (i == s.size())
+            return reuse;
+    }
+    return fromUtf8(s);
 }
 
 qint64 integer(Value v, const char *key)

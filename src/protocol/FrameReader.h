@@ -28,6 +28,9 @@ Value member(Value object, const char *key);
 bool find(Value object, const char *key, Value *out);
 
 QString text(Value v, const char *key);
+// The same, but gives back reuse itself when it holds exactly that text: records that did not
+// change share their strings with the ones already kept, with no allocation.
+QString text(Value v, const char *key, const QString &reuse);
 // An integer as written (no fraction, no exponent).
 qint64 integer(Value v, const char *key);
 // An integer that fits an int (indices, counts, page numbers).
