@@ -9,7 +9,8 @@
 namespace tuneloft {
 
 // Deepest nesting of lists and objects a received frame may have; the frame reader refuses
-// anything deeper while it parses, since deep values are walked recursively further on.
+// anything deeper while it parses, since deep values are walked recursively further on. An
+// empty list or object one level further is let through: there is nothing in it to walk.
 inline constexpr int kMaxFrameDepth = 256;
 
 // The value as QML sees it: objects as QVariantMap, lists as QVariantList, integers as
