@@ -147,7 +147,7 @@ int main(int argc, char **argv)
         });
         const double ratio = ours / reference;
         allMet = allMet && ratio <= c.target;
-        std::printf("%-50s %10lld %14.1f %18.1f %6.2fx %6.0fx\n", c.name, static_cast<long long>(c.frame.size()),
+        std::printf("%-50s %10lld %14.2f %18.2f %6.2fx %6.0fx\n", c.name, static_cast<long long>(c.frame.size()),
                     reference, ours, ratio, c.target);
     }
 

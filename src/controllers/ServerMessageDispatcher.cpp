@@ -18,6 +18,7 @@
 
 #include <QLoggingCategory>
 #include <QRunnable>
+#include <QVarLengthArray>
 
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     template <class F>
     void then(const char *key, F &&f)
     {
-        m_steps.push_back({key, std::function<void()>(std::forward<F>(f))});
+        m_steps.append(Step{key, std::function<void()>(std::forward<F>(f))});
     }
 
     void drop(const QString &why) { m_dropped = why; }
@@ -72,7 +73,7 @@ public:
     }
 
 private:
-    std::vector<Step> m_steps;
+    QVarLengthArray<Step, 4> m_steps; // most frames carry a key or two: no allocation
     QString m_dropped;
     const char *m_stoppedAt = nullptr;
     QString m_why;
@@ -81,11 +82,12 @@ private:
 namespace {
 
 using Decoded = ServerMessageDispatcher::Decoded;
-// What the controllers already keep, taken on the UI thread when a frame arrives. Shared
-// copies: reading them on a worker is safe while the UI thread changes its own.
+// What the controllers already keep, for records that did not change to share their strings.
+// A frame decoded on the UI thread reads the model itself; a worker reads a shared copy taken
+// when the frame arrived (safe while the UI thread changes its own).
 struct Kept
 {
-    QList<PlaylistItem> playlist;
+    const QList<PlaylistItem> *playlist;
 };
 
 using Handler = void (*)(const Targets &, const Kept &, Value, Decoded &);
@@ -230,7 +232,7 @@ void playlistItems(const Targets &t, const Kept &kept, Value v, Decoded &out)
         const PlaylistItem none;
         for (const Value entry : entries) {
             const qsizetype i = items.size();
-            items.append(playlistItem(entry, i < kept.playlist.size() ? kept.playlist.at(i) : none));
+            items.append(playlistItem(entry, i < kept.playlist->size() ? kept.playlist->at(i) : none));
         }
     } catch (const TypeError &) {
         out.then("getplaylistitems", [data] { data->setPlaylist({}); }); // never the old list behind a bad one
@@ -564,9 +566,9 @@ void decodeInto(Decoded &out, const Targets &t, const Kept &kept, FrameReader &r
     }
 }
 
-Kept keptNow(const Targets &t)
+const QList<PlaylistItem> &keptPlaylist(const Targets &t)
 {
-    return {t.data->playlist()->playlist().items};
+    return t.data->playlist()->playlist().items;
 }
 
 Decoded decode(const Targets &t, const Kept &kept, FrameReader &reader, const QByteArray &frame)
@@ -619,10 +621,7 @@ ServerMessageDispatcher::~ServerMessageDispatcher()
 
 void ServerMessageDispatcher::dispatch(const QByteArray &frame)
 {
-    // The snapshot goes before applying: a model changing a row would copy its whole list
-    // while the snapshot still shares it.
-    Decoded decoded = decode(m_targets, keptNow(m_targets), *m_reader, frame);
-    decoded.apply();
+    decode(m_targets, {&keptPlaylist(m_targets)}, *m_reader, frame).apply();
 }
 
 void ServerMessageDispatcher::receive(const QString &frame)
@@ -649,7 +648,7 @@ void ServerMessageDispatcher::receive(QByteArray frame)
     }
     // Behind a large frame: decoded now, applied after it.
     auto slot = std::make_shared<Slot>();
-    slot->decoded = decode(m_targets, keptNow(m_targets), *m_reader, frame);
+    slot->decoded = decode(m_targets, {&keptPlaylist(m_targets)}, *m_reader, frame);
     m_queue.push_back(std::move(slot));
 }
 
@@ -659,20 +658,23 @@ void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
     m_queue.push_back(slot);
     QObject *context = &m_context;
     const Targets *targets = &m_targets;
-    m_pool.start([this, context, targets, kept = keptNow(m_targets), slot, bytes = std::move(bytes)]() mutable {
-        // The worker's own reader; its buffers go when the pool lets the idle thread end.
-        thread_local FrameReader reader;
-        auto decoded = std::make_shared<Decoded>(decode(*targets, kept, reader, bytes()));
-        kept = {}; // released before the UI thread applies (see dispatch)
-        bytes = {};
-        QMetaObject::invokeMethod(
-            context,
-            [this, slot, decoded] {
-                slot->decoded = std::move(*decoded);
-                applyReady();
-            },
-            Qt::QueuedConnection);
-    });
+    m_pool.start(
+        [this, context, targets, playlist = keptPlaylist(m_targets), slot, bytes = std::move(bytes)]() mutable {
+            // The worker's own reader; its buffers go when the pool lets the idle thread end.
+            thread_local FrameReader reader;
+            auto decoded = std::make_shared<Decoded>(decode(*targets, {&playlist}, reader, bytes()));
+            // Released before the UI thread applies: a model changing one row would otherwise copy
+            // its whole list, still shared with this copy.
+            playlist = {};
+            bytes = {};
+            QMetaObject::invokeMethod(
+                context,
+                [this, slot, decoded] {
+                    slot->decoded = std::move(*decoded);
+                    applyReady();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void ServerMessageDispatcher::applyReady()
