@@ -25,9 +25,9 @@ int main(int argc, char **argv)
     QDir().mkpath(out.path());
 
     QProcess sim;
-    sim.start(QString::fromLocal8Bit(argv[1]), {QStringLiteral("--ws-port"), QStringLiteral("0"),
-                                                QStringLiteral("--tvmode-port"), QStringLiteral("0"),
-                                                QStringLiteral("--tick-ms"), QStringLiteral("50")});
+    sim.start(QString::fromLocal8Bit(argv[1]),
+              {QStringLiteral("--ws-port"), QStringLiteral("0"), QStringLiteral("--tvmode-port"), QStringLiteral("0"),
+               QStringLiteral("--tick-ms"), QStringLiteral("50")});
     QByteArray ready;
     while (!ready.contains('\n') && sim.waitForReadyRead(10000))
         ready += sim.readAllStandardOutput();
@@ -59,9 +59,9 @@ int main(int argc, char **argv)
         commands << protocol::transport(protocol::Transport::Play) << protocol::libraryItems(query)
                  << protocol::artists(query, protocol::ArtistsForm::Open)
                  << protocol::getYtData(QStringLiteral("a"), QStringLiteral("k"))
-                 << protocol::ytDownloadList(QStringLiteral("482731"))
-                 << protocol::transport(protocol::Transport::Next) << protocol::transport(protocol::Transport::Repeat)
-                 << protocol::setEqKaraoke() << protocol::getCollectionItems(QStringLiteral("Party"));
+                 << protocol::ytDownloadList(QStringLiteral("482731")) << protocol::transport(protocol::Transport::Next)
+                 << protocol::transport(protocol::Transport::Repeat) << protocol::setEqKaraoke()
+                 << protocol::getCollectionItems(QStringLiteral("Party"));
         for (const QString &c : std::as_const(commands))
             socket.sendTextMessage(c);
     });

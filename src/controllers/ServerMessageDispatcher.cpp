@@ -588,6 +588,7 @@ Decoded decode(const Targets &t, const Kept &kept, FrameReader &reader, const QB
 struct ServerMessageDispatcher::Slot
 {
     std::optional<Decoded> decoded;
+    bool large = false;
 };
 
 ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::function<void()> logout)
@@ -655,6 +656,7 @@ void ServerMessageDispatcher::receive(QByteArray frame)
 void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
 {
     auto slot = std::make_shared<Slot>();
+    slot->large = true;
     m_queue.push_back(slot);
     QObject *context = &m_context;
     const Targets *targets = &m_targets;
@@ -680,9 +682,12 @@ void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
 void ServerMessageDispatcher::applyReady()
 {
     while (!m_queue.empty() && m_queue.front()->decoded) {
-        const std::shared_ptr<Slot> slot = std::move(m_queue.front());
+        std::shared_ptr<Slot> slot = std::move(m_queue.front());
         m_queue.pop_front();
         slot->decoded->apply();
+        // What the controllers did not keep of a large frame is freed on the worker.
+        if (slot->large)
+            m_pool.start([slot = std::move(slot)]() mutable { slot.reset(); });
     }
 }
 

@@ -109,12 +109,9 @@ QString text(Value v, const char *key, const QString &reuse)
         fail(key, "text", v);
     const std::string_view s = stringOf(v);
     if (std::size_t(reuse.size()) == s.size()) {
-        // ASCII only: then one byte is one UTF-16 unit. Anything else is simply converted.
-        const char16_t *u = reinterpret_cast<const char16_t *>(reuse.utf16());
-        std::size_t i = 0;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80 && u[i] == char16_t(s[i]))
-            ++i;
-        if (i == s.size())
+        const QLatin1StringView bytes(s.data(), qsizetype(s.size()));
+        // Bytes read as Latin-1 match the text only when they are all ASCII ("é" is two bytes).
+        if (QtPrivate::equalStrings(QStringView(reuse), bytes) && QtPrivate::isAscii(bytes))
             return reuse;
     }
     return fromUtf8(s);

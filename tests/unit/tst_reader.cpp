@@ -153,7 +153,7 @@ void TestReader::refused()
 void TestReader::reusedText_data()
 {
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("literal");
     QTest::addColumn<bool>("shared");
 
     QTest::newRow("same") << QByteArray(R"("Track 1")") << QStringLiteral("Track 1") << true;
@@ -169,8 +169,9 @@ void TestReader::reusedText_data()
 void TestReader::reusedText()
 {
     QFETCH(QByteArray, value);
-    QFETCH(QString, kept);
+    QFETCH(QString, literal);
     QFETCH(bool, shared);
+    const QString kept(literal.constData(), literal.size()); // on the heap, as a decoded one is
     const QByteArray frame = "{\"v\":" + value + "}";
     FrameReader reader;
     wire::Value root;
