@@ -627,7 +627,7 @@ void ServerMessageDispatcher::dispatch(const QByteArray &frame)
 
 void ServerMessageDispatcher::receive(const QString &frame)
 {
-    if (frame.size() < kBackgroundDecodeBytes || !m_queue.empty()) {
+    if (frame.size() < kBackgroundDecodeBytes) {
         // The one copy: UTF-16 to UTF-8. toUtf8() leaves room for the parser's padding in
         // practice, so the parser reads these bytes where they are.
         receive(frame.toUtf8());

@@ -63,8 +63,9 @@ public:
     ServerMessageDispatcher(Registry &registry, std::function<void()> logout);
     ~ServerMessageDispatcher();
 
-    // Decodes and applies the frame now, on the calling thread. Never throws; problems are
-    // reported on the console without quoting the frame.
+    // Decodes and applies the frame now, on the calling thread, ahead of any received frame
+    // still waiting. Never throws; problems are reported on the console without quoting the
+    // frame.
     void dispatch(const QByteArray &frame);
 
     // A frame as it arrives: large ones are decoded on a worker thread. Frames are applied in
