@@ -20,8 +20,9 @@
 #include <QRunnable>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcDispatch, "tuneloft.dispatcher")
 
@@ -544,20 +545,20 @@ void decodeInto(Decoded &out, const Targets &t, const Kept &kept, FrameReader &r
         return;
     }
     // One pass over the members; a frame may be large. A repeated key counts once, first.
-    Value present[kEntryCount];
-    bool seen[kEntryCount] = {};
+    static_assert(kEntryCount <= 64);
+    quint64 seen = 0;
+    QVarLengthArray<std::pair<int, Value>, 8> present; // most frames carry a key or two
     for (const simdjson::dom::key_value_pair member : wire::Object(root)) {
         const int i = indexOf(member.key);
-        if (i >= 0 && !seen[i]) {
-            seen[i] = true;
-            present[i] = member.value;
+        if (i >= 0 && !(seen & (quint64(1) << i))) {
+            seen |= quint64(1) << i;
+            present.append({i, member.value});
         }
     }
-    for (int i = 0; i < kEntryCount; ++i) {
-        if (!seen[i])
-            continue;
+    std::sort(present.begin(), present.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[i, value] : present) {
         try {
-            kEntries[i].handler(t, kept, present[i], out);
+            kEntries[i].handler(t, kept, value, out);
         } catch (const std::exception &e) {
             // A wrong type, or out of memory on a huge value: the frame stops here, never a crash.
             out.stop(kEntries[i].key.data(), e.what());
