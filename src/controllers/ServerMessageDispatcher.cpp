@@ -89,6 +89,7 @@ using Decoded = ServerMessageDispatcher::Decoded;
 struct Kept
 {
     const QList<PlaylistItem> *playlist;
+    const QVariantList *libraryPage;
 };
 
 using Handler = void (*)(const Targets &, const Kept &, Value, Decoded &);
@@ -274,14 +275,14 @@ void artists(const Targets &t, const Kept &, Value v, Decoded &out)
     out.then("artists", [artists = t.artists, page = std::move(page)] { artists->setArtistPage(page); });
 }
 
-void libraryPage(const Targets &t, const Kept &, Value v, Decoded &out)
+void libraryPage(const Targets &t, const Kept &kept, Value v, Decoded &out)
 {
     wire::object(v, "getlibraryitemsv207");
     readThenApply<ListPage>(
         out, "getlibraryitemsv207",
-        [v](ListPage &page) {
+        [v, &kept](ListPage &page) {
             const wire::List items = wire::list(wire::member(v, "items"), "items");
-            page.items = wire::toVariantList(items);
+            page.items = wire::toVariantList(items, *kept.libraryPage);
             const int start = wire::int32(wire::member(v, "limitpageindex"), "limitpageindex");
             page.startIndex = start;
             const int size = wire::int32(wire::member(v, "pagesize"), "pagesize");
@@ -567,9 +568,9 @@ void decodeInto(Decoded &out, const Targets &t, const Kept &kept, FrameReader &r
     }
 }
 
-const QList<PlaylistItem> &keptPlaylist(const Targets &t)
+Kept keptIn(const Targets &t)
 {
-    return t.data->playlist()->playlist().items;
+    return {&t.data->playlist()->playlist().items, &t.content->libraryPage()->records()};
 }
 
 Decoded decode(const Targets &t, const Kept &kept, FrameReader &reader, const QByteArray &frame)
@@ -623,7 +624,7 @@ ServerMessageDispatcher::~ServerMessageDispatcher()
 
 void ServerMessageDispatcher::dispatch(const QByteArray &frame)
 {
-    decode(m_targets, {&keptPlaylist(m_targets)}, *m_reader, frame).apply();
+    decode(m_targets, keptIn(m_targets), *m_reader, frame).apply();
 }
 
 void ServerMessageDispatcher::receive(const QString &frame)
@@ -650,7 +651,7 @@ void ServerMessageDispatcher::receive(QByteArray frame)
     }
     // Behind a large frame: decoded now, applied after it.
     auto slot = std::make_shared<Slot>();
-    slot->decoded = decode(m_targets, {&keptPlaylist(m_targets)}, *m_reader, frame);
+    slot->decoded = decode(m_targets, keptIn(m_targets), *m_reader, frame);
     m_queue.push_back(std::move(slot));
 }
 
@@ -661,23 +662,25 @@ void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
     m_queue.push_back(slot);
     QObject *context = &m_context;
     const Targets *targets = &m_targets;
-    m_pool.start(
-        [this, context, targets, playlist = keptPlaylist(m_targets), slot, bytes = std::move(bytes)]() mutable {
-            // The worker's own reader; its buffers go when the pool lets the idle thread end.
-            thread_local FrameReader reader;
-            auto decoded = std::make_shared<Decoded>(decode(*targets, {&playlist}, reader, bytes()));
-            // Released before the UI thread applies: a model changing one row would otherwise copy
-            // its whole list, still shared with this copy.
-            playlist = {};
-            bytes = {};
-            QMetaObject::invokeMethod(
-                context,
-                [this, slot, decoded] {
-                    slot->decoded = std::move(*decoded);
-                    applyReady();
-                },
-                Qt::QueuedConnection);
-        });
+    const Kept now = keptIn(m_targets);
+    m_pool.start([this, context, targets, playlist = *now.playlist, page = *now.libraryPage, slot,
+                  bytes = std::move(bytes)]() mutable {
+        // The worker's own reader; its buffers go when the pool lets the idle thread end.
+        thread_local FrameReader reader;
+        auto decoded = std::make_shared<Decoded>(decode(*targets, {&playlist, &page}, reader, bytes()));
+        // Released before the UI thread applies: a model changing one row would otherwise copy
+        // its whole list, still shared with this copy.
+        playlist = {};
+        page = {};
+        bytes = {};
+        QMetaObject::invokeMethod(
+            context,
+            [this, slot, decoded] {
+                slot->decoded = std::move(*decoded);
+                applyReady();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ServerMessageDispatcher::applyReady()

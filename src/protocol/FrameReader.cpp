@@ -1,5 +1,7 @@
 #include "protocol/FrameReader.h"
 
+#include "models/VariantCompare.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -225,6 +227,62 @@ QVariant toVariant(Value v)
         return toVariantMap(Object(v));
     }
     return {};
+}
+
+namespace {
+
+// v read with kept as the hint; *same tells whether the result equals kept.
+QVariant toVariantLike(Value v, const QVariant &kept, bool *same)
+{
+    switch (v.type()) {
+    case element_type::STRING:
+        if (kept.typeId() == QMetaType::QString) {
+            const QString &k = *static_cast<const QString *>(kept.constData());
+            QString s = text(v, "", k);
+            if (s.isSharedWith(k)) {
+                *same = true;
+                return kept;
+            }
+            *same = false;
+            return s;
+        }
+        break;
+    case element_type::ARRAY:
+        if (kept.typeId() == QMetaType::QVariantList) {
+            const QVariantList &k = *static_cast<const QVariantList *>(kept.constData());
+            QVariantList out = toVariantList(List(v), k);
+            *same = out.constData() == k.constData() && out.size() == k.size();
+            return *same ? kept : QVariant(std::move(out));
+        }
+        break;
+    default:
+        break;
+    }
+    QVariant out = toVariant(v);
+    // Numbers, flags and nulls cost nothing to make; only whether they changed matters.
+    *same = sameVariant(out, kept);
+    return out;
+}
+
+} // namespace
+
+QVariantList toVariantList(List l, const QVariantList &kept)
+{
+    QVariantList out;
+    out.reserve(qsizetype(l.size()));
+    bool allSame = true;
+    for (const Value e : l) {
+        const qsizetype i = out.size();
+        bool same = false;
+        if (i < kept.size())
+            out.append(toVariantLike(e, kept.at(i), &same));
+        else
+            out.append(toVariant(e));
+        allSame = allSame && same;
+    }
+    if (allSame && out.size() == kept.size())
+        return kept;
+    return out;
 }
 
 QVariantList toVariantList(List l)

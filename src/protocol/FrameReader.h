@@ -51,6 +51,9 @@ Value at(Value list, std::size_t i, const char *key);
 QVariant toVariant(Value v);
 QVariantList toVariantList(List list);
 QVariantMap toVariantMap(Object object);
+// The same, sharing what is unchanged with kept (what the controllers hold): equal texts, and
+// whole lists whose every element is equal, are kept's own, with no allocation.
+QVariantList toVariantList(List list, const QVariantList &kept);
 
 } // namespace wire
 

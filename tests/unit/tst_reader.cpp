@@ -2,6 +2,7 @@
 #include "controllers/ServerDataController.h"
 #include "controllers/ServerMessageDispatcher.h"
 #include "core/Registry.h"
+#include "models/VariantCompare.h"
 #include "protocol/FrameReader.h"
 #include "routes/Navigator.h"
 
@@ -45,6 +46,8 @@ private slots:
     void refused();
     void reusedText_data();
     void reusedText();
+    void reusedRecords_data();
+    void reusedRecords();
     void largeFrameKeepsArrivalOrder();
     void closingWhileDecoding();
     void numberErrorQuotesNothing();
@@ -181,6 +184,58 @@ void TestReader::reusedText()
     const QString got = wire::text(v, "v", kept);
     QCOMPARE(got, wire::text(v, "v"));
     QCOMPARE(got.isSharedWith(kept) && !kept.isEmpty(), shared);
+}
+
+// Records read against the kept ones are exactly what a plain read gives, types included; the
+// kept list itself comes back only when nothing changed.
+void TestReader::reusedRecords_data()
+{
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QByteArray>("next");
+    QTest::addColumn<bool>("shared");
+
+    const QByteArray page = R"([[1,"Film","/v/1.mkv","QUJD",5400.5,null],[2,"Song",[1,"x"]]])";
+    QTest::newRow("unchanged") << page << page << true;
+    QTest::newRow("integer where a real was")
+        << QByteArray(R"([[1,"a",2.0]])") << QByteArray(R"([[1,"a",2]])") << false;
+    QTest::newRow("real where an integer was")
+        << QByteArray(R"([[1,"a",2]])") << QByteArray(R"([[1,"a",2.0]])") << false;
+    QTest::newRow("text where a number was") << QByteArray(R"([["1"]])") << QByteArray("[[1]]") << false;
+    QTest::newRow("one thumbnail differs")
+        << page << QByteArray(R"([[1,"Film","/v/1.mkv","QUJE",5400.5,null],[2,"Song",[1,"x"]]])") << false;
+    QTest::newRow("nested list differs") << page
+                                         << QByteArray(
+                                                R"([[1,"Film","/v/1.mkv","QUJD",5400.5,null],[2,"Song",[1,"y"]]])")
+                                         << false;
+    QTest::newRow("one more") << page
+                              << QByteArray(R"([[1,"Film","/v/1.mkv","QUJD",5400.5,null],[2,"Song",[1,"x"]],[3]])")
+                              << false;
+    QTest::newRow("one less") << page << QByteArray(R"([[1,"Film","/v/1.mkv","QUJD",5400.5,null]])") << false;
+    QTest::newRow("map records") << QByteArray(R"([{"a":"x"}])") << QByteArray(R"([{"a":"x"}])") << true;
+    QTest::newRow("text where a number was, in a map")
+        << QByteArray(R"([{"a":1}])") << QByteArray(R"([{"a":"1"}])") << false;
+    QTest::newRow("true where a text was") << QByteArray(R"([["true"]])") << QByteArray("[[true]]") << false;
+    QTest::newRow("nothing kept") << QByteArray("[]") << page << false;
+}
+
+void TestReader::reusedRecords()
+{
+    QFETCH(QByteArray, kept);
+    QFETCH(QByteArray, next);
+    QFETCH(bool, shared);
+    FrameReader reader;
+    wire::Value root;
+    QString error;
+    const QByteArray keptFrame = "{\"v\":" + kept + "}";
+    QVERIFY(reader.read(keptFrame.constData(), size_t(keptFrame.size()), 0, &root, &error));
+    const QVariantList keptList = wire::toVariantList(wire::list(wire::member(root, "v"), "v"));
+    const QByteArray nextFrame = "{\"v\":" + next + "}";
+    QVERIFY(reader.read(nextFrame.constData(), size_t(nextFrame.size()), 0, &root, &error));
+    const wire::List list = wire::list(wire::member(root, "v"), "v");
+
+    const QVariantList got = wire::toVariantList(list, keptList);
+    QVERIFY(sameVariants(got, wire::toVariantList(list)));
+    QCOMPARE(got.constData() == keptList.constData() && !keptList.isEmpty(), shared);
 }
 
 // A large frame is decoded on the worker; a small one after it waits for it, and both are
