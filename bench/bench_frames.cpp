@@ -125,10 +125,12 @@ int main(int argc, char **argv)
         {"getplaylistitems, 10000 entries, one row changes", padded(playlistFrame(10000)), 3,
          padded(playlistFrame(10000, 5000))},
         {"getlibraryitemsv207, 200 items with thumbnails", padded(libraryPageFrame(200, 30 * 1024)), 4},
+        {"getlibraryitemsv207, 200 items, another page each time", padded(libraryPageFrame(200, 30 * 1024)), 4,
+         padded(libraryPageFrame(200, 30 * 1024, 'y'))},
     };
 
     std::printf("cores: %d\n\n", QThread::idealThreadCount());
-    std::printf("%-50s %10s %14s %18s %7s %7s\n", "frame", "bytes", "simdjson us", "decode+apply us", "ratio",
+    std::printf("%-56s %10s %14s %18s %7s %7s\n", "frame", "bytes", "simdjson us", "decode+apply us", "ratio",
                 "target");
     simdjson::dom::parser parser;
     bool allMet = true;
@@ -147,7 +149,7 @@ int main(int argc, char **argv)
         });
         const double ratio = ours / reference;
         allMet = allMet && ratio <= c.target;
-        std::printf("%-50s %10lld %14.2f %18.2f %6.2fx %6.0fx\n", c.name, static_cast<long long>(c.frame.size()),
+        std::printf("%-56s %10lld %14.2f %18.2f %6.2fx %6.0fx\n", c.name, static_cast<long long>(c.frame.size()),
                     reference, ours, ratio, c.target);
     }
 
@@ -168,7 +170,7 @@ int main(int argc, char **argv)
          [] { return repeatedUntil("{\"kb\":[", "[\"q\",\"w\",\"e\",\"r\",\"t\",\"y\"],", "]}", kFrameLimit - 16); }},
         {"curepeat, one 32 MB string", [] { return "{\"curepeat\":\"" + QByteArray(kFrameLimit - 32, 'a') + "\"}"; }},
     };
-    std::printf("\n%-50s %10s %14s %18s %7s\n", "received frame", "bytes", "receive ms", "longest UI step ms",
+    std::printf("\n%-56s %10s %14s %18s %7s\n", "received frame", "bytes", "receive ms", "longest UI step ms",
                 "target");
     for (const Big &b : big) {
         if (!selected(b.name))
@@ -177,7 +179,7 @@ int main(int argc, char **argv)
         const Stall s = stallOf(dispatcher, frame);
         const double worst = std::max(s.receive, s.worst);
         allMet = allMet && worst <= 16;
-        std::printf("%-50s %10lld %14.2f %18.2f %7s\n", b.name, static_cast<long long>(frame.size()), s.receive,
+        std::printf("%-56s %10lld %14.2f %18.2f %7s\n", b.name, static_cast<long long>(frame.size()), s.receive,
                     s.worst, "16 ms");
     }
     std::printf("\n%s\n", allMet ? "all targets met" : "some targets missed");
