@@ -19,3 +19,18 @@ inline QByteArray playlistFrame(int n, int renamed = -1)
     tuneloft::Json frame = {{"getplaylistitems", {{"currentIndex", 17}, {"items", items}}}};
     return QByteArray::fromStdString(frame.dump());
 }
+
+// A library page of n items, each with a base64 thumbnail of thumbBytes characters; pages
+// made with another fill differ in every thumbnail.
+inline QByteArray libraryPageFrame(int n, int thumbBytes, char fill = 'x')
+{
+    using tuneloft::Json;
+    const std::string thumb = QByteArray(thumbBytes * 3 / 4, fill).toBase64().toStdString();
+    Json items = Json::array();
+    for (int i = 0; i < n; ++i)
+        items.push_back(Json::array({i, "Title " + std::to_string(i), "/media/video/" + std::to_string(i) + ".mkv",
+                                     thumb, 5400.5, "Artist", 1}));
+    Json frame = {
+        {"getlibraryitemsv207", {{"items", items}, {"limitpageindex", 0}, {"pagesize", n}, {"totalpage", 12.0}}}};
+    return QByteArray::fromStdString(frame.dump());
+}

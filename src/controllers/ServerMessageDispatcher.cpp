@@ -12,20 +12,87 @@
 #include "controllers/ServerDataController.h"
 #include "controllers/YtController.h"
 #include "core/Registry.h"
-#include "models/Playlist.h"
-#include "protocol/JsonFrame.h"
+#include "models/PlaylistItem.h"
+#include "protocol/FrameReader.h"
 #include "routes/Navigator.h"
 
 #include <QLoggingCategory>
+#include <QRunnable>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcDispatch, "tuneloft.dispatcher")
 
 namespace tuneloft {
 
+using wire::Value;
+using Targets = ServerMessageDispatcher::Targets;
+
+// What one frame does to the controllers, read ahead: steps applied in order, then the
+// problem that stopped the reading, if any.
+class ServerMessageDispatcher::Decoded
+{
+public:
+    struct Step
+    {
+        const char *key;
+        std::function<void()> run;
+    };
+
+    template <class F>
+    void then(const char *key, F &&f)
+    {
+        m_steps.append(Step{key, std::function<void()>(std::forward<F>(f))});
+    }
+
+    void drop(const QString &why) { m_dropped = why; }
+    void stop(const char *key, const char *why)
+    {
+        m_stoppedAt = key;
+        m_why = QString::fromUtf8(why);
+    }
+
+    void apply()
+    {
+        if (!m_dropped.isNull()) {
+            qCWarning(lcDispatch).noquote() << "server message dropped:" << m_dropped;
+            return;
+        }
+        for (const Step &step : m_steps) {
+            try {
+                step.run();
+            } catch (const std::exception &e) {
+                qCWarning(lcDispatch).noquote() << "server message stopped at" << step.key << "-" << e.what();
+                return;
+            }
+        }
+        if (m_stoppedAt)
+            qCWarning(lcDispatch).noquote() << "server message stopped at" << m_stoppedAt << "-" << m_why;
+    }
+
+private:
+    QVarLengthArray<Step, 4> m_steps; // most frames carry a key or two: no allocation
+    QString m_dropped;
+    const char *m_stoppedAt = nullptr;
+    QString m_why;
+};
+
 namespace {
+
+using Decoded = ServerMessageDispatcher::Decoded;
+// What the controllers already keep, for records that did not change to share their strings.
+// A frame decoded on the UI thread reads the model itself; a worker reads a shared copy taken
+// when the frame arrived (safe while the UI thread changes its own).
+struct Kept
+{
+    const QList<PlaylistItem> *playlist;
+    const QVariantList *libraryPage;
+};
+
+using Handler = void (*)(const Targets &, const Kept &, Value, Decoded &);
 
 template <class T>
 T *target(Registry &registry)
@@ -37,409 +104,595 @@ T *target(Registry &registry)
 // Reads a record field by field. Where a field is wrong, the fields read before it are
 // still applied, then the error stops the frame as for any other key.
 template <class Record, class Read, class Apply>
-void readThenApply(Record record, Read read, Apply apply)
+void readThenApply(Decoded &out, const char *key, Read read, Apply apply)
 {
+    Record record{};
     try {
         read(record);
     } catch (const TypeError &) {
-        apply(record);
+        out.then(key, [record, apply] { apply(record); });
         throw;
     }
-    apply(record);
+    out.then(key, [record = std::move(record), apply] { apply(record); });
 }
 
-} // namespace
-
-// The handling order. Do not sort: later keys may read what earlier ones wrote.
-const ServerMessageDispatcher::Entry ServerMessageDispatcher::kEntries[] = {
-    {"servermessage", &ServerMessageDispatcher::serverMessage},
-    {"chkadmin", &ServerMessageDispatcher::chkAdmin},
-    {"flytxt", &ServerMessageDispatcher::flyingText},
-    {"sessioninfo", &ServerMessageDispatcher::sessionInfo},
-    {"gas", &ServerMessageDispatcher::features},
-    {"getplaylistitems", &ServerMessageDispatcher::playlistItems},
-    {"getlibraries", &ServerMessageDispatcher::libraries},
-    {"artists", &ServerMessageDispatcher::artists},
-    {"getlibraryitemsv207", &ServerMessageDispatcher::libraryPage},
-    {"audiotracks", &ServerMessageDispatcher::audioTracks},
-    {"cuvol", &ServerMessageDispatcher::volume},
-    {"cumute", &ServerMessageDispatcher::mute},
-    {"curepeat", &ServerMessageDispatcher::repeat},
-    {"cuch", &ServerMessageDispatcher::audioChannel},
-    {"cuat", &ServerMessageDispatcher::audioTrack},
-    {"cuoriratio", &ServerMessageDispatcher::originalRatio},
-    {"kb", &ServerMessageDispatcher::keyboardLayouts},
-    {"currentIndex", &ServerMessageDispatcher::currentIndex},
-    {"playstatechanged", &ServerMessageDispatcher::playState},
-    {"durationchanged", &ServerMessageDispatcher::durationChanged},
-    {"positionchanged", &ServerMessageDispatcher::positionChanged},
-    {"duration", &ServerMessageDispatcher::duration},
-    {"getplaylistcollection", &ServerMessageDispatcher::playlistCollections},
-    {"getcollectionitems", &ServerMessageDispatcher::collectionItems},
-    {"getfavoriteitems", &ServerMessageDispatcher::favoriteItems},
-    {"geteq", &ServerMessageDispatcher::equalizer},
-    {"getemojimsg", &ServerMessageDispatcher::emojiMessages},
-    {"getuserfiles", &ServerMessageDispatcher::userFiles},
-    {"getnetworkfiles", &ServerMessageDispatcher::networkFiles},
-    {"gettvshowitems", &ServerMessageDispatcher::tvShowItems},
-    {"gettvshowfile", &ServerMessageDispatcher::tvShowFiles},
-    {"getytdata", &ServerMessageDispatcher::searchResults},
-    {"getytmoredata", &ServerMessageDispatcher::moreSearchResults},
-    {"ytdownloadlist", &ServerMessageDispatcher::downloadList},
-};
-
-constexpr int kEntryCount = 34;
-
-ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::function<void()> logout)
-    : m_logout(std::move(logout))
-    // The store is made at start-up with its directory; never create one here.
-    , m_storage(registry.isRegistered<MyStorageController>() ? registry.find<MyStorageController>() : nullptr)
-    , m_admin(target<AdminController>(registry))
-    , m_data(target<ServerDataController>(registry))
-    , m_content(target<LibraryContentController>(registry))
-    , m_artists(target<ArtistsController>(registry))
-    , m_equalizer(target<EqualizerController>(registry))
-    , m_emoji(target<EmojiMessageController>(registry))
-    , m_fileUpload(target<FileUploadController>(registry))
-    , m_networkDrive(target<NetworkDriveController>(registry))
-    , m_tvShow(target<HomeTvShowController>(registry))
-    , m_yt(target<YtController>(registry))
-    , m_navigator(target<Navigator>(registry))
+void serverMessage(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    if (!m_storage)
-        qCWarning(lcDispatch) << "no storage controller: the admin flag is not kept";
-}
-
-int ServerMessageDispatcher::indexOf(const std::string &key)
-{
-    static_assert(std::size(kEntries) == kEntryCount);
-    static const auto table = [] {
-        std::unordered_map<std::string_view, int> t;
-        for (int i = 0; i < kEntryCount; ++i)
-            t.emplace(kEntries[i].key, i);
-        return t;
-    }();
-    const auto it = table.find(key);
-    return it == table.end() ? -1 : it->second;
-}
-
-void ServerMessageDispatcher::dispatch(const QByteArray &frame)
-{
-    QString error;
-    const std::optional<Json> message = parseFrame(frame, &error);
-    if (!message) {
-        qCWarning(lcDispatch).noquote() << "server message dropped:" << error;
+    if (wire::text(v, "servermessage") != QLatin1String("serveroff"))
         return;
-    }
+    out.then("servermessage", [&t] {
+        qCInfo(lcDispatch) << "Player Server closed";
+        if (t.logout)
+            t.logout();
+    });
+}
 
-    // One pass over the members; a frame may be large. A repeated key counts once, first.
-    const Json *present[kEntryCount] = {};
-    for (auto it = message->begin(); it != message->end(); ++it) {
-        const int i = indexOf(it.key());
-        if (i >= 0 && !present[i])
-            present[i] = &it.value();
-    }
+void chkAdmin(const Targets &t, const Kept &, Value v, Decoded &out)
+{
+    const bool accepted = wire::boolean(v, "chkadmin");
+    if (t.storage)
+        out.then("chkadmin", [s = t.storage, accepted] { s->setChkAdmin(accepted); });
+}
 
-    for (int i = 0; i < kEntryCount; ++i) {
-        if (!present[i])
-            continue;
-        try {
-            (this->*kEntries[i].handler)(*present[i]);
-        } catch (const TypeError &e) {
-            qCWarning(lcDispatch).noquote() << "server message stopped at" << kEntries[i].key << "-" << e.what();
-            return;
-        } catch (const std::exception &e) {
-            // Anything else (out of memory on a huge value): the same, never a crash.
-            qCWarning(lcDispatch).noquote() << "server message stopped at" << kEntries[i].key << "-" << e.what();
-            return;
+void flyingText(const Targets &t, const Kept &, Value v, Decoded &out)
+{
+    // Only the fields read are changed; the rest stay as the admin screen has them.
+    struct Read
+    {
+        std::optional<bool> isShow, animation, randomColor;
+        std::optional<QVariantList> templates;
+    };
+    wire::object(v, "flytxt");
+    readThenApply<Read>(
+        out, "flytxt",
+        [v](Read &r) {
+            r.isShow = wire::boolean(wire::member(v, "isShow"), "isShow");
+            r.animation = wire::boolean(wire::member(v, "animation"), "animation");
+            r.randomColor = wire::boolean(wire::member(v, "random_color"), "random_color");
+            r.templates = wire::toVariantList(wire::list(wire::member(v, "templates"), "templates"));
+        },
+        [admin = t.admin](const Read &r) {
+            FlyingTextData data = admin->flyingText();
+            if (r.isShow)
+                data.isShow = *r.isShow;
+            if (r.animation)
+                data.animation = *r.animation;
+            if (r.randomColor)
+                data.random_color = *r.randomColor;
+            if (r.templates)
+                data.templates = *r.templates;
+            admin->setFlyingText(data);
+        });
+}
+
+void sessionInfo(const Targets &t, const Kept &, Value v, Decoded &out)
+{
+    wire::object(v, "sessioninfo");
+    AdminController *admin = t.admin;
+    const bool on = wire::boolean(wire::member(v, "onoff"), "onoff");
+    out.then("sessioninfo", [admin, on] { admin->setSessionOn(on); });
+    const qint64 time = wire::integer(wire::member(v, "sessionofftime"), "sessionofftime");
+    out.then("sessioninfo", [admin, time] { admin->setSessionTime(time); });
+    const bool shown = wire::boolean(wire::member(v, "showhide"), "showhide");
+    out.then("sessioninfo", [admin, shown] { admin->setSessionTimeShown(shown); });
+    const bool ended = wire::boolean(wire::member(v, "sessionend"), "sessionend");
+    out.then("sessioninfo", [&t, ended] {
+        t.admin->setSessionEnded(ended);
+        if (t.storage && t.storage->settings().chkadmin)
+            return; // an administrator stays where they are
+        if (t.admin->sessionEnded())
+            t.navigator->replace(QString::fromLatin1(Navigator::kEndSession));
+        else
+            t.navigator->push(QString::fromLatin1(Navigator::kMain));
+    });
+}
+
+void features(const Targets &t, const Kept &, Value v, Decoded &out)
+{
+    out.then("gas", [data = t.data, map = wire::toVariantMap(wire::object(v, "gas"))] { data->setFeatureMap(map); });
+}
+
+// One walk over the entry's members: a 10,000-entry playlist makes this the hot loop.
+PlaylistItem playlistItem(Value entry, const PlaylistItem &previous)
+{
+    if (entry.type() != simdjson::dom::element_type::OBJECT)
+        wire::fail("fileid", "an object holding it", entry);
+    Value fields[3];
+    bool seen[3] = {};
+    for (const simdjson::dom::key_value_pair member : wire::Object(entry)) {
+        const int i = member.key == "fileid" ? 0 : member.key == "filepath" ? 1 : member.key == "title" ? 2 : -1;
+        if (i >= 0 && !seen[i]) {
+            seen[i] = true;
+            fields[i] = member.value;
         }
     }
+    static constexpr const char *kNames[3] = {"fileid", "filepath", "title"};
+    for (int i = 0; i < 3; ++i) {
+        if (!seen[i])
+            throw TypeError(std::string("\"") + kNames[i] + "\": missing");
+    }
+    PlaylistItem item;
+    item.fileid = wire::integer(fields[0], "fileid");
+    item.filepath = wire::text(fields[1], "filepath", previous.filepath);
+    item.title = wire::text(fields[2], "title", previous.title);
+    return item;
 }
 
-bool ServerMessageDispatcher::isAdmin() const
+void playlistItems(const Targets &t, const Kept &kept, Value v, Decoded &out)
 {
-    return m_storage && m_storage->settings().chkadmin;
-}
-
-void ServerMessageDispatcher::serverMessage(const Json &v)
-{
-    if (json::text(v, "servermessage") != QLatin1String("serveroff"))
-        return;
-    qCInfo(lcDispatch) << "Player Server closed";
-    if (m_logout)
-        m_logout();
-}
-
-void ServerMessageDispatcher::chkAdmin(const Json &v)
-{
-    const bool accepted = json::boolean(v, "chkadmin");
-    if (m_storage)
-        m_storage->setChkAdmin(accepted);
-}
-
-void ServerMessageDispatcher::flyingText(const Json &v)
-{
-    json::object(v, "flytxt");
-    readThenApply(
-        m_admin->flyingText(),
-        [&v](FlyingTextData &data) {
-            data.isShow = json::boolean(json::member(v, "isShow"), "isShow");
-            data.animation = json::boolean(json::member(v, "animation"), "animation");
-            data.random_color = json::boolean(json::member(v, "random_color"), "random_color");
-            data.templates = toVariantList(json::list(json::member(v, "templates"), "templates"));
-        },
-        [this](const FlyingTextData &data) { m_admin->setFlyingText(data); });
-}
-
-void ServerMessageDispatcher::sessionInfo(const Json &v)
-{
-    json::object(v, "sessioninfo");
-    m_admin->setSessionOn(json::boolean(json::member(v, "onoff"), "onoff"));
-    m_admin->setSessionTime(json::integer(json::member(v, "sessionofftime"), "sessionofftime"));
-    m_admin->setSessionTimeShown(json::boolean(json::member(v, "showhide"), "showhide"));
-    m_admin->setSessionEnded(json::boolean(json::member(v, "sessionend"), "sessionend"));
-    if (isAdmin())
-        return; // an administrator stays where they are
-    if (m_admin->sessionEnded())
-        m_navigator->replace(QString::fromLatin1(Navigator::kEndSession));
-    else
-        m_navigator->push(QString::fromLatin1(Navigator::kMain));
-}
-
-void ServerMessageDispatcher::features(const Json &v)
-{
-    m_data->setFeatureMap(toVariantMap(json::object(v, "gas")));
-}
-
-void ServerMessageDispatcher::playlistItems(const Json &v)
-{
-    json::object(v, "getplaylistitems");
-    const int index = json::int32(json::member(v, "currentIndex"), "currentIndex");
-    m_data->setCurrentIndex(index);
-    m_data->playlist()->setCurrentIndex(index);
-    const Json &entries = json::member(v, "items");
+    wire::object(v, "getplaylistitems");
+    ServerDataController *data = t.data;
+    const int index = wire::int32(wire::member(v, "currentIndex"), "currentIndex");
+    out.then("getplaylistitems", [data, index] {
+        data->setCurrentIndex(index);
+        data->playlist()->setCurrentIndex(index);
+    });
     QList<PlaylistItem> items;
     try {
-        items = Playlist::itemsFromList(entries);
+        const wire::List entries = wire::list(wire::member(v, "items"), "items");
+        items.reserve(qsizetype(entries.size()));
+        const PlaylistItem none;
+        for (const Value entry : entries) {
+            const qsizetype i = items.size();
+            items.append(playlistItem(entry, i < kept.playlist->size() ? kept.playlist->at(i) : none));
+        }
     } catch (const TypeError &) {
-        m_data->setPlaylist({}); // never leave the old playlist behind a bad one
+        out.then("getplaylistitems", [data] { data->setPlaylist({}); }); // never the old list behind a bad one
         throw;
     }
-    m_data->setPlaylist(items);
+    out.then("getplaylistitems", [data, items = std::move(items)] { data->setPlaylist(items); });
 }
 
-void ServerMessageDispatcher::libraries(const Json &v)
+void libraries(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     struct Libraries
     {
         QVariantList video;
         QVariantList audio;
     };
-    const Json &list = json::list(v, "getlibraries");
-    readThenApply(
-        Libraries{},
-        [&list](Libraries &libraries) {
-            for (const auto &library : list) {
-                const QString type = json::text(json::at(library, 2, "getlibraries"), "getlibraries").toLower();
+    const wire::List list = wire::list(v, "getlibraries");
+    readThenApply<Libraries>(
+        out, "getlibraries",
+        [list](Libraries &libraries) {
+            for (const Value library : list) {
+                const QString type = wire::text(wire::at(library, 2, "getlibraries"), "getlibraries").toLower();
                 if (type == QLatin1String("video"))
-                    libraries.video.append(toVariant(library));
+                    libraries.video.append(wire::toVariant(library));
                 else if (type == QLatin1String("audio"))
-                    libraries.audio.append(toVariant(library));
+                    libraries.audio.append(wire::toVariant(library));
             }
         },
-        [this](const Libraries &libraries) { m_content->setLibraries(libraries.video, libraries.audio); });
+        [content = t.content](const Libraries &l) { content->setLibraries(l.video, l.audio); });
 }
 
-void ServerMessageDispatcher::artists(const Json &v)
+void artists(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    json::object(v, "artists");
+    wire::object(v, "artists");
     ListPage page;
-    page.currentPage = json::int32(json::member(v, "currentpage"), "currentpage");
-    page.totalPages = json::int32(json::member(v, "totalpage"), "totalpage");
-    page.items = toVariantList(json::list(json::member(v, "artists"), "artists"));
-    m_artists->setArtistPage(page);
+    page.currentPage = wire::int32(wire::member(v, "currentpage"), "currentpage");
+    page.totalPages = wire::int32(wire::member(v, "totalpage"), "totalpage");
+    page.items = wire::toVariantList(wire::list(wire::member(v, "artists"), "artists"));
+    out.then("artists", [artists = t.artists, page = std::move(page)] { artists->setArtistPage(page); });
 }
 
-void ServerMessageDispatcher::libraryPage(const Json &v)
+void libraryPage(const Targets &t, const Kept &kept, Value v, Decoded &out)
 {
-    json::object(v, "getlibraryitemsv207");
-    readThenApply(
-        ListPage{},
-        [&v](ListPage &page) {
-            const Json &items = json::list(json::member(v, "items"), "items");
-            page.items = toVariantList(items);
-            const int start = json::int32(json::member(v, "limitpageindex"), "limitpageindex");
+    wire::object(v, "getlibraryitemsv207");
+    readThenApply<ListPage>(
+        out, "getlibraryitemsv207",
+        [v, &kept](ListPage &page) {
+            const wire::List items = wire::list(wire::member(v, "items"), "items");
+            page.items = wire::toVariantList(items, *kept.libraryPage);
+            const int start = wire::int32(wire::member(v, "limitpageindex"), "limitpageindex");
             page.startIndex = start;
-            const int size = json::int32(json::member(v, "pagesize"), "pagesize");
+            const int size = wire::int32(wire::member(v, "pagesize"), "pagesize");
             page.pageSize = size;
-            if (items.empty())
+            if (page.items->isEmpty())
                 page.currentPage = 0;
             else
                 page.currentPage = size == 0 ? 1 : json::roundToInt(double(start) / size + 1, "pagesize");
-            const double total = json::finiteNumber(json::member(v, "totalpage"), "totalpage");
+            const double total = wire::finiteNumber(wire::member(v, "totalpage"), "totalpage");
             page.totalPages = json::roundToInt(total, "totalpage");
         },
-        [this](const ListPage &page) { m_content->setLibraryPage(page); });
+        [content = t.content](const ListPage &page) { content->setLibraryPage(page); });
 }
 
-void ServerMessageDispatcher::audioTracks(const Json &v)
+void audioTracks(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setAudioTrackCount(json::int32(v, "audiotracks"));
+    out.then("audiotracks", [data = t.data, n = wire::int32(v, "audiotracks")] { data->setAudioTrackCount(n); });
 }
 
-void ServerMessageDispatcher::volume(const Json &v)
+void volume(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setVolume(json::finiteNumber(v, "cuvol"));
+    out.then("cuvol", [data = t.data, x = wire::finiteNumber(v, "cuvol")] { data->setVolume(x); });
 }
 
-void ServerMessageDispatcher::mute(const Json &v)
+void mute(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setMuted(json::boolean(v, "cumute"));
+    out.then("cumute", [data = t.data, b = wire::boolean(v, "cumute")] { data->setMuted(b); });
 }
 
-void ServerMessageDispatcher::repeat(const Json &v)
+void repeat(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setRepeatMode(json::text(v, "curepeat"));
+    out.then("curepeat", [data = t.data, s = wire::text(v, "curepeat")] { data->setRepeatMode(s); });
 }
 
-void ServerMessageDispatcher::audioChannel(const Json &v)
+void audioChannel(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setAudioChannel(json::text(v, "cuch"));
+    out.then("cuch", [data = t.data, s = wire::text(v, "cuch")] { data->setAudioChannel(s); });
 }
 
-void ServerMessageDispatcher::audioTrack(const Json &v)
+void audioTrack(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setCurrentAudioTrack(json::int32(v, "cuat"));
+    out.then("cuat", [data = t.data, n = wire::int32(v, "cuat")] { data->setCurrentAudioTrack(n); });
 }
 
-void ServerMessageDispatcher::originalRatio(const Json &v)
+void originalRatio(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setOriginalRatio(json::boolean(v, "cuoriratio"));
+    out.then("cuoriratio", [data = t.data, b = wire::boolean(v, "cuoriratio")] { data->setOriginalRatio(b); });
 }
 
-void ServerMessageDispatcher::keyboardLayouts(const Json &v)
+void keyboardLayouts(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setKeyboardLayouts(toVariantList(json::list(v, "kb")));
+    out.then("kb", [data = t.data, l = wire::toVariantList(wire::list(v, "kb"))] { data->setKeyboardLayouts(l); });
 }
 
-void ServerMessageDispatcher::currentIndex(const Json &v)
+void currentIndex(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    const int index = json::int32(v, "currentIndex");
-    m_data->setCurrentIndex(index);
-    m_data->playlist()->setCurrentIndex(index);
+    out.then("currentIndex", [data = t.data, index = wire::int32(v, "currentIndex")] {
+        data->setCurrentIndex(index);
+        data->playlist()->setCurrentIndex(index);
+    });
 }
 
-void ServerMessageDispatcher::playState(const Json &v)
+void playState(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setPlayState(json::text(v, "playstatechanged"));
+    out.then("playstatechanged", [data = t.data, s = wire::text(v, "playstatechanged")] { data->setPlayState(s); });
 }
 
-void ServerMessageDispatcher::durationChanged(const Json &v)
+void durationChanged(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    const double d = json::finiteReal(v, "durationchanged");
-    // A new item: it starts at position 0.
-    m_data->resetPercent();
-    m_data->setDuration(d);
+    out.then("durationchanged", [data = t.data, d = wire::finiteReal(v, "durationchanged")] {
+        // A new item: it starts at position 0.
+        data->resetPercent();
+        data->setDuration(d);
+    });
 }
 
-void ServerMessageDispatcher::positionChanged(const Json &v)
+void positionChanged(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setCurrentPosition(json::finiteReal(v, "positionchanged"));
+    out.then("positionchanged",
+             [data = t.data, p = wire::finiteReal(v, "positionchanged")] { data->setCurrentPosition(p); });
 }
 
-void ServerMessageDispatcher::duration(const Json &v)
+void duration(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_data->setDuration(json::finiteReal(v, "duration"));
+    out.then("duration", [data = t.data, d = wire::finiteReal(v, "duration")] { data->setDuration(d); });
 }
 
-void ServerMessageDispatcher::playlistCollections(const Json &v)
+void playlistCollections(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_content->setPlaylistCollections(toVariantList(json::list(v, "getplaylistcollection")));
+    out.then("getplaylistcollection",
+             [content = t.content, l = wire::toVariantList(wire::list(v, "getplaylistcollection"))] {
+                 content->setPlaylistCollections(l);
+             });
 }
 
-void ServerMessageDispatcher::collectionItems(const Json &v)
+void collectionItems(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    json::object(v, "getcollectionitems");
-    const Json &items = json::list(json::member(v, "getcollectionitems"), "getcollectionitems");
-    m_content->setCollectionItems(toVariantList(items));
+    wire::object(v, "getcollectionitems");
+    const wire::List items = wire::list(wire::member(v, "getcollectionitems"), "getcollectionitems");
+    out.then("getcollectionitems",
+             [content = t.content, l = wire::toVariantList(items)] { content->setCollectionItems(l); });
 }
 
-void ServerMessageDispatcher::favoriteItems(const Json &v)
+void favoriteItems(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_content->setFavorites(toVariantList(json::list(v, "getfavoriteitems")));
+    out.then("getfavoriteitems", [content = t.content, l = wire::toVariantList(wire::list(v, "getfavoriteitems"))] {
+        content->setFavorites(l);
+    });
 }
 
-void ServerMessageDispatcher::equalizer(const Json &v)
+void equalizer(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     // All three are checked before any is stored: the model never shows half a report.
-    const Json &bands = json::list(json::at(v, 0, "geteq"), "geteq");
+    const wire::List bands = wire::list(wire::at(v, 0, "geteq"), "geteq");
     QList<double> values;
     values.reserve(qsizetype(bands.size()));
-    for (const auto &band : bands)
-        values.append(json::finiteReal(band, "geteq"));
-    const double tempo = json::finiteReal(json::at(v, 1, "geteq"), "geteq");
-    const double key = json::finiteReal(json::at(v, 2, "geteq"), "geteq");
-
-    EqualizerModel model = m_equalizer->model();
-    model.bandValues = values;
-    model.tempo = tempo;
-    model.key = key;
-    m_equalizer->setModel(model);
+    for (const Value band : bands)
+        values.append(wire::finiteReal(band, "geteq"));
+    const double tempo = wire::finiteReal(wire::at(v, 1, "geteq"), "geteq");
+    const double key = wire::finiteReal(wire::at(v, 2, "geteq"), "geteq");
+    out.then("geteq", [eq = t.equalizer, values = std::move(values), tempo, key] {
+        EqualizerModel model = eq->model();
+        model.bandValues = values;
+        model.tempo = tempo;
+        model.key = key;
+        eq->setModel(model);
+    });
 }
 
-void ServerMessageDispatcher::emojiMessages(const Json &v)
+void emojiMessages(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    json::object(v, "getemojimsg");
-    const Json &emoji = json::list(json::member(v, "emoji"), "emoji");
-    const Json &message = json::list(json::member(v, "message"), "message");
-    m_emoji->setModel({toVariantList(emoji), toVariantList(message)});
+    wire::object(v, "getemojimsg");
+    const wire::List emoji = wire::list(wire::member(v, "emoji"), "emoji");
+    const wire::List message = wire::list(wire::member(v, "message"), "message");
+    out.then("getemojimsg", [target = t.emoji, e = wire::toVariantList(emoji), m = wire::toVariantList(message)] {
+        target->setModel({e, m});
+    });
 }
 
-void ServerMessageDispatcher::userFiles(const Json &v)
+void userFiles(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_fileUpload->setUserFiles(toVariantMap(json::object(v, "getuserfiles")));
+    out.then("getuserfiles", [files = t.fileUpload, map = wire::toVariantMap(wire::object(v, "getuserfiles"))] {
+        files->setUserFiles(map);
+    });
 }
 
-void ServerMessageDispatcher::networkFiles(const Json &v)
+void networkFiles(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    const QVariantMap listing = toVariantMap(json::object(v, "getnetworkfiles"));
-    // A summary rather than the listing itself: a folder can hold thousands of entries.
-    qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString() << "-"
-                                 << listing.value(QStringLiteral("filelist")).toList().size() << "entries";
-    m_networkDrive->setNetworkFiles(listing);
+    out.then("getnetworkfiles", [drive = t.networkDrive,
+                                 listing = wire::toVariantMap(wire::object(v, "getnetworkfiles"))] {
+        // A summary rather than the listing itself: a folder can hold thousands of entries.
+        qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString()
+                                     << "-" << listing.value(QStringLiteral("filelist")).toList().size() << "entries";
+        drive->setNetworkFiles(listing);
+    });
 }
 
-void ServerMessageDispatcher::tvShowItems(const Json &v)
+void tvShowItems(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_tvShow->setChannels(toVariantList(json::list(v, "gettvshowitems")));
-    m_tvShow->setGroupListShown(false);
+    out.then("gettvshowitems", [tv = t.tvShow, l = wire::toVariantList(wire::list(v, "gettvshowitems"))] {
+        tv->setChannels(l);
+        tv->setGroupListShown(false);
+    });
 }
 
-void ServerMessageDispatcher::tvShowFiles(const Json &v)
+void tvShowFiles(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    const Json &files = json::list(v, "gettvshowfile");
+    const wire::List files = wire::list(v, "gettvshowfile");
     // An empty answer keeps the files shown.
-    if (!files.empty())
-        m_tvShow->setChannelFiles(toVariantList(files));
+    if (files.begin() == files.end())
+        return;
+    out.then("gettvshowfile", [tv = t.tvShow, l = wire::toVariantList(files)] { tv->setChannelFiles(l); });
 }
 
-void ServerMessageDispatcher::searchResults(const Json &v)
+void searchResults(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_yt->setSearchResults(YtItems::fromMap(toVariantMap(json::object(v, "getytdata"))));
+    out.then("getytdata", [yt = t.yt, items = YtItems::fromMap(wire::toVariantMap(wire::object(v, "getytdata")))] {
+        yt->setSearchResults(items);
+    });
 }
 
-void ServerMessageDispatcher::moreSearchResults(const Json &v)
+void moreSearchResults(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    json::object(v, "getytmoredata");
-    const Json &more = json::list(json::member(v, "result"), "result");
-    const bool hasMore = json::boolean(json::member(v, "hasmore"), "hasmore");
-    if (!m_yt->appendSearchResults(toVariantList(more), hasMore))
-        throw TypeError("\"getytmoredata\": no earlier result list to extend");
+    wire::object(v, "getytmoredata");
+    const wire::List more = wire::list(wire::member(v, "result"), "result");
+    const bool hasMore = wire::boolean(wire::member(v, "hasmore"), "hasmore");
+    out.then("getytmoredata", [yt = t.yt, l = wire::toVariantList(more), hasMore] {
+        if (!yt->appendSearchResults(l, hasMore))
+            throw TypeError("\"getytmoredata\": no earlier result list to extend");
+    });
 }
 
-void ServerMessageDispatcher::downloadList(const Json &v)
+void downloadList(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    m_yt->setDownloadList(toVariantMap(json::object(v, "ytdownloadlist")));
+    out.then("ytdownloadlist",
+             [yt = t.yt, map = wire::toVariantMap(wire::object(v, "ytdownloadlist"))] { yt->setDownloadList(map); });
+}
+
+struct Entry
+{
+    std::string_view key;
+    Handler handler;
+};
+
+// The handling order. Do not sort: later keys may read what earlier ones wrote.
+constexpr Entry kEntries[] = {
+    {"servermessage", serverMessage},
+    {"chkadmin", chkAdmin},
+    {"flytxt", flyingText},
+    {"sessioninfo", sessionInfo},
+    {"gas", features},
+    {"getplaylistitems", playlistItems},
+    {"getlibraries", libraries},
+    {"artists", artists},
+    {"getlibraryitemsv207", libraryPage},
+    {"audiotracks", audioTracks},
+    {"cuvol", volume},
+    {"cumute", mute},
+    {"curepeat", repeat},
+    {"cuch", audioChannel},
+    {"cuat", audioTrack},
+    {"cuoriratio", originalRatio},
+    {"kb", keyboardLayouts},
+    {"currentIndex", currentIndex},
+    {"playstatechanged", playState},
+    {"durationchanged", durationChanged},
+    {"positionchanged", positionChanged},
+    {"duration", duration},
+    {"getplaylistcollection", playlistCollections},
+    {"getcollectionitems", collectionItems},
+    {"getfavoriteitems", favoriteItems},
+    {"geteq", equalizer},
+    {"getemojimsg", emojiMessages},
+    {"getuserfiles", userFiles},
+    {"getnetworkfiles", networkFiles},
+    {"gettvshowitems", tvShowItems},
+    {"gettvshowfile", tvShowFiles},
+    {"getytdata", searchResults},
+    {"getytmoredata", moreSearchResults},
+    {"ytdownloadlist", downloadList},
+};
+constexpr int kEntryCount = int(std::size(kEntries));
+
+// Few keys, short names: a scan beats hashing a frame's keys.
+int indexOf(std::string_view key)
+{
+    for (int i = 0; i < kEntryCount; ++i) {
+        if (kEntries[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
+void decodeInto(Decoded &out, const Targets &t, const Kept &kept, FrameReader &reader, const char *data, qsizetype size,
+                qsizetype capacity)
+{
+    Value root;
+    QString error;
+    if (!reader.read(data, std::size_t(size), std::size_t(capacity), &root, &error)) {
+        out.drop(error);
+        return;
+    }
+    // One pass over the members; a frame may be large. A repeated key counts once, first.
+    static_assert(kEntryCount <= 64);
+    quint64 seen = 0;
+    QVarLengthArray<std::pair<int, Value>, 8> present; // most frames carry a key or two
+    for (const simdjson::dom::key_value_pair member : wire::Object(root)) {
+        const int i = indexOf(member.key);
+        if (i >= 0 && !(seen & (quint64(1) << i))) {
+            seen |= quint64(1) << i;
+            present.append({i, member.value});
+        }
+    }
+    std::sort(present.begin(), present.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[i, value] : present) {
+        try {
+            kEntries[i].handler(t, kept, value, out);
+        } catch (const std::exception &e) {
+            // A wrong type, or out of memory on a huge value: the frame stops here, never a crash.
+            out.stop(kEntries[i].key.data(), e.what());
+            return;
+        }
+    }
+}
+
+Kept keptIn(const Targets &t)
+{
+    return {&t.data->playlist()->playlist().items, &t.content->libraryPage()->records()};
+}
+
+Decoded decode(const Targets &t, const Kept &kept, FrameReader &reader, const QByteArray &frame)
+{
+    Decoded out;
+    try {
+        decodeInto(out, t, kept, reader, frame.constData(), frame.size(), frame.capacity());
+    } catch (const std::exception &e) {
+        out.drop(QString::fromUtf8(e.what()));
+    }
+    reader.trim();
+    return out;
+}
+
+} // namespace
+
+struct ServerMessageDispatcher::Slot
+{
+    std::optional<Decoded> decoded;
+    bool large = false;
+};
+
+ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::function<void()> logout)
+    : m_reader(std::make_unique<FrameReader>())
+{
+    Targets &t = m_targets;
+    t.logout = std::move(logout);
+    // The store is made at start-up with its directory; never create one here.
+    t.storage = registry.isRegistered<MyStorageController>() ? registry.find<MyStorageController>() : nullptr;
+    t.admin = target<AdminController>(registry);
+    t.data = target<ServerDataController>(registry);
+    t.content = target<LibraryContentController>(registry);
+    t.artists = target<ArtistsController>(registry);
+    t.equalizer = target<EqualizerController>(registry);
+    t.emoji = target<EmojiMessageController>(registry);
+    t.fileUpload = target<FileUploadController>(registry);
+    t.networkDrive = target<NetworkDriveController>(registry);
+    t.tvShow = target<HomeTvShowController>(registry);
+    t.yt = target<YtController>(registry);
+    t.navigator = target<Navigator>(registry);
+    if (!t.storage)
+        qCWarning(lcDispatch) << "no storage controller: the admin flag is not kept";
+    // One worker: large frames are rare, and one at a time bounds the memory they take.
+    m_pool.setMaxThreadCount(1);
+}
+
+ServerMessageDispatcher::~ServerMessageDispatcher()
+{
+    m_pool.waitForDone();
+}
+
+void ServerMessageDispatcher::dispatch(const QByteArray &frame)
+{
+    decode(m_targets, keptIn(m_targets), *m_reader, frame).apply();
+}
+
+void ServerMessageDispatcher::receive(const QString &frame)
+{
+    if (frame.size() < kBackgroundDecodeBytes) {
+        // The one copy: UTF-16 to UTF-8. toUtf8() leaves room for the parser's padding in
+        // practice, so the parser reads these bytes where they are.
+        receive(frame.toUtf8());
+        return;
+    }
+    // Large: even the conversion happens on the worker (the text is shared, not copied).
+    decodeLater([frame] { return frame.toUtf8(); });
+}
+
+void ServerMessageDispatcher::receive(QByteArray frame)
+{
+    if (frame.size() >= kBackgroundDecodeBytes) {
+        decodeLater([frame = std::move(frame)] { return frame; });
+        return;
+    }
+    if (m_queue.empty()) {
+        dispatch(frame);
+        return;
+    }
+    // Behind a large frame: decoded now, applied after it.
+    auto slot = std::make_shared<Slot>();
+    slot->decoded = decode(m_targets, keptIn(m_targets), *m_reader, frame);
+    m_queue.push_back(std::move(slot));
+}
+
+void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
+{
+    auto slot = std::make_shared<Slot>();
+    slot->large = true;
+    m_queue.push_back(slot);
+    QObject *context = &m_context;
+    const Targets *targets = &m_targets;
+    const Kept now = keptIn(m_targets);
+    m_pool.start([this, context, targets, playlist = *now.playlist, page = *now.libraryPage, slot,
+                  bytes = std::move(bytes)]() mutable {
+        // The worker's own reader; its buffers go when the pool lets the idle thread end.
+        thread_local FrameReader reader;
+        auto decoded = std::make_shared<Decoded>(decode(*targets, {&playlist, &page}, reader, bytes()));
+        // Released before the UI thread applies: a model changing one row would otherwise copy
+        // its whole list, still shared with this copy.
+        playlist = {};
+        page = {};
+        bytes = {};
+        QMetaObject::invokeMethod(
+            context,
+            [this, slot, decoded] {
+                slot->decoded = std::move(*decoded);
+                applyReady();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ServerMessageDispatcher::applyReady()
+{
+    while (!m_queue.empty() && m_queue.front()->decoded) {
+        std::shared_ptr<Slot> slot = std::move(m_queue.front());
+        m_queue.pop_front();
+        slot->decoded->apply();
+        // What the controllers did not keep of a large frame is freed on the worker.
+        if (slot->large)
+            m_pool.start([slot = std::move(slot)]() mutable { slot.reset(); });
+    }
 }
 
 } // namespace tuneloft

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "models/JsonTypes.h"
-
 #include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace tuneloft {
 
@@ -13,6 +16,7 @@ class ArtistsController;
 class EmojiMessageController;
 class EqualizerController;
 class FileUploadController;
+class FrameReader;
 class HomeTvShowController;
 class LibraryContentController;
 class MyStorageController;
@@ -22,80 +26,67 @@ class Registry;
 class ServerDataController;
 class YtController;
 
+// Frames from this size on are decoded on a worker thread; the UI thread only applies them.
+inline constexpr qsizetype kBackgroundDecodeBytes = 128 * 1024;
+
 // Applies each frame the player sends to the controllers. Keys are handled in one fixed
 // order, whatever their order in the frame, because some read what an earlier one wrote
 // (the admin flag before the session state). A wrong-typed value stops the frame at that
 // key; what was applied before it stays.
+//
+// A frame is decoded first, straight into the values the controllers keep, and then applied
+// in one step; decoding touches no controller, so it may run on another thread.
 class ServerMessageDispatcher
 {
 public:
+    // The controllers a frame is applied to. Set once, then only read.
+    struct Targets
+    {
+        std::function<void()> logout;
+        MyStorageController *storage = nullptr;
+        AdminController *admin = nullptr;
+        ServerDataController *data = nullptr;
+        LibraryContentController *content = nullptr;
+        ArtistsController *artists = nullptr;
+        EqualizerController *equalizer = nullptr;
+        EmojiMessageController *emoji = nullptr;
+        FileUploadController *fileUpload = nullptr;
+        NetworkDriveController *networkDrive = nullptr;
+        HomeTvShowController *tvShow = nullptr;
+        YtController *yt = nullptr;
+        Navigator *navigator = nullptr;
+    };
+    class Decoded;
+
     // Looks its targets up now, creating lazily registered ones. logout runs when the player
     // announces that it shuts down.
     ServerMessageDispatcher(Registry &registry, std::function<void()> logout);
+    ~ServerMessageDispatcher();
 
-    // Never throws; problems are reported on the console without quoting the frame.
+    // Decodes and applies the frame now, on the calling thread, ahead of any received frame
+    // still waiting. Never throws; problems are reported on the console without quoting the
+    // frame.
     void dispatch(const QByteArray &frame);
 
+    // A frame as it arrives: large ones are decoded on a worker thread. Frames are applied in
+    // the order they arrived, so a small one never overtakes a large one still decoding.
+    void receive(const QString &frame);
+    void receive(QByteArray frame);
+
+    // Frames received but not applied yet.
+    int pending() const { return int(m_queue.size()); }
+
 private:
-    using Handler = void (ServerMessageDispatcher::*)(const Json &);
-    struct Entry
-    {
-        const char *key;
-        Handler handler;
-    };
-    static const Entry kEntries[];
-    static int indexOf(const std::string &key);
+    struct Slot;
+    void decodeLater(std::function<QByteArray()> bytes);
+    void applyReady();
 
-    void serverMessage(const Json &v);
-    void chkAdmin(const Json &v);
-    void flyingText(const Json &v);
-    void sessionInfo(const Json &v);
-    void features(const Json &v);
-    void playlistItems(const Json &v);
-    void libraries(const Json &v);
-    void artists(const Json &v);
-    void libraryPage(const Json &v);
-    void audioTracks(const Json &v);
-    void volume(const Json &v);
-    void mute(const Json &v);
-    void repeat(const Json &v);
-    void audioChannel(const Json &v);
-    void audioTrack(const Json &v);
-    void originalRatio(const Json &v);
-    void keyboardLayouts(const Json &v);
-    void currentIndex(const Json &v);
-    void playState(const Json &v);
-    void durationChanged(const Json &v);
-    void positionChanged(const Json &v);
-    void duration(const Json &v);
-    void playlistCollections(const Json &v);
-    void collectionItems(const Json &v);
-    void favoriteItems(const Json &v);
-    void equalizer(const Json &v);
-    void emojiMessages(const Json &v);
-    void userFiles(const Json &v);
-    void networkFiles(const Json &v);
-    void tvShowItems(const Json &v);
-    void tvShowFiles(const Json &v);
-    void searchResults(const Json &v);
-    void moreSearchResults(const Json &v);
-    void downloadList(const Json &v);
-
-    bool isAdmin() const;
-
-    std::function<void()> m_logout;
-    MyStorageController *m_storage;
-    AdminController *m_admin;
-    ServerDataController *m_data;
-    LibraryContentController *m_content;
-    ArtistsController *m_artists;
-    EqualizerController *m_equalizer;
-    EmojiMessageController *m_emoji;
-    FileUploadController *m_fileUpload;
-    NetworkDriveController *m_networkDrive;
-    HomeTvShowController *m_tvShow;
-    YtController *m_yt;
-    Navigator *m_navigator;
+    Targets m_targets;
+    std::unique_ptr<FrameReader> m_reader;
+    std::deque<std::shared_ptr<Slot>> m_queue;
+    // Declared last: destroyed first, so no decode outlives what it reads.
+    QObject m_context;
+    QThreadPool m_pool;
 };
 
 } // namespace tuneloft

@@ -288,7 +288,8 @@ void WebsocketController::dispatchSlice()
     while (!m_inbox.isEmpty() && (slice.elapsed() < kDispatchSliceMs)) {
         const QString frame = m_inbox.takeFirst();
         m_inboxBytes -= qint64(frame.size()) * 2 + kInboxOverheadPerFrame;
-        m_dispatcher->dispatch(frame.toUtf8());
+        // Large frames are decoded on a worker; the dispatcher keeps them in arrival order.
+        m_dispatcher->receive(frame);
         emit frameHandled();
     }
     if (!m_inbox.isEmpty() && !m_sliceQueued) {

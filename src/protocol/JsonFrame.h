@@ -6,18 +6,12 @@
 #include <QString>
 #include <QVariant>
 
-#include <optional>
-
 namespace tuneloft {
 
-// Deepest nesting of lists and objects a received frame may have; anything deeper is
-// refused before parsing, since deep values are walked recursively further on.
+// Deepest nesting of lists and objects a received frame may have; the frame reader refuses
+// anything deeper while it parses, since deep values are walked recursively further on. An
+// empty list or object one level further is let through: there is nothing in it to walk.
 inline constexpr int kMaxFrameDepth = 256;
-
-// Decodes one received frame into a JSON object. Refuses (nullopt, reason in *error) frames
-// nested deeper than kMaxFrameDepth, invalid JSON, ill-formed UTF-8 and non-objects.
-// The reason never quotes the frame: frames may carry keys.
-std::optional<Json> parseFrame(const QByteArray &frame, QString *error = nullptr);
 
 // The value as QML sees it: objects as QVariantMap, lists as QVariantList, integers as
 // int (qint64/quint64 when larger), reals as double, null as a null QVariant.
