@@ -44,6 +44,9 @@ protected:
         const qsizetype oldMiddle = oldCount - head - tail;
         const qsizetype newMiddle = newCount - head - tail;
         const qsizetype edge = head + std::min(oldMiddle, newMiddle);
+        // Rows just inserted are copies of `next`: comparing them again is wasted work, and on a
+        // large first list it is most of the time spent.
+        const qsizetype insertedEnd = newMiddle > oldMiddle ? edge + (newMiddle - oldMiddle) : edge;
 
         if (oldMiddle > newMiddle) {
             beginRemoveRows({}, int(edge), int(edge + oldMiddle - newMiddle - 1));
@@ -68,6 +71,11 @@ protected:
             runStart = -1;
         };
         for (qsizetype i = 0; i < newCount; ++i) {
+            if (i == edge && insertedEnd > edge) {
+                flush(i);
+                i = insertedEnd - 1;
+                continue;
+            }
             QList<int> roles = changedRoles(rows.at(i), next.at(i));
             if (roles.isEmpty() || roles != runRoles)
                 flush(i);
