@@ -145,7 +145,16 @@ TestCase {
         verify(card.width <= 300, "card width " + card.width)
         fuzzyCompare(card.width / card.height, 1.5, 0.02)
 
-        mouseClick(control(item, "emojiSend_0"))
+        // The tab switch may still be sliding the grid in on a busy machine: tap once it rests.
+        var send = control(item, "emojiSend_0")
+        var last = null
+        tryVerify(function() {
+            var p = send.mapToItem(null, 0, 0)
+            var rests = last !== null && p.x === last.x && p.y === last.y
+            last = p
+            return rests
+        }, 3000, "the grid comes to rest")
+        mouseClick(send)
         mouseClick(control(item, "emojiSend_1"))
         compare(framesUpToMarker(), ["{'cmdemojiid': '7'}", "{'cmdemojiid': '9'}"])
     }
