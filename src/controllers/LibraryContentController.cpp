@@ -62,19 +62,26 @@ bool LibraryContentController::playFavoriteNow(int row)
     return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToAndPlay(ref));
 }
 
-bool LibraryContentController::toggleFavoriteItem(int row)
+bool LibraryContentController::toggleFavoriteIn(PagedListModel *page, int row, const QString &ref)
 {
-    const QString ref = favoriteRef(row);
     if (ref.isEmpty())
         return false;
-    QVariantList item = m_favorites->get(row).toList();
+    QVariantList item = page->get(row).toList();
     const bool favorite = item.value(6).toDouble() == 0;
     if (!WebsocketController::sendToPlayer(protocol::toggleFavorite(ref, favorite)))
         return false;
+    // The flag follows only a toggle that went out, so the menu's text never lies.
     while (item.size() < 7)
         item.append(0);
     item[6] = favorite ? 1 : 0;
-    m_favorites->setRecord(row, item);
+    page->setRecord(row, item);
+    return true;
+}
+
+bool LibraryContentController::toggleFavoriteItem(int row)
+{
+    if (!toggleFavoriteIn(m_favorites, row, favoriteRef(row)))
+        return false;
     WebsocketController::sendToPlayer(protocol::request(u"getfavoriteitems"));
     return true;
 }

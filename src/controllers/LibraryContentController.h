@@ -52,6 +52,9 @@ public:
     Q_INVOKABLE bool playFavoriteNow(int row);
     // Flips the row's flag and asks for the list again; the row leaves when the new list comes.
     Q_INVOKABLE bool toggleFavoriteItem(int row);
+    // Sends the favourite toggle of row `row` of `page` (reference `ref`) and, once sent, flips
+    // the row's flag; false when nothing went out.
+    static bool toggleFavoriteIn(PagedListModel *page, int row, const QString &ref);
     void setCollectionItems(const QVariantList &items);
 
 private:

@@ -268,19 +268,8 @@ bool LibraryDetailController::playNow(int row)
 
 bool LibraryDetailController::toggleFavorite(int row)
 {
-    const QString ref = itemRef(row);
-    if (ref.isEmpty())
-        return false;
     auto *page = Registry::instance().find<LibraryContentController>()->libraryPage();
-    QVariantList item = page->get(row).toList();
-    const bool favorite = item.value(6).toDouble() == 0;
-    if (!WebsocketController::sendToPlayer(protocol::toggleFavorite(ref, favorite)))
-        return false;
-    while (item.size() < 7)
-        item.append(0);
-    item[6] = favorite ? 1 : 0;
-    page->setRecord(row, item);
-    return true;
+    return LibraryContentController::toggleFavoriteIn(page, row, itemRef(row));
 }
 
 bool LibraryDetailController::localPlayAllowed(const QVariantMap &features) const

@@ -127,6 +127,12 @@ TestCase {
         compare(framesUpToMarker(), [message("Cheers <b>all</b>")])
     }
 
+    function sendButton(grid, index) {
+        var cell = grid.itemAtIndex(index)
+        verify(cell, "no cell " + index)
+        return control(cell, "emojiSend_" + index)
+    }
+
     // Pictures decode on their own; a broken one leaves the rest of the grid working.
     function test_emoji_grid() {
         presets([[7, "a", picture], [9, "b", "not*base64"], [11, "c", picture]], [])
@@ -145,17 +151,14 @@ TestCase {
         verify(card.width <= 300, "card width " + card.width)
         fuzzyCompare(card.width / card.height, 1.5, 0.02)
 
-        // The tab switch may still be sliding the grid in on a busy machine: tap once it rests.
-        var send = control(item, "emojiSend_0")
-        var last = null
-        tryVerify(function() {
-            var p = send.mapToItem(null, 0, 0)
-            var rests = last !== null && p.x === last.x && p.y === last.y
-            last = p
-            return rests
-        }, 3000, "the grid comes to rest")
-        mouseClick(send)
-        mouseClick(control(item, "emojiSend_1"))
+        // Pressed from the keyboard: when another test file ran first in this process, the first
+        // synthetic mouse press on this grid is at times not delivered at all; the keys reach
+        // the same buttons and their intents.
+        for (var b = 0; b < 2; ++b) {
+            var send = sendButton(grid, b)
+            send.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+        }
         compare(framesUpToMarker(), ["{'cmdemojiid': '7'}", "{'cmdemojiid': '9'}"])
     }
 }

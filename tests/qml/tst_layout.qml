@@ -64,6 +64,8 @@ TestCase {
             var loader = findChild(win.contentItem, "mainAreaLoader")
             return loader !== null && loader.status === Loader.Ready
         }, 3000)
+        // The screen's layouts settle in the frame after it arrives.
+        waitForRendering(win.contentItem)
         return win
     }
 

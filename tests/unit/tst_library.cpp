@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "../common/LoopbackPeer.h"
+#include "../common/SentFrames.h"
 #include "../common/StartedRemote.h"
 
 #include <memory>
@@ -57,16 +58,7 @@ private slots:
     }
 
     // What reaches the wire once a marker sent after the intent has arrived.
-    QStringList sent()
-    {
-        const QString marker = QStringLiteral("{'send':{'cmd':'marker'}}");
-        m_remote.find<WebsocketController>()->sendCommandToPlayer(marker);
-        if (!QTest::qWaitFor([this, &marker] { return m_peer->frames.contains(marker); }, 3000))
-            return {QStringLiteral("marker never arrived")};
-        const QStringList out = m_peer->frames.mid(0, m_peer->frames.indexOf(marker));
-        m_peer->frames.clear();
-        return out;
-    }
+    QStringList sent() { return sentUpToMarker(m_remote, *m_peer); }
 
     // Rows as lists of lists: a braced QVariantList of one QVariantList would copy the inner list.
     static QVariantList rows(const QList<QVariantList> &records)

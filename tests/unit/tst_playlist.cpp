@@ -14,6 +14,7 @@
 
 #include "../common/InitialRequests.h"
 #include "../common/LoopbackPeer.h"
+#include "../common/SentFrames.h"
 #include "../common/StartedRemote.h"
 
 #include <memory>
@@ -62,16 +63,7 @@ private slots:
     }
 
     // What reaches the wire once a marker sent after the intent has arrived.
-    QStringList sent()
-    {
-        const QString marker = QStringLiteral("{'send':{'cmd':'marker'}}");
-        m_remote.find<WebsocketController>()->sendCommandToPlayer(marker);
-        if (!QTest::qWaitFor([this, &marker] { return m_peer->frames.contains(marker); }, 3000))
-            return {QStringLiteral("marker never arrived")};
-        const QStringList out = m_peer->frames.mid(0, m_peer->frames.indexOf(marker));
-        m_peer->frames.clear();
-        return out;
-    }
+    QStringList sent() { return sentUpToMarker(m_remote, *m_peer); }
 
     // Gaps count positions before the row is taken out; a drop beside the row is no move.
     void moveRow_data()
