@@ -2,9 +2,11 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tuneloft {
 
@@ -18,6 +20,11 @@ class InPlaceListModel : public QAbstractListModel
 
 public:
     using QAbstractListModel::QAbstractListModel;
+
+    // Past this many rows (old and new together) a new list replaces the old one in one reset:
+    // comparing row by row would hold the interface for a frame or more, and no view keeps its
+    // place in a list that long anyway.
+    static constexpr qsizetype kInPlaceRowLimit = 50000;
 
     int count() const { return rowCount(); }
 
@@ -34,6 +41,17 @@ protected:
     {
         const qsizetype oldCount = rows.size();
         const qsizetype newCount = next.size();
+        if (oldCount + newCount > kInPlaceRowLimit) {
+            beginResetModel();
+            QList<Row> old = std::exchange(rows, next);
+            endResetModel();
+            // Freeing a long list row by row is work of its own: done away from the interface.
+            if (old.isDetached())
+                QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old.clear(); });
+            if (oldCount != newCount)
+                emit countChanged();
+            return;
+        }
         const qsizetype shorter = std::min(oldCount, newCount);
         qsizetype head = 0;
         while (head < shorter && sameRow(rows.at(head), next.at(head)))

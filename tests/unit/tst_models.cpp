@@ -86,6 +86,7 @@ private slots:
     void recordRoles();
     void pageFields();
     void appendAndEditRows();
+    void longListsReplaceWhole();
 };
 
 // The player resends the whole playlist; the model tells views only what changed.
@@ -334,4 +335,31 @@ void TestModels::appendAndEditRows()
 }
 
 QTEST_GUILESS_MAIN(TestModels)
+
+// A list past the in-place limit replaces the old one in one reset (row-by-row work would hold the
+// interface); back under the limit, changes are told row by row again.
+void TestModels::longListsReplaceWhole()
+{
+    RecordListModel model(RecordSchema::keyboardLayout());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVariantList many;
+    for (qsizetype i = 0; i <= InPlaceListModel::kInPlaceRowLimit; ++i)
+        many << QVariant(QVariantList{QString::number(i)});
+    SignalLog log(&model);
+    QSignalSpy count(&model, &RecordListModel::countChanged);
+
+    model.setRecords(many);
+    QCOMPARE(log.lines, QStringList{"reset"});
+    QCOMPARE(count.size(), 1);
+    QCOMPARE(model.rowCount(), int(many.size()));
+    QCOMPARE(model.data(model.index(int(many.size()) - 1), RecordListModel::RecordRole), many.last());
+
+    log.lines.clear();
+    model.setRecords(records(R"([["q"]])"));
+    QCOMPARE(log.lines, QStringList{"reset"}); // old and new together are still past the limit
+    log.lines.clear();
+    model.setRecords(records(R"([["q"],["w"]])"));
+    QCOMPARE(log.lines, QStringList{"insert 1-1"});
+}
+
 #include "tst_models.moc"
