@@ -1,5 +1,7 @@
 #include "controllers/ServerDataController.h"
 
+#include "controllers/PlayerController.h"
+
 #include "helper/Converters.h"
 #include "helper/DisplayText.h"
 #include "models/VariantCompare.h"
@@ -157,6 +159,17 @@ void ServerDataController::resetOnLogout()
     setPosition(0);
     setDurationValue(0);
     setPercent(0);
+}
+
+int ServerDataController::currentChannelAction() const
+{
+    if (m_audioChannel == u"l")
+        return PlayerController::LeftChannel;
+    if (m_audioChannel == u"s")
+        return PlayerController::Stereo;
+    if (m_audioChannel == u"r")
+        return PlayerController::RightChannel;
+    return -1;
 }
 
 } // namespace tuneloft

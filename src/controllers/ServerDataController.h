@@ -29,6 +29,8 @@ class ServerDataController : public QObject
     Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
     Q_PROPERTY(int audioTrackCount READ audioTrackCount NOTIFY audioTrackCountChanged)
     Q_PROPERTY(QString audioChannel READ audioChannel NOTIFY audioChannelChanged)
+    // The player's channel as the PlayerController action that selects it; -1 for none known.
+    Q_PROPERTY(int currentChannelAction READ currentChannelAction NOTIFY audioChannelChanged)
     Q_PROPERTY(int currentAudioTrack READ currentAudioTrack NOTIFY currentAudioTrackChanged)
     Q_PROPERTY(double volumeFraction READ volumeFraction NOTIFY volumeChanged)
     Q_PROPERTY(int volumePercent READ volumePercent NOTIFY volumeChanged)
@@ -50,6 +52,7 @@ public:
     double duration() const { return m_duration; }
     int audioTrackCount() const { return m_audioTrackCount; }
     QString audioChannel() const { return m_audioChannel; }
+    int currentChannelAction() const;
     int currentAudioTrack() const { return m_currentAudioTrack; }
     double volumeFraction() const { return m_volumeFraction; }
     int volumePercent() const { return m_volumePercent; }

@@ -92,9 +92,9 @@ Item {
         }
         Repeater {
             model: [
-                { action: PlayerController.LeftChannel, objectName: "bar_achl", icon: "music_note", label: "L", name: "Left channel", key: "l" },
-                { action: PlayerController.Stereo, objectName: "bar_achs", icon: "music_note", label: "S", name: "Stereo", key: "s" },
-                { action: PlayerController.RightChannel, objectName: "bar_achr", icon: "music_note", label: "R", name: "Right channel", key: "r" }
+                { action: PlayerController.LeftChannel, objectName: "bar_leftChannel", icon: "music_note", label: "L", name: "Left channel" },
+                { action: PlayerController.Stereo, objectName: "bar_stereo", icon: "music_note", label: "S", name: "Stereo" },
+                { action: PlayerController.RightChannel, objectName: "bar_rightChannel", icon: "music_note", label: "R", name: "Right channel" }
             ]
             delegate: barSlot
         }
@@ -128,7 +128,7 @@ Item {
             label: modelData.label
             accessibleName: modelData.name
             color: bar.themeColor
-            checked: modelData.key !== undefined && modelData.key === ServerDataController.audioChannel
+            checked: modelData.action === ServerDataController.currentChannelAction
         }
     }
 }

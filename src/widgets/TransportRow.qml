@@ -4,15 +4,15 @@ import QtQuick
 import Tuneloft
 
 // A row of transport buttons described by entries of
-// { action, objectName, icon, label, name (accessible), color (optional), key (optional) }.
-// The entry whose key equals currentKey shows as current.
+// { action, objectName, icon, label, name (accessible), color (optional) }.
+// The entry whose action equals currentAction shows as current.
 Row {
     id: row
     property var entries: []
     property int iconSize: 24
     property color color: Theme.primary
     property real buttonWidth: 0
-    property string currentKey
+    property int currentAction: -1
 
     Repeater {
         model: row.entries
@@ -25,7 +25,7 @@ Row {
             accessibleName: modelData.name
             color: modelData.color || row.color
             iconSize: row.iconSize
-            checked: modelData.key !== undefined && modelData.key === row.currentKey
+            checked: modelData.action === row.currentAction
             width: row.buttonWidth > 0 ? row.buttonWidth : implicitWidth
         }
     }

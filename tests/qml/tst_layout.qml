@@ -161,7 +161,7 @@ TestCase {
         var names = ["remote_search", "remote_power", "remote_playlist", "remote_play", "remote_mute",
                      "remote_vol_minus", "remote_vol_plus", "remote_prev", "remote_fb", "remote_stop",
                      "remote_ff", "remote_nxt", "remotePhone_toggleqr", "remotePhone_vratio",
-                     "remotePhone_v_ctrlbar", "remotePhone_achl", "remotePhone_achs", "remotePhone_achr",
+                     "remotePhone_v_ctrlbar", "remotePhone_leftChannel", "remotePhone_stereo", "remotePhone_rightChannel",
                      "remotePhone_tvmode", "remotePhone_sing", "rail_collections", "rail_logout",
                      "rail_admin", "rail_settings"]
         for (var t = 1; t <= 8; ++t)
@@ -195,7 +195,7 @@ TestCase {
         waitForRendering(win.contentItem)
         for (var i = 0; i < fixed.length; ++i)
             fuzzyCompare(sceneRect(find(win, fixed[i])).x, before[i], 0.5)
-        var controls = ["rail_admin", "rail_settings", "remote_playlist", "remote_nxt", "remotePhone_achr"]
+        var controls = ["rail_admin", "rail_settings", "remote_playlist", "remote_nxt", "remotePhone_rightChannel"]
         for (var t = 1; t <= 8; ++t)
             controls.push("remotePhone_at" + t)
         for (i = 0; i < controls.length; ++i) {
@@ -216,7 +216,7 @@ TestCase {
     function test_wideControlsReachable(data) {
         setTracks(8)
         var win = makeWindow(data.w, data.h)
-        var names = ["menuRow_Logout", "menuRow_Settings", "bar_play", "bar_nxt", "bar_achr",
+        var names = ["menuRow_Logout", "menuRow_Settings", "bar_play", "bar_nxt", "bar_rightChannel",
                      "remote_search", "remote_power", "remote_mute", "remote_vratio", "remote_toggleqr"]
         if (!Responsive.isDesktop(data.w))
             names.push("remote_stop")

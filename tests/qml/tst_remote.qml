@@ -112,8 +112,8 @@ TestCase {
             ["phone", "remote_mute", "mute"],
             ["phone", "remotePhone_toggleqr", "toggleqr"], ["phone", "remotePhone_vratio", "vratio"],
             ["phone", "remotePhone_v_ctrlbar", "v_ctrlbar"],
-            ["phone", "remotePhone_achl", "achl"], ["phone", "remotePhone_achs", "achs"],
-            ["phone", "remotePhone_achr", "achr"], ["phone", "remotePhone_sing", "sing"],
+            ["phone", "remotePhone_leftChannel", "achl"], ["phone", "remotePhone_stereo", "achs"],
+            ["phone", "remotePhone_rightChannel", "achr"], ["phone", "remotePhone_sing", "sing"],
             ["tablet", "remote_toggleqr", "toggleqr"], ["tablet", "remote_vratio", "vratio"],
             ["tablet", "remote_stop", "stop"], ["desktop", "remote_play", "play"],
             ["tabletBar", "bar_v_ctrlbar", "v_ctrlbar"], ["tabletBar", "bar_v_playlist", "v_playlist"],
@@ -121,8 +121,8 @@ TestCase {
             ["tabletBar", "bar_fb", "fb"], ["tabletBar", "bar_vol_minus", "vol_minus"],
             ["tabletBar", "bar_play", "play"], ["tabletBar", "bar_vol_plus", "vol_plus"],
             ["tabletBar", "bar_ff", "ff"], ["tabletBar", "bar_nxt", "nxt"],
-            ["tabletBar", "bar_sing", "sing"], ["tabletBar", "bar_achl", "achl"],
-            ["tabletBar", "bar_achs", "achs"], ["tabletBar", "bar_achr", "achr"],
+            ["tabletBar", "bar_sing", "sing"], ["tabletBar", "bar_leftChannel", "achl"],
+            ["tabletBar", "bar_stereo", "achs"], ["tabletBar", "bar_rightChannel", "achr"],
             ["miniBar", "mini_prev", "prev"], ["miniBar", "mini_fb", "fb"],
             ["miniBar", "mini_play", "play"], ["miniBar", "mini_ff", "ff"],
             ["miniBar", "mini_nxt", "nxt"]
@@ -283,7 +283,7 @@ TestCase {
         compare(findChild(item, "remote_play").parent.visible, data.ring)
         compare(findChild(item, "rail_admin").visible, data.rails)
         compare(findChild(item, "remote_stop").visible, data.bottomRow)
-        compare(findChild(item, "remotePhone_achl").visible, data.phoneRows)
+        compare(findChild(item, "remotePhone_leftChannel").visible, data.phoneRows)
         compare(findChild(item, "remote_vratio").visible, !data.phoneRows)
     }
 
@@ -413,9 +413,10 @@ TestCase {
             pushAndWait(JSON.stringify({ cuch: rep.ch, cuat: rep.at }), function() {
                 return ServerDataController.audioChannel === rep.ch && ServerDataController.currentAudioTrack === rep.at
             })
+            const channelButtons = { l: "leftChannel", s: "stereo", r: "rightChannel" }
             for (var ch of ["l", "s", "r"]) {
-                compare(findChild(screen, "remotePhone_ach" + ch).checked, ch === rep.ch, "phone " + ch)
-                compare(findChild(bar, "bar_ach" + ch).checked, ch === rep.ch, "bar " + ch)
+                compare(findChild(screen, "remotePhone_" + channelButtons[ch]).checked, ch === rep.ch, "phone " + ch)
+                compare(findChild(bar, "bar_" + channelButtons[ch]).checked, ch === rep.ch, "bar " + ch)
             }
             for (var t = 1; t <= 3; ++t) {
                 compare(findChild(screen, "remotePhone_at" + t).checked, t === rep.at, "phone AT " + t)
@@ -423,8 +424,8 @@ TestCase {
             }
         }
         // A tap does not make a button current by itself: only the player's report does.
-        tap(screen, "remotePhone_achl")
-        verify(!findChild(screen, "remotePhone_achl").checked)
+        tap(screen, "remotePhone_leftChannel")
+        verify(!findChild(screen, "remotePhone_leftChannel").checked)
         compare(framesUpToMarker(), [cmd("achl")])
     }
 

@@ -38,11 +38,11 @@ Column {
     TransportRow {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
-        currentKey: ServerDataController.audioChannel
+        currentAction: ServerDataController.currentChannelAction
         entries: [
-            { action: PlayerController.LeftChannel, objectName: "remotePhone_achl", icon: "music_note", label: "L", name: "Left channel", key: "l" },
-            { action: PlayerController.Stereo, objectName: "remotePhone_achs", icon: "music_note", label: "S", name: "Stereo", key: "s" },
-            { action: PlayerController.RightChannel, objectName: "remotePhone_achr", icon: "music_note", label: "R", name: "Right channel", key: "r" }
+            { action: PlayerController.LeftChannel, objectName: "remotePhone_leftChannel", icon: "music_note", label: "L", name: "Left channel" },
+            { action: PlayerController.Stereo, objectName: "remotePhone_stereo", icon: "music_note", label: "S", name: "Stereo" },
+            { action: PlayerController.RightChannel, objectName: "remotePhone_rightChannel", icon: "music_note", label: "R", name: "Right channel" }
         ]
     }
     Flow {
