@@ -1,15 +1,12 @@
 // Frame decoding against simdjson's parse of the same bytes, side by side in one run, and the
 // longest the UI thread is held by one received frame up to the size limit.
-#include "app/Startup.h"
-#include "controllers/ServerMessageDispatcher.h"
-#include "core/Registry.h"
+#include "BenchRemote.h"
 
 #include "BenchFrames.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <simdjson.h>
@@ -104,13 +101,9 @@ int main(int argc, char **argv)
     // An argument runs only the cases whose name contains it.
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const auto selected = [&only](const char *name) { return only.isEmpty() || QByteArray(name).contains(only); };
-    QTemporaryDir dir;
-    Registry registry;
-    bool ready = false;
-    startUp(registry, {dir.path(), CredentialStore::Backend::File}, [&ready] { ready = true; });
-    while (!ready)
-        QCoreApplication::processEvents();
-    ServerMessageDispatcher dispatcher(registry, [] {});
+    BenchRemote remote;
+    Registry &registry = remote.registry;
+    ServerMessageDispatcher &dispatcher = *remote.dispatcher;
 
     struct Case
     {

@@ -1,8 +1,6 @@
 // Library page figures: a page of 200 items with 30 KB thumbnails, from the frame's arrival to
 // every visible card drawn, and the longest frame while scrolling through it afterwards.
-#include "app/Startup.h"
-#include "controllers/ServerMessageDispatcher.h"
-#include "core/Registry.h"
+#include "BenchRemote.h"
 #include "helper/Base64ImageProvider.h"
 #include "models/JsonTypes.h"
 
@@ -17,7 +15,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <time.h>
 
@@ -202,13 +199,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     prepareQuick();
-    QTemporaryDir dir;
-    Registry registry;
-    bool ready = false;
-    startUp(registry, {dir.path(), CredentialStore::Backend::File}, [&ready] { ready = true; });
-    while (!ready)
-        QCoreApplication::processEvents();
-    ServerMessageDispatcher dispatcher(registry, [] {});
+    BenchRemote remote;
+    Registry &registry = remote.registry;
+    ServerMessageDispatcher &dispatcher = *remote.dispatcher;
 
     const int quality = qualityFor(30 * 1024);
     double averageBytes = 0;

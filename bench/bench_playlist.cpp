@@ -1,8 +1,6 @@
 // Current playlist figures: applying a 10,000-entry playlist to the shown list, and frame times
 // while the list scrolls and the position streams in at 10 frames a second.
-#include "app/Startup.h"
-#include "controllers/ServerMessageDispatcher.h"
-#include "core/Registry.h"
+#include "BenchRemote.h"
 #include "models/JsonTypes.h"
 
 #include "BenchFrames.h"
@@ -14,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,13 +47,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     prepareQuick();
-    QTemporaryDir dir;
-    Registry registry;
-    bool ready = false;
-    startUp(registry, {dir.path(), CredentialStore::Backend::File}, [&ready] { ready = true; });
-    while (!ready)
-        QCoreApplication::processEvents();
-    ServerMessageDispatcher dispatcher(registry, [] {});
+    BenchRemote remote;
+    Registry &registry = remote.registry;
+    ServerMessageDispatcher &dispatcher = *remote.dispatcher;
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
