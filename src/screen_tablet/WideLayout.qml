@@ -68,12 +68,14 @@ Item {
                                   : row.free
             // The card's shadow is a shader effect; the software renderer draws neither it nor
             // the card it wraps, but would still keep window-sized layers for them.
-            Pane {
-                visible: wide.card && GraphicsInfo.api !== GraphicsInfo.Software
+            Loader {
+                active: wide.card && GraphicsInfo.api !== GraphicsInfo.Software
                 anchors.fill: parent
                 anchors.margins: 4
-                padding: 0
-                Material.elevation: 4
+                sourceComponent: Pane {
+                    padding: 0
+                    Material.elevation: 4
+                }
             }
             MainArea {
                 anchors.fill: parent

@@ -10,12 +10,12 @@ Image {
     // Nothing until the width is known, so the other picture is never decoded on the way.
     readonly property url picture: layoutWidth > 0 ? Theme.background(layoutWidth) : ""
 
-    // The pictures are made at these sizes: decoding never scales, and a larger window only
-    // stretches the texture. The size is set with the picture and the old one let go first,
-    // so that neither is decoded at the other's size.
+    // The pictures are soft gradients: decoded at half their size (a quarter of the memory)
+    // and stretched, they look the same. The size is set with the picture and the old one let
+    // go first, so that neither is decoded at the other's size.
     function choose() {
         source = ""
-        sourceSize = Responsive.isMobile(layoutWidth) ? Qt.size(720, 1280) : Qt.size(1280, 720)
+        sourceSize = Responsive.isMobile(layoutWidth) ? Qt.size(360, 640) : Qt.size(640, 360)
         source = picture
     }
 

@@ -34,7 +34,8 @@ Page {
                 x: (parent.width - width) / 2
                 y: Theme.spacing
                 width: Math.min(Theme.formMaxWidth, parent.width - 2 * Theme.spacing)
-                Material.elevation: 2
+                // No shadow under the software renderer, which would keep layers for it.
+                Material.elevation: GraphicsInfo.api === GraphicsInfo.Software ? 0 : 2
 
                 ColumnLayout {
                     anchors.left: parent.left

@@ -11,7 +11,8 @@ Pane {
     id: menu
     objectName: "tabletMenu"
     padding: 0
-    Material.elevation: 2
+    // The software renderer draws no shadow, yet would keep two menu-sized layers for one.
+    Material.elevation: GraphicsInfo.api === GraphicsInfo.Software ? 0 : 2
     width: TabletMainController.menuCollapsed ? Theme.menuCollapsedWidth : Theme.menuExpandedWidth
 
     readonly property color themeColor: Theme.primary
