@@ -9,9 +9,6 @@
 #include <dlfcn.h>
 #endif
 
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
-
 namespace tuneloft {
 
 Q_LOGGING_CATEGORY(lcQrDecoder, "tuneloft.qrdecoder")
@@ -19,26 +16,41 @@ Q_LOGGING_CATEGORY(lcQrDecoder, "tuneloft.qrdecoder")
 namespace {
 
 using AttachFrames = QObject *(*)(QObject *sink, QrDecoder *decoder);
+using ReadQr = bool (*)(const QImage &grey, QString *text);
 
-// The camera library lies beside this one. Loaded on the first video sink, never unloaded.
+// A helper library beside this one (or the application), loaded on first use and never
+// unloaded; null when it cannot be loaded.
+QFunctionPointer besideThisLibrary(const QString &name, const char *symbol)
+{
+    QString dir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_UNIX
+    static const int anchor = 0;
+    Dl_info info;
+    if (dladdr(&anchor, &info) && info.dli_fname)
+        dir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+#endif
+    QLibrary library(dir + QLatin1Char('/') + name);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    const QFunctionPointer fn = library.resolve(symbol);
+    if (!fn)
+        qCWarning(lcQrDecoder) << name << "cannot be loaded:" << library.errorString();
+    return fn;
+}
+
+// Camera frames: loaded on the first video sink.
 AttachFrames frameAttacher()
 {
-    static const AttachFrames attach = []() -> AttachFrames {
-        QString dir = QCoreApplication::applicationDirPath();
-#ifdef Q_OS_UNIX
-        static const int anchor = 0;
-        Dl_info info;
-        if (dladdr(&anchor, &info) && info.dli_fname)
-            dir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-#endif
-        QLibrary library(dir + QStringLiteral("/tuneloft_qrcamera"));
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        auto fn = reinterpret_cast<AttachFrames>(library.resolve("tuneloftAttachQrFrames"));
-        if (!fn)
-            qCWarning(lcQrDecoder) << "camera frames cannot be read:" << library.errorString();
-        return fn;
-    }();
+    static const auto attach = reinterpret_cast<AttachFrames>(
+        besideThisLibrary(QStringLiteral("tuneloft_qrcamera"), "tuneloftAttachQrFrames"));
     return attach;
+}
+
+// The barcode reader: loaded on the first picture.
+ReadQr qrReader()
+{
+    static const auto read = reinterpret_cast<ReadQr>(
+        besideThisLibrary(QStringLiteral("tuneloft_qrread"), "tuneloftReadQr"));
+    return read;
 }
 
 } // namespace
@@ -78,16 +90,13 @@ QString QrDecoder::decodeImage(const QImage &image)
 {
     if (image.isNull())
         return {};
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
+    const ReadQr read = qrReader();
+    if (!read)
         return {};
-    return QString::fromStdString(result.text());
+    QString text;
+    if (!read(image.convertToFormat(QImage::Format_Grayscale8), &text))
+        return {};
+    return text;
 }
 
 QString QrDecoder::decodeFile(const QUrl &fileUrl)
