@@ -10,6 +10,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: panel.shown
-        sourceComponent: PlaylistScreen {}
+        // By address: the playlist screen is compiled only when first shown.
+        source: "qrc:/Tuneloft/screens/playlist/PlaylistScreen.qml"
     }
 }

@@ -148,8 +148,15 @@ Item {
         }
     }
 
-    ConfirmPoerOff {
+    // Made on first use: most sessions never ask.
+    Loader {
         id: powerOff
+        active: false
+        source: "qrc:/Tuneloft/widgets/ConfirmPoerOff.qml"
+        function confirmPoerOff() {
+            active = true
+            item.confirmPoerOff()
+        }
     }
     SnackBar {
         id: snackBar
