@@ -244,7 +244,7 @@ void WebsocketController::messageListen(WsClient *socket)
     connect(socket, &WsClient::aboutToClose, this, [this, socket] {
         if (socket != m_channel || socket->closeCode() != ws::CloseTooBig)
             return;
-        // The socket would wait for the rest of the oversized message; it is not wanted.
+        // The oversized message is not read; the loss shows now rather than when the link ends.
         QMetaObject::invokeMethod(
             this,
             [this, guard = QPointer<WsClient>(socket)] {
