@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <utility>
+
 namespace tuneloft::ws {
 
 enum Opcode : quint8 {
