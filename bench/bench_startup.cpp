@@ -37,6 +37,7 @@ struct Sample
     int idleFrames = 0;
     int libraries = 0;
     bool multimedia = false;
+    bool tls = false;
 };
 
 double median(std::vector<double> v)
@@ -67,22 +68,32 @@ std::pair<double, double> memoryOf(qint64 pid)
     return {rss, pss};
 }
 
-// The shared libraries the process has mapped, and whether the multimedia one is among them.
-std::pair<int, bool> librariesOf(qint64 pid)
+struct Libraries
+{
+    int count = 0;
+    bool multimedia = false;
+    bool tls = false; // libssl or libcrypto: the remote speaks plain ws:// and needs neither
+};
+
+// The shared libraries the process has mapped, and which of the avoidable ones are among them.
+Libraries librariesOf(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/maps").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
-        return {0, false};
+        return {};
     QSet<QByteArray> paths;
     for (const QByteArray &line : f.readAll().split('\n')) {
         const int slash = line.indexOf('/');
         if (slash >= 0 && line.contains(".so"))
             paths.insert(line.mid(slash));
     }
-    bool multimedia = false;
-    for (const QByteArray &p : std::as_const(paths))
-        multimedia = multimedia || p.contains("libQt6Multimedia");
-    return {int(paths.size()), multimedia};
+    Libraries libs;
+    libs.count = int(paths.size());
+    for (const QByteArray &p : std::as_const(paths)) {
+        libs.multimedia = libs.multimedia || p.contains("libQt6Multimedia");
+        libs.tls = libs.tls || p.contains("/libssl.") || p.contains("/libcrypto.");
+    }
+    return libs;
 }
 
 // Whether the process holds an established TCP connection to 127.0.0.1:port.
@@ -151,7 +162,10 @@ std::optional<Sample> runOnce(const QString &program, const QProcessEnvironment 
     s.idleFrames = int(drain().count(kFrameMarker));
     s.connected = simPort > 0 && connectedTo(p.processId(), simPort);
     std::tie(s.rssMiB, s.pssMiB) = memoryOf(p.processId());
-    std::tie(s.libraries, s.multimedia) = librariesOf(p.processId());
+    const Libraries libs = librariesOf(p.processId());
+    s.libraries = libs.count;
+    s.multimedia = libs.multimedia;
+    s.tls = libs.tls;
     p.terminate();
     if (!p.waitForFinished(5000)) {
         p.kill();
@@ -217,7 +231,7 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("XDG_DATA_HOME"), data);
 
     std::vector<double> frame[2], rss[2], pss[2], frameRatio, rssRatio, pssRatio;
-    int connected = 0, idleFrames[2] = {0, 0}, multimedia = 0;
+    int connected = 0, idleFrames[2] = {0, 0}, multimedia = 0, tls = 0;
     std::vector<double> libraries[2];
     for (int r = 0; r < rounds; ++r) {
         const auto a = runOnce(remote, env, simPort, kRemoteSettleMs);
@@ -233,6 +247,7 @@ int main(int argc, char **argv)
             libraries[i].push_back(s[i]->libraries);
         }
         multimedia += a->multimedia;
+        tls += a->tls;
         connected += a->connected;
         frameRatio.push_back(a->firstFrameMs / b->firstFrameMs);
         rssRatio.push_back(a->rssMiB / b->rssMiB);
@@ -257,7 +272,7 @@ int main(int argc, char **argv)
     row("idle PSS, connected (MiB)", pss[0], pss[1], pssRatio, 2.0);
     std::printf("%-28s %10.1f %10.1f\n", "frames in an idle second", double(idleFrames[0]) / rounds,
                 double(idleFrames[1]) / rounds);
-    std::printf("%-28s %10.0f %10.0f   (multimedia loaded in %d of %d)\n", "shared libraries mapped",
-                median(libraries[0]), median(libraries[1]), multimedia, rounds);
+    std::printf("%-28s %10.0f %10.0f   (multimedia loaded in %d of %d, libssl/libcrypto in %d)\n",
+                "shared libraries mapped", median(libraries[0]), median(libraries[1]), multimedia, rounds, tls);
     return connected == rounds ? 0 : 3;
 }

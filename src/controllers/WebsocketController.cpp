@@ -102,7 +102,7 @@ QString WebsocketController::failureText(Failure failure)
     return {};
 }
 
-WebsocketController::Failure WebsocketController::classify(QWebSocket *socket)
+WebsocketController::Failure WebsocketController::classify(WsClient *socket)
 {
     // A handshake that went wrong is reported as "refused" too; a local port shows that TCP
     // was up, so something else than a WebSocket server answered.
@@ -130,9 +130,8 @@ void WebsocketController::wsConnect()
     }
     const QUrl url(m_currentServer.getWSUrl());
     // Each attempt has its own socket and deadline, so overlapping attempts never mix.
-    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    auto *socket = new WsClient(this);
     socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
-    socket->setMaxAllowedIncomingFrameSize(kMaxIncomingMessageBytes);
     auto *deadline = new QTimer(socket);
     deadline->setSingleShot(true);
     m_attempts[socket] = Attempt{m_currentServer, deadline};
@@ -142,10 +141,10 @@ void WebsocketController::wsConnect()
     emit connectingChanged();
 
     connect(deadline, &QTimer::timeout, this, [this, socket] { attemptFailed(socket, Failure::NoAnswer); });
-    connect(socket, &QWebSocket::connected, this, [this, socket] { attemptSucceeded(socket); });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+    connect(socket, &WsClient::connected, this, [this, socket] { attemptSucceeded(socket); });
+    connect(socket, &WsClient::errorOccurred, this,
             [this, socket](QAbstractSocket::SocketError) { attemptFailed(socket, classify(socket)); });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+    connect(socket, &WsClient::disconnected, this, [this, socket] {
         // The close often comes before the error signal; both say the same.
         attemptFailed(socket, socket->error() == QAbstractSocket::UnknownSocketError ? Failure::NotWebSocket
                                                                                      : classify(socket));
@@ -160,7 +159,7 @@ void WebsocketController::wsConnect()
     socket->open(url);
 }
 
-void WebsocketController::finishAttempt(QWebSocket *socket)
+void WebsocketController::finishAttempt(WsClient *socket)
 {
     if (auto it = m_attempts.find(socket); it != m_attempts.end()) {
         it->second.deadline->stop();
@@ -170,7 +169,7 @@ void WebsocketController::finishAttempt(QWebSocket *socket)
     emit connectingChanged();
 }
 
-void WebsocketController::attemptFailed(QWebSocket *socket, Failure failure)
+void WebsocketController::attemptFailed(WsClient *socket, Failure failure)
 {
     const auto it = m_attempts.find(socket);
     if (it == m_attempts.end())
@@ -195,7 +194,7 @@ void WebsocketController::attemptFailed(QWebSocket *socket, Failure failure)
     emit connectFailed(name, reason);
 }
 
-void WebsocketController::attemptSucceeded(QWebSocket *socket)
+void WebsocketController::attemptSucceeded(WsClient *socket)
 {
     const auto it = m_attempts.find(socket);
     if (it == m_attempts.end())
@@ -205,10 +204,9 @@ void WebsocketController::attemptSucceeded(QWebSocket *socket)
 
     // An earlier channel is closed first, and quietly: its end must not tear down this one.
     if (m_channel && m_channel != socket) {
-        QWebSocket *old = m_channel;
+        WsClient *old = m_channel;
         old->disconnect(this);
-        old->close();
-        old->deleteLater();
+        dispose(old);
     }
     m_inbox.clear();
     m_inboxBytes = 0;
@@ -233,36 +231,35 @@ void WebsocketController::getInitialData()
         sendCommandToPlayer(text);
 }
 
-void WebsocketController::messageListen(QWebSocket *socket)
+void WebsocketController::messageListen(WsClient *socket)
 {
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &frame) {
+    connect(socket, &WsClient::textMessageReceived, this, [this, socket](const QString &frame) {
         if (socket == m_channel)
             frameArrived(frame);
     });
-    connect(socket, &QWebSocket::pong, this, [this, socket] {
+    connect(socket, &WsClient::pong, this, [this, socket] {
         if (socket == m_channel)
             m_lastHeard.restart();
     });
-    connect(socket, &QWebSocket::aboutToClose, this, [this, socket] {
-        if (socket != m_channel || socket->closeCode() != QWebSocketProtocol::CloseCodeTooMuchData)
+    connect(socket, &WsClient::aboutToClose, this, [this, socket] {
+        if (socket != m_channel || socket->closeCode() != ws::CloseTooBig)
             return;
-        // The socket would wait for the rest of the oversized message; it is not wanted.
+        // The oversized message is not read; the loss shows now rather than when the link ends.
         QMetaObject::invokeMethod(
             this,
-            [this, guard = QPointer<QWebSocket>(socket)] {
+            [this, guard = QPointer<WsClient>(socket)] {
                 if (guard)
                     channelEnded(guard, "connection done");
             },
             Qt::QueuedConnection);
     });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, socket](QAbstractSocket::SocketError) {
-                if (socket != m_channel)
-                    return;
-                qCWarning(lcWs).noquote() << socket->errorString();
-                channelEnded(socket, "connection error");
-            });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] { channelEnded(socket, "connection done"); });
+    connect(socket, &WsClient::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+        if (socket != m_channel)
+            return;
+        qCWarning(lcWs).noquote() << socket->errorString();
+        channelEnded(socket, "connection error");
+    });
+    connect(socket, &WsClient::disconnected, this, [this, socket] { channelEnded(socket, "connection done"); });
 }
 
 void WebsocketController::frameArrived(const QString &frame)
@@ -298,7 +295,7 @@ void WebsocketController::dispatchSlice()
     }
 }
 
-void WebsocketController::channelEnded(QWebSocket *socket, const char *why)
+void WebsocketController::channelEnded(WsClient *socket, const char *why)
 {
     if (socket != m_channel)
         return;
@@ -316,7 +313,7 @@ void WebsocketController::channelEnded(QWebSocket *socket, const char *why)
     m_inboxBytes = 0;
     if (socket != m_channel)
         return; // a frame logged out or replaced the channel
-    if (socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+    if (socket->closeCode() == ws::CloseTooBig)
         qCWarning(lcWs) << "the server sent a message over" << kMaxIncomingMessageBytes / (1024 * 1024)
                         << "MB; connection closed";
     else
@@ -351,7 +348,7 @@ void WebsocketController::dropChannel(const char *why)
     m_inboxBytes = 0;
     if (m_channel) {
         // Aborted, not closed: a close frame would queue behind what the server never read.
-        QWebSocket *old = m_channel;
+        WsClient *old = m_channel;
         m_channel = nullptr;
         old->disconnect(this);
         old->abort();
@@ -391,11 +388,21 @@ void WebsocketController::closeChannel()
     m_inboxBytes = 0;
     if (!m_channel)
         return;
-    QWebSocket *old = m_channel;
+    WsClient *old = m_channel;
     m_channel = nullptr;
     old->disconnect(this);
-    old->close();
-    old->deleteLater();
+    dispose(old);
+}
+
+void WebsocketController::dispose(WsClient *socket)
+{
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    // The closing handshake ends the link within a second at most.
+    connect(socket, &WsClient::disconnected, socket, &QObject::deleteLater);
+    socket->close();
 }
 
 void WebsocketController::wsConnectionLosed()

@@ -2,13 +2,13 @@
 
 #include "core/Registry.h"
 #include "models/ServerItem.h"
+#include "protocol/WsClient.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
-#include <QWebSocket>
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
@@ -88,7 +88,7 @@ public:
     Q_INVOKABLE void startYouTubeDownloadTimer();
 
     // For tests: the socket of the current channel, if any.
-    QWebSocket *channel() const { return m_channel; }
+    WsClient *channel() const { return m_channel; }
     bool downloadPollRunning() const { return m_downloadTimer && m_downloadTimer->isActive(); }
 
 signals:
@@ -109,18 +109,20 @@ private:
         QTimer *deadline = nullptr;
     };
     static QString failureText(Failure failure);
-    static Failure classify(QWebSocket *socket);
+    static Failure classify(WsClient *socket);
 
-    void attemptSucceeded(QWebSocket *socket);
-    void attemptFailed(QWebSocket *socket, Failure failure);
-    void finishAttempt(QWebSocket *socket);
-    void messageListen(QWebSocket *socket);
+    void attemptSucceeded(WsClient *socket);
+    void attemptFailed(WsClient *socket, Failure failure);
+    void finishAttempt(WsClient *socket);
+    void messageListen(WsClient *socket);
     void frameArrived(const QString &frame);
     void dispatchSlice();
-    void channelEnded(QWebSocket *socket, const char *why);
+    void channelEnded(WsClient *socket, const char *why);
     void checkLink();
     void dropChannel(const char *why);
     void closeChannel();
+    // Closes a socket that is no longer wanted and deletes it once its link has ended.
+    static void dispose(WsClient *socket);
     void setConnected(bool v);
     void sendDownloadListRequest();
 
@@ -131,9 +133,9 @@ private:
     HomeTvShowController *m_tvShows = nullptr;
 
     std::unique_ptr<ServerMessageDispatcher> m_dispatcher;
-    QPointer<QWebSocket> m_channel;
+    QPointer<WsClient> m_channel;
     ServerItem m_channelServer;
-    std::map<QWebSocket *, Attempt> m_attempts;
+    std::map<WsClient *, Attempt> m_attempts;
     QString m_connectingName;
     QTimer m_linkTimer;
     QElapsedTimer m_lastHeard;
