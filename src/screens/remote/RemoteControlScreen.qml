@@ -155,7 +155,7 @@ Item {
         source: "qrc:/Tuneloft/widgets/ConfirmPoerOff.qml"
         function confirmPoerOff() {
             active = true
-            item.confirmPoerOff()
+            item.confirmPoerOff() // qmllint disable type
         }
     }
     SnackBar {
