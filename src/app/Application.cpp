@@ -14,7 +14,7 @@ namespace tuneloft {
 
 int runApplication(QGuiApplication &app)
 {
-    prepareQuick();
+    beginPrepareQuick();
 
     Registry &registry = Registry::instance();
     auto engine = std::make_unique<QQmlApplicationEngine>();
@@ -25,6 +25,7 @@ int runApplication(QGuiApplication &app)
 
     // The window shows as soon as the plain store is read; the secrets follow.
     startUp(registry, StartupOptions{}, {}, [engine = engine.get(), &registry] {
+        finishPrepareQuick();
         engine->load(QUrl(QStringLiteral("qrc:/Tuneloft/app/Main.qml")));
         const auto roots = engine->rootObjects();
         if (roots.isEmpty())

@@ -13,15 +13,44 @@
 #include <QQuickStyle>
 #include <QTimer>
 
+#include <future>
+
 Q_LOGGING_CATEGORY(lcStartup, "tuneloft.startup")
 
 namespace tuneloft {
 
-void prepareQuick()
+namespace {
+
+// The icon font's registration, running beside the engine's construction.
+std::future<bool> &iconFontLoad()
+{
+    static std::future<bool> load;
+    return load;
+}
+
+} // namespace
+
+void beginPrepareQuick()
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")) < 0)
+    // Registering the first font sets up the whole font database (some 10 ms); that needs
+    // no QML, so it runs while the engine and the controllers are made.
+    if (!iconFontLoad().valid())
+        iconFontLoad() = std::async(std::launch::async, [] {
+            return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")) >= 0;
+        });
+}
+
+void finishPrepareQuick()
+{
+    if (iconFontLoad().valid() && !iconFontLoad().get())
         qCWarning(lcStartup) << "icon font missing";
+}
+
+void prepareQuick()
+{
+    beginPrepareQuick();
+    finishPrepareQuick();
 }
 
 namespace {

@@ -19,6 +19,10 @@ struct StartupOptions
 
 // The Quick style and the icon font; before the first QML engine is made.
 void prepareQuick();
+// The same in two steps: begin starts the icon font's registration on a worker and returns;
+// finish waits for it, and must come before the first QML is loaded.
+void beginPrepareQuick();
+void finishPrepareQuick();
 
 // The start-up of the remote, shared by the host, the tests and the tools. Makes `registry`
 // the current one, registers every controller and makes the first ones in order: the window's

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tuneloft
 
 // Tablet and desktop: a thin theme bar on top, then edge strip | menu | menu strip | main area |
@@ -72,10 +70,7 @@ Item {
                 active: wide.card && GraphicsInfo.api !== GraphicsInfo.Software
                 anchors.fill: parent
                 anchors.margins: 4
-                sourceComponent: Pane {
-                    padding: 0
-                    Material.elevation: 4
-                }
+                source: "qrc:/Tuneloft/widgets/ShadowCard.qml"
             }
             MainArea {
                 anchors.fill: parent
