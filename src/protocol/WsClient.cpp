@@ -69,6 +69,8 @@ void WsClient::open(const QUrl &url)
 void WsClient::onTcpConnected()
 {
     m_localPort = m_tcp->localPort();
+    // Commands are small and each is a key press: send at once rather than wait to batch.
+    m_tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     quint32 nonce[4];
     QRandomGenerator::system()->fillRange(nonce);
     m_key = QByteArray(reinterpret_cast<const char *>(nonce), sizeof nonce).toBase64();
