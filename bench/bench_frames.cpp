@@ -77,10 +77,9 @@ struct Stall
 Stall stallOf(ServerMessageDispatcher &dispatcher, const QByteArray &frame)
 {
     Stall s;
-    const QString text = QString::fromUtf8(frame);
     QElapsedTimer t;
     t.start();
-    dispatcher.receive(text);
+    dispatcher.receive(frame);
     s.receive = double(t.nsecsElapsed()) / 1e6;
     while (dispatcher.pending() > 0) {
         t.restart();

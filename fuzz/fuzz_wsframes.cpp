@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +17,7 @@ namespace {
 struct Seen
 {
     FrameParser::Item item;
-    QString text;
+    QByteArray text;
     QByteArray payload;
     int code = 0;
     bool operator==(const Seen &) const = default;

@@ -233,7 +233,7 @@ void WebsocketController::getInitialData()
 
 void WebsocketController::messageListen(WsClient *socket)
 {
-    connect(socket, &WsClient::textMessageReceived, this, [this, socket](const QString &frame) {
+    connect(socket, &WsClient::textMessageReceived, this, [this, socket](const QByteArray &frame) {
         if (socket == m_channel)
             frameArrived(frame);
     });
@@ -262,7 +262,7 @@ void WebsocketController::messageListen(WsClient *socket)
     connect(socket, &WsClient::disconnected, this, [this, socket] { channelEnded(socket, "connection done"); });
 }
 
-void WebsocketController::frameArrived(const QString &frame)
+void WebsocketController::frameArrived(const QByteArray &frame)
 {
     m_lastHeard.restart();
     if (!m_inbox.isEmpty() && m_inboxBytes > kMaxInboxBytes) {
@@ -270,7 +270,7 @@ void WebsocketController::frameArrived(const QString &frame)
         return;
     }
     m_inbox.append(frame);
-    m_inboxBytes += qint64(frame.size()) * 2 + kInboxOverheadPerFrame;
+    m_inboxBytes += qint64(frame.size()) + kInboxOverheadPerFrame;
     if (!m_sliceQueued) {
         m_sliceQueued = true;
         QMetaObject::invokeMethod(this, &WebsocketController::dispatchSlice, Qt::QueuedConnection);
@@ -283,10 +283,10 @@ void WebsocketController::dispatchSlice()
     QElapsedTimer slice;
     slice.start();
     while (!m_inbox.isEmpty() && (slice.elapsed() < kDispatchSliceMs)) {
-        const QString frame = m_inbox.takeFirst();
-        m_inboxBytes -= qint64(frame.size()) * 2 + kInboxOverheadPerFrame;
+        QByteArray frame = m_inbox.takeFirst();
+        m_inboxBytes -= qint64(frame.size()) + kInboxOverheadPerFrame;
         // Large frames are decoded on a worker; the dispatcher keeps them in arrival order.
-        m_dispatcher->receive(frame);
+        m_dispatcher->receive(std::move(frame));
         emit frameHandled();
     }
     if (!m_inbox.isEmpty() && !m_sliceQueued) {
@@ -305,8 +305,8 @@ void WebsocketController::channelEnded(WsClient *socket, const char *why)
         m_inbox.erase(m_inbox.begin(), m_inbox.end() - kFramesHandledAfterClose);
     }
     while (!m_inbox.isEmpty() && socket == m_channel) {
-        const QString frame = m_inbox.takeFirst();
-        m_dispatcher->dispatch(frame.toUtf8());
+        const QByteArray frame = m_inbox.takeFirst();
+        m_dispatcher->dispatch(frame);
         emit frameHandled();
     }
     m_inbox.clear();

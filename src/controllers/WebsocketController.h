@@ -56,9 +56,9 @@ public:
     // When the server closes, only the newest waiting frames (its last words, such as a
     // "serveroff") are still handled: the loss shows without delay.
     static constexpr int kFramesHandledAfterClose = 100;
-    // More than this waiting (UTF-16 bytes plus a little per frame, beyond the first frame)
+    // More than this waiting (UTF-8 bytes plus a little per frame, beyond the first frame)
     // means the server sends faster than the remote can ever handle.
-    static constexpr qint64 kMaxInboxBytes = 64ll * 1024 * 1024;
+    static constexpr qint64 kMaxInboxBytes = 32ll * 1024 * 1024;
     static constexpr qint64 kInboxOverheadPerFrame = 64;
 
     explicit WebsocketController(QObject *parent);
@@ -115,7 +115,7 @@ private:
     void attemptFailed(WsClient *socket, Failure failure);
     void finishAttempt(WsClient *socket);
     void messageListen(WsClient *socket);
-    void frameArrived(const QString &frame);
+    void frameArrived(const QByteArray &frame);
     void dispatchSlice();
     void channelEnded(WsClient *socket, const char *why);
     void checkLink();
@@ -140,7 +140,7 @@ private:
     QTimer m_linkTimer;
     QElapsedTimer m_lastHeard;
     QElapsedTimer m_lastPing;
-    QStringList m_inbox;
+    QList<QByteArray> m_inbox;
     qint64 m_inboxBytes = 0;
     bool m_sliceQueued = false;
     bool m_connected = false;

@@ -208,7 +208,7 @@ void WsClient::processFrames()
         case Item::NeedMore:
             return;
         case Item::Text: {
-            const QString text = m_parser.takeText();
+            const QByteArray text = m_parser.takeText();
             if (m_state == QAbstractSocket::ConnectedState)
                 emit textMessageReceived(text);
             break;

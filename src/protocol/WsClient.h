@@ -56,7 +56,8 @@ signals:
     void errorOccurred(QAbstractSocket::SocketError error);
     // The closing handshake started (by either side, or by a fault in what the server sent).
     void aboutToClose();
-    void textMessageReceived(const QString &message);
+    // The message as sent: UTF-8, checked.
+    void textMessageReceived(const QByteArray &message);
     void pong();
 
 private:

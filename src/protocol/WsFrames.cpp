@@ -1,9 +1,11 @@
 #include "protocol/WsFrames.h"
 
 #include <QRandomGenerator>
-#include <QStringDecoder>
+
+#include <simdjson.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tuneloft::ws {
 
@@ -86,13 +88,11 @@ QByteArray closePayload(quint16 code)
     return p;
 }
 
-bool decodeUtf8(QByteArrayView bytes, QString *out)
+bool validUtf8(QByteArrayView bytes)
 {
-    // Stateless: a sequence cut at the end counts as invalid rather than waiting for more.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    *out = decoder.decode(bytes);
-    return !decoder.hasError();
+    // Checked, not converted: the text goes on as UTF-8 to the frame reader, which parses it
+    // as such. A sequence cut at the end counts as invalid.
+    return simdjson::validate_utf8(bytes.data(), size_t(bytes.size()));
 }
 
 void FrameParser::append(QByteArray bytes)
@@ -133,16 +133,14 @@ FrameParser::Item FrameParser::fail(quint16 code, const char *reason)
     return Item::Failed;
 }
 
-FrameParser::Item FrameParser::finishText(QByteArrayView bytes)
+FrameParser::Item FrameParser::finishText(QByteArray bytes)
 {
     m_messageOpcode = 0;
     m_messageBytes = 0;
-    const bool ok = decodeUtf8(bytes, &m_text);
     m_message.clear();
-    if (!ok) {
-        m_text.clear();
+    if (!validUtf8(bytes))
         return fail(CloseBadData, "a text message that is not UTF-8");
-    }
+    m_text = std::move(bytes);
     return Item::Text;
 }
 
@@ -156,8 +154,7 @@ FrameParser::Item FrameParser::parseClose()
     const auto code = quint16(bigEndian(m_control.constData(), 2));
     if (!isValidCloseCode(code))
         return fail(CloseProtocolError, "a close frame with a reserved code");
-    QString reason;
-    if (!decodeUtf8(QByteArrayView(m_control).sliced(2), &reason))
+    if (!validUtf8(QByteArrayView(m_control).sliced(2)))
         return fail(CloseBadData, "a close reason that is not UTF-8");
     m_peerCloseCode = code;
     return Item::Close;
@@ -184,7 +181,7 @@ FrameParser::Item FrameParser::next()
             if (!m_frameFin)
                 continue;
             if (m_messageOpcode == Text)
-                return finishText(m_message);
+                return finishText(std::exchange(m_message, {}));
             m_messageOpcode = 0; // a binary message: not wanted here
             m_messageBytes = 0;
             m_message.clear();
@@ -247,11 +244,11 @@ FrameParser::Item FrameParser::next()
             m_messageOpcode = opcode;
         m_pos += headerSize;
 
-        // A whole unfragmented text message in the buffer is decoded where it lies.
+        // A whole unfragmented text message in the buffer is taken in one piece.
         if (fin && opcode == Text && quint64(available - headerSize) >= length) {
-            const QByteArrayView payload(m_buf.constData() + m_pos, qsizetype(length));
+            QByteArray payload = m_buf.mid(m_pos, qsizetype(length));
             m_pos += qsizetype(length);
-            return finishText(payload);
+            return finishText(std::move(payload));
         }
         m_inFrame = true;
         m_frameFin = fin;

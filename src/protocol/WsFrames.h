@@ -5,7 +5,6 @@
 // two items whether to go on (a slot may close the link).
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QString>
 
 #include <utility>
 
@@ -35,7 +34,7 @@ QByteArray clientFrame(quint8 opcode, QByteArrayView payload);
 QByteArray closePayload(quint16 code);
 // Strict UTF-8 (no overlong forms, surrogates, code points past U+10FFFF or cut sequences);
 // a leading byte order mark is kept as text.
-bool decodeUtf8(QByteArrayView bytes, QString *out);
+bool validUtf8(QByteArrayView bytes);
 
 class FrameParser
 {
@@ -50,8 +49,8 @@ public:
     // The next complete item. After Failed, failCode() says why, and every later call fails too.
     Item next();
 
-    // After Text.
-    QString takeText() { return std::move(m_text); }
+    // After Text: the message's bytes, checked to be UTF-8.
+    QByteArray takeText() { return std::move(m_text); }
     // After Ping or Pong: the payload (at most 125 bytes).
     const QByteArray &controlPayload() const { return m_control; }
     // After Close: the peer's code (CloseNoStatus when it gave none).
@@ -65,7 +64,7 @@ public:
 
 private:
     Item fail(quint16 code, const char *reason);
-    Item finishText(QByteArrayView bytes);
+    Item finishText(QByteArray bytes);
     Item parseClose();
     void compact();
 
@@ -84,7 +83,7 @@ private:
     quint64 m_messageBytes = 0;
     QByteArray m_message;
 
-    QString m_text;
+    QByteArray m_text;
     QByteArray m_control;
     quint16 m_peerCloseCode = CloseNoStatus;
     quint16 m_failCode = 0;

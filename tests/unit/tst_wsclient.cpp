@@ -181,7 +181,8 @@ private slots:
         WsClient client;
         client.setMaxAllowedIncomingMessageSize(1024);
         QStringList got;
-        connect(&client, &WsClient::textMessageReceived, this, [&got](const QString &t) { got << t; });
+        connect(&client, &WsClient::textMessageReceived, this,
+                [&got](const QByteArray &t) { got << QString::fromUtf8(t); });
         QSignalSpy disconnected(&client, &WsClient::disconnected);
         QSignalSpy errors(&client, &WsClient::errorOccurred);
         client.open(raw.url());
@@ -235,7 +236,8 @@ private slots:
         raw.afterAnswer = frame(0x81, "hello");
         WsClient client;
         QStringList got;
-        connect(&client, &WsClient::textMessageReceived, this, [&got](const QString &t) { got << t; });
+        connect(&client, &WsClient::textMessageReceived, this,
+                [&got](const QByteArray &t) { got << QString::fromUtf8(t); });
         QSignalSpy connected(&client, &WsClient::connected);
         QSignalSpy errors(&client, &WsClient::errorOccurred);
         client.open(raw.url());
@@ -283,7 +285,8 @@ private slots:
         WsClient client;
         client.setMaxAllowedIncomingMessageSize(32 * 1024 * 1024);
         QStringList got;
-        connect(&client, &WsClient::textMessageReceived, this, [&got](const QString &t) { got << t; });
+        connect(&client, &WsClient::textMessageReceived, this,
+                [&got](const QByteArray &t) { got << QString::fromUtf8(t); });
         QSignalSpy pongs(&client, &WsClient::pong);
         QSignalSpy disconnected(&client, &WsClient::disconnected);
         client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())));
