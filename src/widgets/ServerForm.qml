@@ -28,14 +28,12 @@ Page {
             width: view.width
             height: Math.max(view.height, card.implicitHeight + 2 * Theme.spacing)
 
-            Pane {
+            RaisedPane {
                 id: card
                 objectName: "serverFormCard"
                 x: (parent.width - width) / 2
                 y: Theme.spacing
                 width: Math.min(Theme.formMaxWidth, parent.width - 2 * Theme.spacing)
-                // No shadow under the software renderer, which would keep layers for it.
-                Material.elevation: GraphicsInfo.api === GraphicsInfo.Software ? 0 : 2
 
                 ColumnLayout {
                     anchors.left: parent.left

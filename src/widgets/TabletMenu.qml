@@ -2,17 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tuneloft
 
 // The collapsible menu of the tablet and desktop layouts: a card with a scrolling list of rows.
 // Which rows show follows the feature map and the admin flag as they change.
-Pane {
+RaisedPane {
     id: menu
     objectName: "tabletMenu"
     padding: 0
-    // The software renderer draws no shadow, yet would keep two menu-sized layers for one.
-    Material.elevation: GraphicsInfo.api === GraphicsInfo.Software ? 0 : 2
     width: TabletMainController.menuCollapsed ? Theme.menuCollapsedWidth : Theme.menuExpandedWidth
 
     readonly property color themeColor: Theme.primary
