@@ -3,7 +3,7 @@
 // The remote the benchmarks drive: started on a fresh data folder, with a dispatcher to feed
 // frames to as the connection would.
 #include "app/Startup.h"
-#include "controllers/ServerMessageDispatcher.h"
+#include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Library page figures: a page of 200 items with 30 KB thumbnails, from the frame's arrival to
 // every visible card drawn, and the longest frame while scrolling through it afterwards.
 #include "BenchRemote.h"
-#include "helper/Base64ImageProvider.h"
 #include "models/JsonTypes.h"
+#include "ui/Base64ImageProvider.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // libFuzzer target: every input is one frame from the player, read and applied to the
 // controllers as the remote does. Built and run by scripts/fuzz.
-#include "controllers/MyStorageController.h"
-#include "controllers/ServerMessageDispatcher.h"
+#include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
-#include "routes/Navigator.h"
+#include "shell/Navigator.h"
+#include "storage/MyStorageController.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
 #include "app/Startup.h"
-#include "controllers/LifeCycleController.h"
 #include "core/Registry.h"
+#include "shell/LifeCycleController.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -20,9 +20,9 @@ ApplicationWindow {
     // The screens by address: a file is read when its route is first shown, not all of them
     // for the first frame.
     readonly property var routeComponents: ({
-        "/": "qrc:/Tuneloft/screens/splash/SplashScreen.qml",
-        "/tuneloft": "qrc:/Tuneloft/screen_tablet/TabletMainScreen.qml",
-        "/endsession": "qrc:/Tuneloft/screens/sessionend/SessionEndScreen.qml"
+        "/": "qrc:/Tuneloft/shell/SplashScreen.qml",
+        "/tuneloft": "qrc:/Tuneloft/shell/MainScreen.qml",
+        "/endsession": "qrc:/Tuneloft/shell/SessionEndScreen.qml"
     })
 
     // The routes the StackView shows, bottom first; only syncRoutes() changes the view.

@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
-#include "controllers/LifeCycleController.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/TabletMainController.h"
-#include "controllers/WebsocketController.h"
+#include "app/ControllerWiring.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
-#include "domain/bindings/SplashBinding.h"
-#include "routes/Navigator.h"
+#include "shell/LifeCycleController.h"
+#include "shell/Navigator.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
@@ -73,10 +73,10 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
 {
     // Controllers look their peers up through the current registry while they are made.
     Registry::setInstance(&registry);
-    SplashBinding::dependencies(registry, options);
+    ControllerWiring::dependencies(registry, options);
 
     registry.find<LifeCycleController>();
-    registry.find<TabletMainController>();
+    registry.find<ShellController>();
     auto *storage = registry.find<MyStorageController>();
     registry.find<Navigator>();
 

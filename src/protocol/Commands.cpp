@@ -4,7 +4,7 @@
 
 #include "protocol/Commands.h"
 
-#include "helper/Converters.h"
+#include "ui/Converters.h"
 
 namespace tuneloft::protocol {
 

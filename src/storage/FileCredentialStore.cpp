@@ -1,7 +1,7 @@
 #include "storage/CredentialStore.h"
 
-#include "helper/PrivateFiles.h"
 #include "models/JsonTypes.h"
+#include "storage/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>

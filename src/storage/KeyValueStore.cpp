@@ -1,6 +1,6 @@
 #include "storage/KeyValueStore.h"
 
-#include "helper/PrivateFiles.h"
+#include "storage/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>

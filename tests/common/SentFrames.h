@@ -3,7 +3,7 @@
 #include "LoopbackPeer.h"
 #include "StartedRemote.h"
 
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 
 #include <QStringList>
 #include <QTest>

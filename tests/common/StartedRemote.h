@@ -3,9 +3,9 @@
 // A remote started the way the app starts, on a temporary data directory with the file
 // credential store, for tests that need the real controllers.
 #include "app/Startup.h"
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
-#include "models/ServerItem.h"
+#include "features/servers/ServerItem.h"
 
 #include "LoopbackPeer.h"
 

@@ -1,8 +1,8 @@
 #include "TestPeer.h"
 
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
-#include "models/ServerItem.h"
+#include "features/servers/ServerItem.h"
 
 #include <QHostAddress>
 

@@ -213,10 +213,10 @@ TestCase {
     }
 
     function test_phone_has_a_back_arrow() {
-        TabletMainController.selectedMenuIndex = ScreenTable.Settings
+        ShellController.selectedMenuIndex = ScreenTable.Settings
         var phone = createTemporaryObject(screenComponent, root, { width: 400, height: 800, layoutWidth: 400 })
         mouseClick(control(phone, "backButton"))
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.RemoteControl)
+        compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
         var wide = make("flying")
         verify(!findChild(wide, "backButton").visible)
     }

@@ -80,7 +80,7 @@ TestCase {
         LibraryDetailController.keyboardShown = false
         ArtistsController.artistSearchText = ""
         MyStorageController.setSearchMethod("contain")
-        TabletMainController.selectedMenuIndex = ScreenTable.Artist
+        ShellController.selectedMenuIndex = ScreenTable.Artist
         artistPage(1, 1, [])
         TestPeer.clearFrames()
     }
@@ -169,7 +169,7 @@ TestCase {
     // Phone: the page switcher moves to the bottom bar and the keyboard is not offered.
     function test_phone_layout() {
         TestPeer.push(JSON.stringify({ kb: [ { name: "abc", keys: [["a", "b"]] } ] }))
-        tryCompare(ServerDataController.keyboardLayouts, "count", 1)
+        tryCompare(PlayerStateController.keyboardLayouts, "count", 1)
         var phone = make(400)
         verify(control(phone, "artistPhonePager").visible)
         verify(!control(phone, "keyboardToggle").visible)
@@ -193,7 +193,7 @@ TestCase {
         LibraryDetailController.tableName = ""
         LibraryDetailController.keyboardShown = true
         TestPeer.push(JSON.stringify({ kb: [ { name: "abc", keys: [["A", "'", "c"]] } ] }))
-        tryCompare(ServerDataController.keyboardLayouts, "count", 1)
+        tryCompare(PlayerStateController.keyboardLayouts, "count", 1)
         var item = make(1400)
         var panel = control(item, "keyboardPanel")
         verify(panel.visible)

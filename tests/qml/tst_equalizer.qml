@@ -170,10 +170,10 @@ TestCase {
 
     // The back arrow shows on a phone only and leads to the remote control.
     function test_back() {
-        TabletMainController.selectedMenuIndex = ScreenTable.Equalizer
+        ShellController.selectedMenuIndex = ScreenTable.Equalizer
         verify(!findChild(make(1400), "backButton").visible)
         mouseClick(control(make(400), "backButton"))
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.RemoteControl)
+        compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
         compare(framesUpToMarker(), [])
     }
 }

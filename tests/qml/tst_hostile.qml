@@ -21,7 +21,7 @@ TestCase {
     Component { id: scanComponent; QRscanScreen { width: 900; height: 700 } }
     Component {
         id: tileComponent
-        PlayerserverListtile {
+        ServerListTile {
             width: 400
             index: 0
             server: ({ serverID: "x", serverName: tc.markup, serverIP: "127.0.0.1", serverPort: "8091" })

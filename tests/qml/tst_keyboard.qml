@@ -44,7 +44,7 @@ TestCase {
     function layouts(list) {
         TestPeer.push(JSON.stringify({ kb: list }))
         tryVerify(function() {
-            var m = ServerDataController.keyboardLayouts
+            var m = PlayerStateController.keyboardLayouts
             return m.count === list.length && (list.length === 0 || m.get(0).name === list[0].name)
         }, 3000)
     }
@@ -74,7 +74,7 @@ TestCase {
         LibraryDetailController.searchText = ""
         ArtistsController.artistSearchText = ""
         MyStorageController.setSearchMethod("contain")
-        TabletMainController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
         layouts([ { name: "123", keys: [digits, ["A", "B", "C"]] }, { name: "xyz", keys: [["x"]] } ])
         TestPeer.clearFrames()
     }
@@ -119,7 +119,7 @@ TestCase {
 
     // At 1103 backspace and clear search with the artist page's own page, even on empty text.
     function test_artist_filter() {
-        TabletMainController.selectedMenuIndex = ScreenTable.Artist
+        ShellController.selectedMenuIndex = ScreenTable.Artist
         TestPeer.push(JSON.stringify({ artists: { currentpage: 2, totalpage: 5, limitpageindex: 0, artists: [] } }))
         tryCompare(ArtistsController.artistPage, "currentPage", 2)
         var panel = make()
@@ -133,7 +133,7 @@ TestCase {
 
     // Elsewhere the field shows the artist text and the keys do nothing.
     function test_other_screen() {
-        TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
         ArtistsController.artistSearchText = "art"
         var panel = make()
         compare(control(panel, "keyboardText").text, "art")
@@ -142,7 +142,7 @@ TestCase {
         mouseClick(control(panel, "keyboardClear"))
         compare(framesUpToMarker(), [])
         compare(ArtistsController.artistSearchText, "art")
-        TabletMainController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
     }
 
     // The chooser changes the setting (unsaved) and searches again only with a text.

@@ -21,7 +21,7 @@ TestCase {
         id: windowComponent
         Window {
             visible: true
-            TabletMainScreen { anchors.fill: parent }
+            MainScreen { anchors.fill: parent }
         }
     }
     Component {
@@ -44,18 +44,18 @@ TestCase {
     }
 
     function setTracks(n) {
-        pushAndWait(JSON.stringify({ audiotracks: n }), function() { return ServerDataController.audioTrackCount === n })
+        pushAndWait(JSON.stringify({ audiotracks: n }), function() { return PlayerStateController.audioTrackCount === n })
     }
 
     function setFeatures(map) {
         pushAndWait(JSON.stringify({ gas: map }), function() {
-            return Object.keys(ServerDataController.featureMap).length === Object.keys(map).length
+            return Object.keys(PlayerStateController.featureMap).length === Object.keys(map).length
         })
     }
 
     // A window of the given size showing the main screen at the given menu index.
     function makeWindow(w, h, index) {
-        TabletMainController.selectedMenuIndex = index === undefined ? ScreenTable.RemoteControl : index
+        ShellController.selectedMenuIndex = index === undefined ? ScreenTable.RemoteControl : index
         var win = createTemporaryObject(windowComponent, tc, { width: w, height: h })
         verify(win)
         waitForRendering(win.contentItem)
@@ -134,9 +134,9 @@ TestCase {
     }
 
     function init() {
-        TabletMainController.sidePlaylist = false
-        TabletMainController.menuCollapsed = true
-        TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.sidePlaylist = false
+        ShellController.menuCollapsed = true
+        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
         TestPeer.clearFrames()
     }
 
@@ -230,7 +230,7 @@ TestCase {
         var share = find(win, "menuRow_Share QR")
         verify(reachable(win, share))
         mouseClick(share, 20, share.height / 2)
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.ShareQR)
+        compare(ShellController.selectedMenuIndex, ScreenTable.ShareQR)
     }
 
     // The bar's slots never overlap and stay inside the bar at any wide width; the track slots
@@ -290,7 +290,7 @@ TestCase {
         waitForRendering(bar)
         var folded = findChild(bar, "bar_tracks")
         verify(folded.visible)
-        pushAndWait('{"cuat": 2}', function() { return ServerDataController.currentAudioTrack === 2 })
+        pushAndWait('{"cuat": 2}', function() { return PlayerStateController.currentAudioTrack === 2 })
         compare(folded.label, "AT 2 ▾")
         TestPeer.clearFrames()
         mouseClick(folded)
@@ -351,7 +351,7 @@ TestCase {
             mouseClick(find(win, "mainArea"), 200, 400, data.button)
         else
             keyClick(data.key, data.modifiers)
-        tryCompare(TabletMainController, "selectedMenuIndex", ScreenTable.RemoteControl)
+        tryCompare(ShellController, "selectedMenuIndex", ScreenTable.RemoteControl)
     }
 
     // Escape closes an open dialog first; it does not also leave the screen.
@@ -365,13 +365,13 @@ TestCase {
         tryCompare(dialog, "opened", true)
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.ShareQR)
+        compare(ShellController.selectedMenuIndex, ScreenTable.ShareQR)
         keyClick(Qt.Key_Escape)
-        tryCompare(TabletMainController, "selectedMenuIndex", ScreenTable.RemoteControl)
+        tryCompare(ShellController, "selectedMenuIndex", ScreenTable.RemoteControl)
     }
     Component {
         id: dialogComponent
-        ConfirmPoerOff {}
+        PowerOffDialog {}
     }
 
     // Wide layouts keep Escape for themselves: the screens there have no back arrow.
@@ -382,7 +382,7 @@ TestCase {
         tryCompare(win, "active", true)
         keyClick(Qt.Key_Escape)
         wait(50)
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.ShareQR)
+        compare(ShellController.selectedMenuIndex, ScreenTable.ShareQR)
     }
 }
 }

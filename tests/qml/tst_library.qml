@@ -41,7 +41,7 @@ TestCase {
 
     function pushFeatures(map) {
         pushAndWait(JSON.stringify({ gas: map }), function() {
-            return Object.keys(ServerDataController.featureMap).length === Object.keys(map).length
+            return Object.keys(PlayerStateController.featureMap).length === Object.keys(map).length
         })
     }
 
@@ -98,7 +98,7 @@ TestCase {
     }
 
     function init() {
-        TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
         LibraryDetailController.searchShown = false
         LibraryDetailController.fullPath = false
         MyStorageController.setSearchMethod("contain")
@@ -126,12 +126,12 @@ TestCase {
         tryCompare(confirm, "visible", false)
         compare(framesUpToMarker(), [])
         mouseClick(findChild(screen, "libraryCollections"))
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.PlaylistCollection)
+        compare(ShellController.selectedMenuIndex, ScreenTable.PlaylistCollection)
         mouseClick(findChild(screen, "libraryBack"))
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.RemoteControl)
-        TabletMainController.selectedMenuIndex = ScreenTable.Library
+        compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
+        ShellController.selectedMenuIndex = ScreenTable.Library
         keyClick(Qt.Key_Escape)
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.RemoteControl)
+        compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
     }
 
     // The box keeps its text from the library before; artists of other libraries stay out.
@@ -150,7 +150,7 @@ TestCase {
             query("3_Audio", "blue", "4"),
             "{'artists': {'libid': '3', 'tablename': 'Audio','pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':''}}"
         ])
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.LibraryDetail)
+        compare(ShellController.selectedMenuIndex, ScreenTable.LibraryDetail)
         compare(LibraryDetailController.libraryName, "Songs")
     }
 
@@ -199,7 +199,7 @@ TestCase {
     function test_search_method() {
         openFilms()
         LibraryDetailController.searchShown = true
-        TabletMainController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
         var screen = make(detailComponent, 1100)
         var method = findChild(screen, "librarySearchMethod")
         method.activated(0)
@@ -310,23 +310,23 @@ TestCase {
     function test_local_play() {
         openFilms()
         pushPage([[20, "Film", 65, "C:\\m\\f.mkv", 0, 3, 0]], 0, 6, 1)
-        TabletMainController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
         var screen = make(detailComponent, 1100)
         var menu = openMenu(screen, "libraryList", "libraryListMenu", 0)
         chooseEntry(menu, "itemPlayLocal")
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.LibraryVideoPlayer)
+        compare(ShellController.selectedMenuIndex, ScreenTable.LibraryVideoPlayer)
         compare(LibraryDetailController.playFileId, "20")
         compare(LibraryDetailController.playTitle, "Film")
         compare(LibraryDetailController.playFilePath, "C:\\m\\f.mkv")
 
         pushFeatures({})
-        TabletMainController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
         compare(findChild(screen, "libraryFilter").visible, true)
         menu = openMenu(screen, "libraryList", "libraryListMenu", 0)
         compare(findChild(menu, "itemPlayLocal").visible, false)
         menu.close()
         mouseClick(findChild(screen, "libraryList").itemAtIndex(0), 200, 20)
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.LibraryDetail)
+        compare(ShellController.selectedMenuIndex, ScreenTable.LibraryDetail)
         compare(framesUpToMarker(), [])
         pushFeatures({ ar: false })
         compare(findChild(screen, "libraryFilter").visible, false)
@@ -391,9 +391,9 @@ TestCase {
         openFilms()
         LibraryDetailController.keyboardShown = false
         TestPeer.push(JSON.stringify({ kb: [ { name: "abc", keys: [["a", "b"]] } ] }))
-        tryCompare(ServerDataController.keyboardLayouts, "count", 1)
+        tryCompare(PlayerStateController.keyboardLayouts, "count", 1)
         LibraryDetailController.searchShown = true
-        TabletMainController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
         var phone = make(detailComponent, 400)
         var desk = make(detailComponent, 1300)
         compare(findChild(phone, "keyboardToggle").visible, false)
@@ -411,7 +411,7 @@ TestCase {
         compare(framesUpToMarker(), [query("3_video", "b", "")])
         LibraryDetailController.keyboardShown = false
         TestPeer.push(JSON.stringify({ kb: [] }))
-        tryCompare(ServerDataController.keyboardLayouts, "count", 0)
+        tryCompare(PlayerStateController.keyboardLayouts, "count", 0)
     }
 }
 }

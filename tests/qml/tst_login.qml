@@ -22,7 +22,7 @@ TestCase {
             WebsocketController.wsLogout()
         while (MyStorageController.servers.length > 0)
             MyStorageController.deleteServer(MyStorageController.servers[0].serverID)
-        TabletMainController.selectedMenuIndex = 10
+        ShellController.selectedMenuIndex = 10
     }
 
     function make(component) {
@@ -72,7 +72,7 @@ TestCase {
         typeInto(form, "serverIpField", "127.0.0.1")
         typeInto(form, "serverPortField", "9001")
         mouseClick(control(form, "serverSaveButton"))
-        compare(TabletMainController.selectedMenuIndex, 10)
+        compare(ShellController.selectedMenuIndex, 10)
         // The texts survive leaving the form.
         form = make(newComponent)
         compare(control(form, "serverNameField").text, "Den")
@@ -94,14 +94,14 @@ TestCase {
         MyStorageController.addServer("B", "127.0.0.1", "2")
         var list = make(loginComponent)
         tapRowAction(list, "serverEdit", 1)
-        compare(TabletMainController.selectedMenuIndex, 102)
-        compare(TabletMainController.editServerID, MyStorageController.servers[1].serverID)
+        compare(ShellController.selectedMenuIndex, 102)
+        compare(ShellController.editServerID, MyStorageController.servers[1].serverID)
 
         var form = make(editComponent)
         compare(control(form, "serverNameField").text, "B")
         typeInto(form, "serverNameField", "B2")
         mouseClick(control(form, "serverSaveButton"))
-        compare(TabletMainController.selectedMenuIndex, 10)
+        compare(ShellController.selectedMenuIndex, 10)
         compare(MyStorageController.servers.length, 2)
         compare(MyStorageController.servers[0].serverName, "A")
         compare(MyStorageController.servers[1].serverName, "B2")
@@ -157,9 +157,9 @@ TestCase {
     }
     function test_barButtonsSelectTheirScreens(data) {
         var screen = make(data.component)
-        TabletMainController.selectedMenuIndex = data.from
+        ShellController.selectedMenuIndex = data.from
         mouseClick(control(screen, data.button))
-        compare(TabletMainController.selectedMenuIndex, data.to)
+        compare(ShellController.selectedMenuIndex, data.to)
     }
 
     // The footer and the splash show one version, the build's, inside their fixed texts.

@@ -39,7 +39,7 @@ TestCase {
     // entries: [fileid, title, filepath] each.
     function pushPlaylist(current, entries) {
         var items = entries.map(function(e) { return { fileid: e[0], title: e[1], filepath: e[2] } })
-        var model = ServerDataController.playlist
+        var model = PlayerStateController.playlist
         pushAndWait(JSON.stringify({ getplaylistitems: { currentIndex: current, items: items } }), function() {
             if (model.count !== items.length || model.currentIndex !== current)
                 return false
@@ -63,7 +63,7 @@ TestCase {
 
     function pushFeatures(map) {
         pushAndWait(JSON.stringify({ gas: map }), function() {
-            var held = ServerDataController.featureMap
+            var held = PlayerStateController.featureMap
             var keys = Object.keys(map)
             return Object.keys(held).length === keys.length
                 && keys.every(function(k) { return held[k] === map[k] })
@@ -72,7 +72,7 @@ TestCase {
 
     function pushPlayState(state) {
         pushAndWait(JSON.stringify({ playstatechanged: state }),
-                    function() { return ServerDataController.playState === state })
+                    function() { return PlayerStateController.playState === state })
     }
 
     function pushCollectionItems(items) {
@@ -118,7 +118,7 @@ TestCase {
     }
 
     function init() {
-        TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
         LibraryDetailController.fullPath = false
         resetWatched()
         pushFeatures({})
@@ -160,9 +160,9 @@ TestCase {
         compare(findChild(screen, "playlistList").bottomMargin, data.phone ? 100 : 5)
         compare(findChild(screen, "playlistCount").text, "3")
         if (data.phone) {
-            TabletMainController.selectedMenuIndex = ScreenTable.Playlist
+            ShellController.selectedMenuIndex = ScreenTable.Playlist
             mouseClick(findChild(screen, "backButton"))
-            compare(TabletMainController.selectedMenuIndex, ScreenTable.RemoteControl)
+            compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
         }
     }
 
@@ -212,7 +212,7 @@ TestCase {
         compare(framesUpToMarker(), data.frames)
         // Nothing moves until the player sends the new order.
         for (var i = 0; i < entries.length; ++i)
-            compare(ServerDataController.playlist.get(i).fileid, entries[i][0])
+            compare(PlayerStateController.playlist.get(i).fileid, entries[i][0])
         tryCompare(findChild(row(screen, data.from), "rowDragHandle").parent.parent, "y", 0)
     }
 
@@ -334,7 +334,7 @@ TestCase {
         entries[21] = [121, "Renamed", "/m/21.mp3"]
         pushPlaylist(0, entries)
         for (var p = 1; p <= 10; ++p)
-            pushAndWait(JSON.stringify({ positionchanged: p + 0.5 }), function() { return ServerDataController.position === p + 0.5 })
+            pushAndWait(JSON.stringify({ positionchanged: p + 0.5 }), function() { return PlayerStateController.position === p + 0.5 })
         for (i = 20; i < 24; ++i)
             verify(list.itemAtIndex(i) === before[i - 20], "row " + i + " was rebuilt")
         compare(findChild(list.itemAtIndex(21), "rowTitle").text, "Renamed")
@@ -365,29 +365,29 @@ TestCase {
         var screen = make(collectionsComponent, 400)
         compare(findChild(findChild(screen, "collection_1"), "cardTitle").text, "Party")
         mouseClick(findChild(screen, "collection_1"))
-        compare(PlaylisCollectionDetailController.selectedCollectionName, "Party")
-        compare(TabletMainController.selectedMenuIndex, ScreenTable.PlaylistCollectionDetail)
+        compare(CollectionDetailController.selectedCollectionName, "Party")
+        compare(ShellController.selectedMenuIndex, ScreenTable.PlaylistCollectionDetail)
         compare(framesUpToMarker(), [])
     }
 
     // The items are asked for once per visit, not again when the screen is rebuilt.
     function test_items_requested_once_per_entry() {
-        PlaylisCollectionDetailController.selectedCollectionName = "Party"
-        TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        CollectionDetailController.selectedCollectionName = "Party"
+        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
         var detail = make(detailComponent, 400)
         compare(findChild(detail, "screenTitle").text, "Party")
         detail.destroy()
         make(detailComponent, 1100)
         compare(framesUpToMarker(), ["{'getcollectionitems': 'Party'}"])
 
-        TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollection
-        TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollection
+        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
         make(detailComponent, 400)
         compare(framesUpToMarker(), ["{'getcollectionitems': 'Party'}"])
 
-        PlaylisCollectionDetailController.selectedCollectionName = ""
-        TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollection
-        TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        CollectionDetailController.selectedCollectionName = ""
+        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollection
+        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
         detail = make(detailComponent, 400)
         compare(findChild(detail, "screenTitle").text, "")
         compare(framesUpToMarker(), ["{'getcollectionitems': ''}"])
@@ -405,7 +405,7 @@ TestCase {
         ]
     }
     function test_add_collection(data) {
-        TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
         var detail = make(detailComponent, 400)
         pushCollectionItems(data.items)
         TestPeer.clearFrames()
@@ -421,7 +421,7 @@ TestCase {
         ]
     }
     function test_item_menu(data) {
-        TabletMainController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
         var detail = make(detailComponent, 400)
         pushCollectionItems([["Song A", "/m/a.mp3"], ["Song B", "/m/b.mp3"]])
         TestPeer.clearFrames()

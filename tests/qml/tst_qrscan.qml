@@ -36,14 +36,14 @@ TestCase {
     // A scanned server code fills the new-server form and opens it; anything else is refused.
     function test_scannedText() {
         var screen = createTemporaryObject(scanComponent, tc)
-        TabletMainController.selectedMenuIndex = 103
+        ShellController.selectedMenuIndex = 103
         screen.useScanned("hello")
-        compare(TabletMainController.selectedMenuIndex, 103)
+        compare(ShellController.selectedMenuIndex, 103)
         verify(screen.notice.length > 0)
         screen.useScanned("ws://127.0.0.1:8091")
-        compare(TabletMainController.selectedMenuIndex, 101)
-        compare(TabletMainController.newServerIP, "127.0.0.1")
-        compare(TabletMainController.newServerPort, "8091")
+        compare(ShellController.selectedMenuIndex, 101)
+        compare(ShellController.newServerIP, "127.0.0.1")
+        compare(ShellController.newServerPort, "8091")
     }
 
     // The shared address is written under the code too, exactly as encoded, for typing by hand;

@@ -79,7 +79,7 @@ TestCase {
 
     function pushFeatures(map) {
         pushAndWait(JSON.stringify({ gas: map }), function() {
-            var held = ServerDataController.featureMap
+            var held = PlayerStateController.featureMap
             var keys = Object.keys(map)
             if (Object.keys(held).length !== keys.length)
                 return false
@@ -99,7 +99,7 @@ TestCase {
 
     function init() {
         TestPeer.clearFrames()
-        TabletMainController.selectedMenuIndex = 0
+        ShellController.selectedMenuIndex = 0
     }
 
     function test_sends_data() {
@@ -139,7 +139,7 @@ TestCase {
     }
 
     function test_sends(data) {
-        pushAndWait('{"audiotracks": 3}', function() { return ServerDataController.audioTrackCount === 3 })
+        pushAndWait('{"audiotracks": 3}', function() { return PlayerStateController.audioTrackCount === 3 })
         pushFeatures({ ar: false })
         var item = make(data.kind)
         tap(item, data.control)
@@ -185,7 +185,7 @@ TestCase {
         pushAndWait('{"chkadmin": true}', function() { return MyStorageController.settings.chkadmin })
         var item = make("phone")
         tap(item, data.control)
-        compare(TabletMainController.selectedMenuIndex, data.index)
+        compare(ShellController.selectedMenuIndex, data.index)
         compare(framesUpToMarker(), [])
     }
 
@@ -200,10 +200,10 @@ TestCase {
         tap(item, "rail_admin")
         var bar = findChild(item, "snackBar")
         if (data.admin) {
-            compare(TabletMainController.selectedMenuIndex, 999)
+            compare(ShellController.selectedMenuIndex, 999)
             verify(!bar.visible)
         } else {
-            compare(TabletMainController.selectedMenuIndex, 0)
+            compare(ShellController.selectedMenuIndex, 0)
             tryCompare(bar, "visible", true)
             compare(bar.title, "Permission Denied!")
             compare(bar.message, "Sorry! You are not a Admin User.")
@@ -244,12 +244,12 @@ TestCase {
         ]
     }
     function test_playlist_toggle(data) {
-        TabletMainController.sidePlaylist = false
+        ShellController.sidePlaylist = false
         var item = make(data.kind)
         tap(item, "remote_playlist")
-        compare(TabletMainController.selectedMenuIndex, data.index)
-        compare(TabletMainController.sidePlaylist, data.side)
-        TabletMainController.sidePlaylist = false
+        compare(ShellController.selectedMenuIndex, data.index)
+        compare(ShellController.sidePlaylist, data.side)
+        ShellController.sidePlaylist = false
     }
 
     function test_side_playlist_strip_data() {
@@ -260,14 +260,14 @@ TestCase {
         ]
     }
     function test_side_playlist_strip(data) {
-        TabletMainController.sidePlaylist = false
+        ShellController.sidePlaylist = false
         var strip = createTemporaryObject(stripComponent, root, { layoutWidth: data.width })
         var icon = findChild(strip, "togglePlaylistIcon")
         compare(icon.text, "arrow_back_ios")
         mouseClick(strip)
-        compare(TabletMainController.sidePlaylist, data.side)
+        compare(ShellController.sidePlaylist, data.side)
         compare(icon.text, data.side ? "arrow_forward_ios" : "arrow_back_ios")
-        TabletMainController.sidePlaylist = false
+        ShellController.sidePlaylist = false
     }
 
     // Which parts each layout shows.
@@ -312,7 +312,7 @@ TestCase {
         compare(findChild(bar, "bar_sing").visible, data.sing)
         if (data.tvMode) {
             tap(screen, "remotePhone_tvmode")
-            compare(TabletMainController.selectedMenuIndex, 123)
+            compare(ShellController.selectedMenuIndex, 123)
         }
     }
 
@@ -331,7 +331,7 @@ TestCase {
         compare(findChild(bar, "bar_sing").visible, true)
         compare(collections.opacity, 1)
         tap(screen, "rail_collections")
-        compare(TabletMainController.selectedMenuIndex, 1)
+        compare(ShellController.selectedMenuIndex, 1)
     }
 
     // A command that cannot be carried is not sent, and the user is told why.
@@ -361,19 +361,19 @@ TestCase {
     function test_audio_track_buttons_follow_the_count() {
         var bar = make("tabletBar")
         var screen = make("phone")
-        pushAndWait('{"audiotracks": 2}', function() { return ServerDataController.audioTrackCount === 2 })
+        pushAndWait('{"audiotracks": 2}', function() { return PlayerStateController.audioTrackCount === 2 })
         verify(findChild(bar, "bar_at2"))
         verify(!findChild(bar, "bar_at3"))
         compare(findChild(screen, "remotePhone_at2").label, "AT 2")
-        pushAndWait('{"audiotracks": 0}', function() { return ServerDataController.audioTrackCount === 0 })
+        pushAndWait('{"audiotracks": 0}', function() { return PlayerStateController.audioTrackCount === 0 })
         verify(!findChild(bar, "bar_at1"))
         verify(!findChild(screen, "remotePhone_at1"))
-        pushAndWait('{"audiotracks": 3}', function() { return ServerDataController.audioTrackCount === 3 })
+        pushAndWait('{"audiotracks": 3}', function() { return PlayerStateController.audioTrackCount === 3 })
     }
 
     // What the player pushes shows on the open screen without rebuilding it.
     function test_live_state() {
-        pushAndWait('{"audiotracks": 2}', function() { return ServerDataController.audioTrackCount === 2 })
+        pushAndWait('{"audiotracks": 2}', function() { return PlayerStateController.audioTrackCount === 2 })
         var screen = make("phone")
         var text = findChild(screen, "positionText")
         var track = findChild(screen, "remotePhone_at2")
@@ -404,14 +404,14 @@ TestCase {
     // The channel and the track the player reports show as current, on the phone's rows and on
     // the tablet bar alike, and follow later reports.
     function test_current_channel_and_track() {
-        pushAndWait('{"audiotracks": 3}', function() { return ServerDataController.audioTrackCount === 3 })
+        pushAndWait('{"audiotracks": 3}', function() { return PlayerStateController.audioTrackCount === 3 })
         var screen = make("phone")
         var bar = make("tabletBar")
         var reports = [ { ch: "r", at: 2 }, { ch: "l", at: 3 }, { ch: "s", at: 1 } ]
         for (var i = 0; i < reports.length; ++i) {
             var rep = reports[i]
             pushAndWait(JSON.stringify({ cuch: rep.ch, cuat: rep.at }), function() {
-                return ServerDataController.audioChannel === rep.ch && ServerDataController.currentAudioTrack === rep.at
+                return PlayerStateController.audioChannel === rep.ch && PlayerStateController.currentAudioTrack === rep.at
             })
             const channelButtons = { l: "leftChannel", s: "stereo", r: "rightChannel" }
             for (var ch of ["l", "s", "r"]) {
@@ -434,7 +434,7 @@ TestCase {
         var item = make("phone")
         tap(item, "rail_logout")
         tryCompare(WebsocketController, "connected", false)
-        compare(TabletMainController.selectedMenuIndex, 10)
+        compare(ShellController.selectedMenuIndex, 10)
         tryCompare(TestPeer, "clientCount", 0)
     }
 }

@@ -12,7 +12,7 @@ TestCase {
     width: 1400
     height: 900
 
-    Component { id: mainComponent; TabletMainScreen {} }
+    Component { id: mainComponent; MainScreen {} }
     Component { id: toggleComponent; ToggleMenuButton { screenHeight: 300 } }
 
     function setAdmin(on) {
@@ -42,7 +42,7 @@ TestCase {
     function pushFeatures(map) {
         TestPeer.push(JSON.stringify({ gas: map }))
         tryVerify(function() {
-            var held = ServerDataController.featureMap
+            var held = PlayerStateController.featureMap
             var keys = Object.keys(map)
             return Object.keys(held).length === keys.length
                 && keys.every(function(k) { return held[k] === map[k] })
@@ -67,8 +67,8 @@ TestCase {
     }
 
     function init() {
-        TabletMainController.sidePlaylist = false
-        TabletMainController.menuCollapsed = true
+        ShellController.sidePlaylist = false
+        ShellController.menuCollapsed = true
     }
 
     // Runs first (names sort): nothing is connected yet.
@@ -150,9 +150,9 @@ TestCase {
         connectToPeer()
         var m = make(1000)
         var row = findChild(m, "menuRow_Home")
-        TabletMainController.menuCollapsed = true
+        ShellController.menuCollapsed = true
         tryCompare(row, "width", 54)
-        TabletMainController.menuCollapsed = false
+        ShellController.menuCollapsed = false
         tryCompare(row, "width", 150)
     }
 
@@ -161,14 +161,14 @@ TestCase {
         pushFeatures({})
         var m = make(1000)
         var row = findChild(m, "menuRow_Home")
-        TabletMainController.selectedMenuIndex = 1102
+        ShellController.selectedMenuIndex = 1102
         verify(row.highlighted)
-        TabletMainController.selectedMenuIndex = 2
+        ShellController.selectedMenuIndex = 2
         verify(!row.highlighted)
         tapRow(findChild(m, "menuRow_Equalizer"))
-        compare(TabletMainController.selectedMenuIndex, 2)
+        compare(ShellController.selectedMenuIndex, 2)
         tapRow(row)
-        compare(TabletMainController.selectedMenuIndex, 0)
+        compare(ShellController.selectedMenuIndex, 0)
     }
 
     function test_sideShares_data() {
@@ -179,12 +179,12 @@ TestCase {
     }
     function test_sideShares(data) {
         connectToPeer()
-        TabletMainController.sidePlaylist = true
+        ShellController.sidePlaylist = true
         var m = make(data.w)
         var main = findChild(m, "mainSlot").width
         var side = findChild(m, "sidePanel").width
         fuzzyCompare(main / side, data.main / data.side, 0.01)
-        TabletMainController.sidePlaylist = false
+        ShellController.sidePlaylist = false
         waitForRendering(m)
         compare(findChild(m, "sidePanel").width, 1)
     }
@@ -197,19 +197,19 @@ TestCase {
     }
     function test_menuToggle(data) {
         var strip = createTemporaryObject(toggleComponent, tc, { screenWidth: data.w })
-        var before = TabletMainController.menuCollapsed
+        var before = ShellController.menuCollapsed
         mouseClick(strip)
-        compare(TabletMainController.menuCollapsed, data.changes ? !before : before)
+        compare(ShellController.menuCollapsed, data.changes ? !before : before)
     }
 
     // Runs last (names sort): it ends the connection.
     function test_z_logoutRowLogsOut() {
         connectToPeer()
         var m = make(1000)
-        TabletMainController.selectedMenuIndex = 2
+        ShellController.selectedMenuIndex = 2
         tapRow(findChild(m, "menuRow_Logout"))
         tryCompare(WebsocketController, "connected", false)
-        compare(TabletMainController.selectedMenuIndex, 10)
+        compare(ShellController.selectedMenuIndex, 10)
         verify(WebsocketController.currentServer.serverID === "")
         tryVerify(function() { return !shown(m, "tabletMenu") })
     }

@@ -20,7 +20,7 @@ TestCase {
         id: windowComponent
         Window {
             visible: true
-            TabletMainScreen { anchors.fill: parent }
+            MainScreen { anchors.fill: parent }
         }
     }
 
@@ -35,7 +35,7 @@ TestCase {
 
     function setTracks(n) {
         TestPeer.push(JSON.stringify({ audiotracks: n }))
-        tryVerify(function() { return ServerDataController.audioTrackCount === n }, 3000)
+        tryVerify(function() { return PlayerStateController.audioTrackCount === n }, 3000)
     }
 
     function sceneRect(item) {
@@ -49,8 +49,8 @@ TestCase {
     }
 
     function init() {
-        TabletMainController.sidePlaylist = false
-        TabletMainController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.sidePlaylist = false
+        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
         TestPeer.clearFrames()
     }
 
@@ -68,7 +68,7 @@ TestCase {
         ]
     }
     function test_transportKeepsItsRoom(data) {
-        TabletMainController.menuCollapsed = data.menuCollapsed
+        ShellController.menuCollapsed = data.menuCollapsed
         setTracks(data.tracks)
         var win = createTemporaryObject(windowComponent, tc, { width: data.w, height: data.h })
         verify(win)

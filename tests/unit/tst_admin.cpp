@@ -1,8 +1,8 @@
 // The admin panel's controller: the session end time as shown, the exact commands of its
 // intents, local state that moves only with a sent command, and the templates list.
-#include "controllers/AdminController.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
+#include "features/admin/AdminController.h"
+#include "storage/MyStorageController.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

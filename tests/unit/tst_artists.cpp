@@ -1,14 +1,14 @@
 // The artist filter and the on-screen keyboard: which query each action sends, byte for byte,
 // and the pictures' decoding cache.
-#include "controllers/ArtistsController.h"
-#include "controllers/KeyboardController.h"
-#include "controllers/LibraryDetailController.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/TabletMainController.h"
-#include "controllers/WebsocketController.h"
-#include "helper/Base64ImageProvider.h"
-#include "helper/SearchFilter.h"
-#include "routes/ScreenTable.h"
+#include "connection/WebsocketController.h"
+#include "features/library/ArtistsController.h"
+#include "features/library/KeyboardController.h"
+#include "features/library/LibraryDetailController.h"
+#include "features/library/SearchFilter.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
+#include "ui/Base64ImageProvider.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -72,7 +72,7 @@ class TestArtists : public QObject
     KeyboardController *keys() { return m_remote.find<KeyboardController>(); }
     LibraryDetailController *library() { return m_remote.find<LibraryDetailController>(); }
     MyStorageController *storage() { return m_remote.find<MyStorageController>(); }
-    void show(int index) { m_remote.find<TabletMainController>()->setSelectedMenuIndex(index); }
+    void show(int index) { m_remote.find<ShellController>()->setSelectedMenuIndex(index); }
 
     void setPage(int current, int total, const QVariantList &items = {})
     {

@@ -1,10 +1,10 @@
 // The connection against a real WebSocket peer on loopback.
 #include "app/Startup.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/TabletMainController.h"
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
+#include "features/remote/PlayerStateController.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -97,7 +97,7 @@ class TestConnection : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Registry> m_registry;
-    TabletMainController *m_nav = nullptr;
+    ShellController *m_nav = nullptr;
     MyStorageController *m_storage = nullptr;
     QList<int> m_screens; // the selected screen index from start-up on, every change
 
@@ -121,10 +121,10 @@ private:
             if (atReady)
                 atReady();
         });
-        m_nav = m_registry->find<TabletMainController>();
+        m_nav = m_registry->find<ShellController>();
         m_storage = m_registry->find<MyStorageController>();
         m_screens = {m_nav->selectedMenuIndex()};
-        connect(m_nav, &TabletMainController::selectedMenuIndexChanged, this,
+        connect(m_nav, &ShellController::selectedMenuIndexChanged, this,
                 [this] { m_screens << m_nav->selectedMenuIndex(); });
         QTRY_VERIFY(ready);
     }
@@ -199,7 +199,7 @@ private slots:
         QTRY_VERIFY(ws()->isConnected());
         QCOMPARE(m_nav->selectedMenuIndex(), 7);
 
-        auto *data = m_registry->find<ServerDataController>();
+        auto *data = m_registry->find<PlayerStateController>();
         peer.last()->sendTextMessage(QStringLiteral(R"({"durationchanged":100.0,"positionchanged":50.0})"));
         QTRY_COMPARE(data->playState(), QStringLiteral("play"));
         ws()->wsLogout();
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(m_nav->selectedMenuIndex(), 7);
         QVERIFY(ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'mute'}}")));
         QTRY_COMPARE(peer.frames.size(), 15);
-        auto *data = m_registry->find<ServerDataController>();
+        auto *data = m_registry->find<PlayerStateController>();
         peer.last()->sendTextMessage(QStringLiteral(R"({"durationchanged":100.0,"positionchanged":50.0})"));
         QTRY_COMPARE(data->playState(), QStringLiteral("play"));
     }

@@ -1,4 +1,4 @@
-#include "helper/Converters.h"
+#include "ui/Converters.h"
 
 #include <QTest>
 

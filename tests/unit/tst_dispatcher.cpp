@@ -1,18 +1,18 @@
-#include "controllers/AdminController.h"
-#include "controllers/ArtistsController.h"
-#include "controllers/EmojiMessageController.h"
-#include "controllers/EqualizerController.h"
-#include "controllers/FileUploadController.h"
-#include "controllers/HomeTvShowController.h"
-#include "controllers/LibraryContentController.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/NetworkDriveController.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/ServerMessageDispatcher.h"
-#include "controllers/YtController.h"
+#include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
+#include "features/admin/AdminController.h"
+#include "features/channels/HomeTvShowController.h"
+#include "features/equalizer/EqualizerController.h"
+#include "features/files/FileUploadController.h"
+#include "features/files/NetworkDriveController.h"
+#include "features/library/ArtistsController.h"
+#include "features/library/LibraryContentController.h"
+#include "features/messages/EmojiMessageController.h"
+#include "features/remote/PlayerStateController.h"
+#include "features/videos/YtController.h"
 #include "protocol/JsonFrame.h"
-#include "routes/Navigator.h"
+#include "shell/Navigator.h"
+#include "storage/MyStorageController.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -98,7 +98,7 @@ void TestDispatcher::init()
     m_logouts = 0;
     // The dispatcher registers what it needs itself.
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { ++m_logouts; });
-    m_roots = {{"data", r.find<ServerDataController>()},
+    m_roots = {{"data", r.find<PlayerStateController>()},
                {"admin", r.find<AdminController>()},
                {"artists", r.find<ArtistsController>()},
                {"equalizer", r.find<EqualizerController>()},
@@ -480,7 +480,7 @@ void TestDispatcher::garbage_data()
 void TestDispatcher::garbage()
 {
     QFETCH(QByteArray, frame);
-    auto *data = m_registry->find<ServerDataController>();
+    auto *data = m_registry->find<PlayerStateController>();
     g_messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collect);
     m_dispatcher->dispatch(frame);
@@ -525,7 +525,7 @@ void TestDispatcher::hugeFrames()
     QElapsedTimer timer;
     timer.start();
     m_dispatcher->dispatch(frame);
-    QTEST(m_registry->find<ServerDataController>()->keyboardLayouts()->rowCount(), "layouts");
+    QTEST(m_registry->find<PlayerStateController>()->keyboardLayouts()->rowCount(), "layouts");
     QVERIFY2(timer.elapsed() < 20000, "a large frame must not stall the event loop for long");
 }
 
@@ -574,7 +574,7 @@ void TestDispatcher::libraryPage()
     QFETCH(bool, typeError);
     m_dispatcher->dispatch(R"({"audiotracks":4,"getlibraryitemsv207":)" + page + "}");
     const PagedListModel *model = m_registry->find<LibraryContentController>()->libraryPage();
-    QCOMPARE(m_registry->find<ServerDataController>()->audioTrackCount() != 4, typeError);
+    QCOMPARE(m_registry->find<PlayerStateController>()->audioTrackCount() != 4, typeError);
     QTEST(model->rowCount(), "items");
     QTEST(model->startIndex(), "start");
     QTEST(model->pageSize(), "size");
@@ -609,7 +609,7 @@ void TestDispatcher::playlistEntries()
     QFETCH(bool, typeError);
     QFETCH(QStringList, titles);
 
-    PlaylistModel *model = m_registry->find<ServerDataController>()->playlist();
+    PlaylistModel *model = m_registry->find<PlayerStateController>()->playlist();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     // A playlist is already there: a bad one must not leave it behind.
     m_dispatcher->dispatch(
@@ -617,7 +617,7 @@ void TestDispatcher::playlistEntries()
     QCOMPARE(model->rowCount(), 1);
 
     m_dispatcher->dispatch(R"({"cumute":true,"getplaylistitems":{"currentIndex":0,"items":)" + entries + "}}");
-    QCOMPARE(!m_registry->find<ServerDataController>()->muted(), typeError);
+    QCOMPARE(!m_registry->find<PlayerStateController>()->muted(), typeError);
     QStringList got;
     for (int row = 0; row < model->rowCount(); ++row)
         got << model->data(model->index(row), PlaylistModel::TitleRole).toString();

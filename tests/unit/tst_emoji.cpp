@@ -1,7 +1,7 @@
-#include "controllers/EmojiMessageController.h"
-#include "controllers/WebsocketController.h"
-#include "helper/Base64ImageProvider.h"
-#include "models/ServerItem.h"
+#include "connection/WebsocketController.h"
+#include "features/messages/EmojiMessageController.h"
+#include "features/servers/ServerItem.h"
+#include "ui/Base64ImageProvider.h"
 
 #include "../common/LoopbackPeer.h"
 #include "../common/StartedRemote.h"

@@ -1,6 +1,6 @@
-#include "controllers/EqualizerController.h"
-#include "controllers/WebsocketController.h"
-#include "models/ServerItem.h"
+#include "connection/WebsocketController.h"
+#include "features/equalizer/EqualizerController.h"
+#include "features/servers/ServerItem.h"
 
 #include "../common/LoopbackPeer.h"
 #include "../common/StartedRemote.h"

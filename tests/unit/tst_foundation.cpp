@@ -1,13 +1,13 @@
 // Registry, start-up, version, navigation rule, width classes, routes and the window life-cycle rule.
 #include "app/Startup.h"
-#include "controllers/LibraryDetailController.h"
-#include "controllers/LifeCycleController.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/TabletMainController.h"
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
-#include "helper/Responsive.h"
-#include "routes/Navigator.h"
+#include "features/library/LibraryDetailController.h"
+#include "shell/LifeCycleController.h"
+#include "shell/Navigator.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
+#include "ui/Responsive.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -79,28 +79,28 @@ private slots:
 
     void registryQmlBridgeIsTheSameInstance()
     {
-        m_registry->lazyPut<TabletMainController>();
-        QVERIFY(!m_registry->isCreated<TabletMainController>());
-        TabletMainController *fromQml = TabletMainController::create(nullptr, nullptr);
-        QVERIFY(m_registry->isCreated<TabletMainController>());
-        QCOMPARE(fromQml, m_registry->find<TabletMainController>());
+        m_registry->lazyPut<ShellController>();
+        QVERIFY(!m_registry->isCreated<ShellController>());
+        ShellController *fromQml = ShellController::create(nullptr, nullptr);
+        QVERIFY(m_registry->isCreated<ShellController>());
+        QCOMPARE(fromQml, m_registry->find<ShellController>());
         QCOMPARE(QJSEngine::objectOwnership(fromQml), QJSEngine::CppOwnership);
     }
 
     // What QML gets for a controller singleton is the registry's instance, made lazily.
     void qmlSingletonIsTheRegistryInstance()
     {
-        m_registry->lazyPut<TabletMainController>();
+        m_registry->lazyPut<ShellController>();
         m_registry->lazyPut<Navigator>();
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Tuneloft\nQtObject { property var nav: TabletMainController; "
+        component.setData("import QtQml\nimport Tuneloft\nQtObject { property var nav: ShellController; "
                           "property var routes: Navigator }",
                           QUrl());
         std::unique_ptr<QObject> obj(component.create());
         QVERIFY2(obj, qPrintable(component.errorString()));
-        QCOMPARE(obj->property("nav").value<QObject *>(), m_registry->find<TabletMainController>());
+        QCOMPARE(obj->property("nav").value<QObject *>(), m_registry->find<ShellController>());
         QCOMPARE(obj->property("routes").value<QObject *>(), m_registry->find<Navigator>());
         obj.reset();
     }
@@ -119,7 +119,7 @@ private slots:
         });
         QCOMPARE(&Registry::instance(), &r);
         QVERIFY(r.isCreated<LifeCycleController>());
-        QVERIFY(r.isCreated<TabletMainController>());
+        QVERIFY(r.isCreated<ShellController>());
         QVERIFY(r.isCreated<MyStorageController>());
         QVERIFY(r.isCreated<Navigator>());
         QVERIFY(!r.isCreated<WebsocketController>()); // the store loads in the event loop
@@ -160,7 +160,7 @@ private slots:
     void menuIndexRemembersContentScreensOnly()
     {
         QFETCH(QList<int>, selections);
-        TabletMainController c(nullptr);
+        ShellController c(nullptr);
         for (int i : selections)
             c.setSelectedMenuIndex(i);
         QTEST(c.selectedMenuIndex(), "selected");

@@ -1,12 +1,12 @@
 // A player that sends markup in every string it can: the real window shows it literally and
 // no request leaves for the pictures and links it names.
 #include "app/Startup.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/TabletMainController.h"
-#include "helper/DisplayText.h"
+#include "features/remote/PlayerStateController.h"
 #include "models/JsonTypes.h"
-#include "routes/ScreenTable.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
+#include "ui/DisplayText.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -82,8 +82,8 @@ private slots:
         QVERIFY(remote.start());
         LoopbackPeer peer;
         QVERIFY(remote.connectTo(peer));
-        auto *data = remote.find<ServerDataController>();
-        auto *nav = remote.find<TabletMainController>();
+        auto *data = remote.find<PlayerStateController>();
+        auto *nav = remote.find<ShellController>();
         auto *storage = remote.find<MyStorageController>();
 
         const std::string m = markup().toStdString();
@@ -182,7 +182,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        ServerDataController data(nullptr);
+        PlayerStateController data(nullptr);
         data.setRepeatMode(text);
         data.setAudioChannel(text);
         PlaylistItem entry;

@@ -1,11 +1,11 @@
 // Screens ask for intents; the controllers make the exact texts, send them and say whether
 // they went out. No QML file of the product holds a command word or reads a key.
-#include "controllers/MyStorageController.h"
-#include "controllers/PlayerController.h"
-#include "controllers/TabletMainController.h"
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
+#include "features/remote/PlayerController.h"
 #include "protocol/Commands.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -82,7 +82,7 @@ private slots:
     {
         LoopbackPeer peer;
         QSignalSpy refused(ws(), &WebsocketController::commandRefused);
-        auto *nav = m_remote.find<TabletMainController>();
+        auto *nav = m_remote.find<ShellController>();
         auto *storage = m_remote.find<MyStorageController>();
 
         // Not connected: nothing goes out, the server list shows.

@@ -1,14 +1,14 @@
 // The library browser's and the favourites' intents against a loopback peer: the exact texts
 // of the library query at each trigger, the queue and favourite commands, and the values the
 // item rows show.
-#include "controllers/ArtistsController.h"
-#include "controllers/LibraryContentController.h"
-#include "controllers/LibraryDetailController.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/TabletMainController.h"
-#include "controllers/WebsocketController.h"
-#include "routes/ScreenTable.h"
+#include "connection/WebsocketController.h"
+#include "features/library/ArtistsController.h"
+#include "features/library/LibraryContentController.h"
+#include "features/library/LibraryDetailController.h"
+#include "features/remote/PlayerStateController.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
 
 #include <QTest>
 
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(m_detail->libraryName(), QStringLiteral("Songs"));
         QCOMPARE(m_detail->tableName(), QStringLiteral("Audio"));
         QCOMPARE(m_detail->searchText(), QStringLiteral("old"));
-        QCOMPARE(m_remote.find<TabletMainController>()->selectedMenuIndex(), int(ScreenTable::LibraryDetail));
+        QCOMPARE(m_remote.find<ShellController>()->selectedMenuIndex(), int(ScreenTable::LibraryDetail));
         QCOMPARE(m_detail->libraryArtists().size(), 2);
     }
 
@@ -114,7 +114,7 @@ private slots:
     void openLibraryWithoutIntegerId()
     {
         QFETCH(QVariant, id);
-        auto *main = m_remote.find<TabletMainController>();
+        auto *main = m_remote.find<ShellController>();
         const int before = main->selectedMenuIndex();
         QVERIFY(!m_detail->openLibrary(QVariantList{id, QStringLiteral("Films"), QStringLiteral("video")}));
         QCOMPARE(sent(), QStringList());
@@ -315,12 +315,12 @@ private slots:
         QFETCH(QVariantMap, features);
         QFETCH(bool, plays);
         QFETCH(bool, filter);
-        m_remote.find<ServerDataController>()->setFeatureMap(features);
+        m_remote.find<PlayerStateController>()->setFeatureMap(features);
         QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
         setPage({item(12, 0, QStringLiteral("D:\\m\\x.mkv"))}, 1, 1);
         QCOMPARE(m_detail->playLocal(0), plays);
         QCOMPARE(m_detail->artistFilterAllowed(features), filter);
-        QCOMPARE(m_remote.find<TabletMainController>()->selectedMenuIndex(),
+        QCOMPARE(m_remote.find<ShellController>()->selectedMenuIndex(),
                  plays ? int(ScreenTable::LibraryVideoPlayer) : int(ScreenTable::LibraryDetail));
         QCOMPARE(m_detail->playFileId(), plays ? QStringLiteral("12") : QString());
         QCOMPARE(m_detail->playFilePath(), plays ? QStringLiteral("D:\\m\\x.mkv") : QString());

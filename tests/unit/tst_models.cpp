@@ -1,6 +1,6 @@
-#include "controllers/YtController.h"
+#include "features/playlist/PlaylistModel.h"
+#include "features/videos/YtController.h"
 #include "models/PagedListModel.h"
-#include "models/PlaylistModel.h"
 #include "models/RecordListModel.h"
 #include "models/VariantCompare.h"
 #include "protocol/JsonFrame.h"

@@ -1,7 +1,7 @@
 // File-type pictures and the QR helpers: what a code encodes must read back exactly.
-#include "constants/MyImages.h"
-#include "helper/QrCode.h"
-#include "helper/QrDecoder.h"
+#include "features/files/FileTypeIcons.h"
+#include "features/qr/QrCode.h"
+#include "features/qr/QrDecoder.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -40,14 +40,14 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(QString, image);
         QFETCH(QString, url);
-        QCOMPARE(MyImages::image(extension), image);
-        QCOMPARE(MyImages::iconUrl(extension), url);
+        QCOMPARE(FileTypeIcons::image(extension), image);
+        QCOMPARE(FileTypeIcons::iconUrl(extension), url);
     }
 
     // Every picture the table names is in the resources.
     void everyPictureExists()
     {
-        const QVariantMap table = MyImages::extensionTable();
+        const QVariantMap table = FileTypeIcons::extensionTable();
         QCOMPARE(table.size(), 17);
         for (auto it = table.cbegin(); it != table.cend(); ++it)
             QVERIFY2(QFile::exists(QStringLiteral(":/") + it.value().toString()), qPrintable(it.key()));

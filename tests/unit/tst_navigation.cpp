@@ -1,12 +1,12 @@
 // The screen table and what is derived from it: the gate rule, the menu and the rails as
 // list models that follow the feature map and the admin flag, the main area and the
 // remember rule — and a screen added through the table alone appearing in all of them.
-#include "controllers/MyStorageController.h"
-#include "controllers/NavigationModel.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/TabletMainController.h"
 #include "core/Registry.h"
-#include "routes/ScreenTable.h"
+#include "features/remote/PlayerStateController.h"
+#include "shell/NavigationModel.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -43,8 +43,8 @@ class TestNavigation : public QObject
     Q_OBJECT
 
     StartedRemote m_remote;
-    TabletMainController *nav = nullptr;
-    ServerDataController *data = nullptr;
+    ShellController *nav = nullptr;
+    PlayerStateController *data = nullptr;
     MyStorageController *storage = nullptr;
 
     void setAdmin(bool on) { storage->setChkAdmin(on); }
@@ -53,8 +53,8 @@ private slots:
     void init()
     {
         QVERIFY(m_remote.start());
-        nav = m_remote.find<TabletMainController>();
-        data = m_remote.find<ServerDataController>();
+        nav = m_remote.find<ShellController>();
+        data = m_remote.find<PlayerStateController>();
         storage = m_remote.find<MyStorageController>();
     }
     void cleanup() { m_remote.stop(); }

@@ -1,14 +1,14 @@
 // The playlist intents against a loopback peer: which drops and rows send a command, and the
 // exact texts; plus the path rules the rows show.
 #include "app/Startup.h"
-#include "controllers/LibraryContentController.h"
-#include "controllers/PlaylisCollectionDetailController.h"
-#include "controllers/PlaylistController.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/TabletMainController.h"
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
-#include "routes/ScreenTable.h"
+#include "features/library/LibraryContentController.h"
+#include "features/playlist/CollectionDetailController.h"
+#include "features/playlist/PlaylistController.h"
+#include "features/remote/PlayerStateController.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
 
 #include <QTest>
 
@@ -53,7 +53,7 @@ private slots:
         QTRY_VERIFY(ws->isConnected());
         QTRY_COMPARE(m_peer->frames.size(), kInitialRequests.size());
         m_peer->frames.clear();
-        m_data = m_remote.find<ServerDataController>();
+        m_data = m_remote.find<PlayerStateController>();
         m_playlist = m_remote.find<PlaylistController>();
     }
     void cleanup()
@@ -122,14 +122,14 @@ private slots:
 
     void collectionItemCommands()
     {
-        auto *detail = m_remote.find<PlaylisCollectionDetailController>();
+        auto *detail = m_remote.find<CollectionDetailController>();
         m_remote.find<LibraryContentController>()->setCollectionItems(
             QVariantList{QVariant(QVariantList{QStringLiteral("It's \"live\""), QStringLiteral("/m/a.mp3")})});
         QVERIFY(detail->playNow(0));
         QVERIFY(detail->addToNext(0));
         QVERIFY(detail->addToList(0));
         QVERIFY(!detail->playNow(1));
-        QVERIFY(detail->addAll(PlaylisCollectionDetailController::SwitchToPlaylist));
+        QVERIFY(detail->addAll(CollectionDetailController::SwitchToPlaylist));
         // The title holds both quote characters: the encoder escapes the double one.
         const QString pair = QStringLiteral("[\"/m/a.mp3\",\"It's \\\"live\\\"\"]");
         const QString item = QStringLiteral("[\"It's \\\"live\\\"\",\"/m/a.mp3\"]");
@@ -141,8 +141,8 @@ private slots:
     // The request goes out once per visit of the detail screen, whatever rebuilds it.
     void itemsRequestedOncePerVisit()
     {
-        auto *detail = m_remote.find<PlaylisCollectionDetailController>();
-        auto *main = m_remote.find<TabletMainController>();
+        auto *detail = m_remote.find<CollectionDetailController>();
+        auto *main = m_remote.find<ShellController>();
         detail->openCollection(QStringLiteral("Party"));
         QCOMPARE(main->selectedMenuIndex(), int(ScreenTable::PlaylistCollectionDetail));
         QVERIFY(detail->screenBuilt());
@@ -209,7 +209,7 @@ private slots:
 private:
     StartedRemote m_remote;
     std::unique_ptr<LoopbackPeer> m_peer;
-    ServerDataController *m_data = nullptr;
+    PlayerStateController *m_data = nullptr;
     PlaylistController *m_playlist = nullptr;
 };
 

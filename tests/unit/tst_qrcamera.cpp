@@ -1,7 +1,7 @@
 // Camera frames reach the QR decoder through the library loaded beside the application
 // library, at most one frame per interval and none while paused.
-#include "helper/QrCode.h"
-#include "helper/QrDecoder.h"
+#include "features/qr/QrCode.h"
+#include "features/qr/QrDecoder.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "controllers/MyStorageController.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/ServerMessageDispatcher.h"
+#include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
+#include "features/remote/PlayerStateController.h"
 #include "models/VariantCompare.h"
 #include "protocol/FrameReader.h"
-#include "routes/Navigator.h"
+#include "shell/Navigator.h"
+#include "storage/MyStorageController.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -242,8 +242,8 @@ void TestReader::reusedRecords()
 // applied in the order they came.
 void TestReader::largeFrameKeepsArrivalOrder()
 {
-    auto *data = m_registry->find<ServerDataController>();
-    QSignalSpy repeat(data, &ServerDataController::repeatModeChanged);
+    auto *data = m_registry->find<PlayerStateController>();
+    QSignalSpy repeat(data, &PlayerStateController::repeatModeChanged);
     m_dispatcher->receive(QString::fromUtf8(framePast(kBackgroundDecodeBytes, "curepeat", "\"All\"")));
     m_dispatcher->receive(QByteArray(R"({"curepeat":"One","cumute":true})"));
     m_dispatcher->receive(QString::fromUtf8(framePast(2 * kBackgroundDecodeBytes, "curepeat", "\"None\"")));
@@ -269,7 +269,7 @@ void TestReader::closingWhileDecoding()
         m_dispatcher->receive(framePast(4 * kBackgroundDecodeBytes, "curepeat", "\"All\""));
     m_dispatcher.reset();
     QTest::qWait(50); // a late result would land here
-    QCOMPARE(m_registry->find<ServerDataController>()->repeatMode(), QStringLiteral("None"));
+    QCOMPARE(m_registry->find<PlayerStateController>()->repeatMode(), QStringLiteral("None"));
 }
 
 // A number out of range is reported without its digits.

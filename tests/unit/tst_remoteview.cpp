@@ -1,9 +1,9 @@
 // The derived values of the remote control screen and the control bars, driven
 // through the player state store the way server messages drive it.
 
-#include "controllers/RemoteControlViewModel.h"
-#include "controllers/ServerDataController.h"
-#include "controllers/TabletMainController.h"
+#include "features/remote/PlayerStateController.h"
+#include "features/remote/RemoteControlViewModel.h"
+#include "shell/ShellController.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -15,15 +15,15 @@ class TestRemoteView : public QObject
 {
     Q_OBJECT
 
-    ServerDataController *data = nullptr;
-    TabletMainController *nav = nullptr;
+    PlayerStateController *data = nullptr;
+    ShellController *nav = nullptr;
     RemoteControlViewModel *vm = nullptr;
 
 private slots:
     void init()
     {
-        data = new ServerDataController(this);
-        nav = new TabletMainController(this);
+        data = new PlayerStateController(this);
+        nav = new ShellController(this);
         vm = new RemoteControlViewModel(data, nav, this);
     }
     void cleanup()
@@ -160,7 +160,7 @@ private slots:
     {
         QFETCH(double, width);
         nav->setSelectedMenuIndex(0);
-        QSignalSpy side(nav, &TabletMainController::sidePlaylistChanged);
+        QSignalSpy side(nav, &ShellController::sidePlaylistChanged);
         vm->togglePlaylist(width);
         QTEST(nav->selectedMenuIndex(), "index");
         QTEST(nav->sidePlaylist(), "side");

@@ -1,5 +1,5 @@
 // The progress ring's arc: where it starts, which way it runs, what it leaves alone.
-#include "widgets/RingArc.h"
+#include "ui/widgets/RingArc.h"
 
 #include <QImage>
 #include <QPainter>

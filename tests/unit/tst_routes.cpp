@@ -1,7 +1,7 @@
 // The route stack and the StackView that shows it: routes never pile up, and a storm of
 // session ends and resumes leaves the window as it found it.
 #include "app/Startup.h"
-#include "routes/Navigator.h"
+#include "shell/Navigator.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

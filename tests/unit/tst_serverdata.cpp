@@ -1,5 +1,5 @@
-#include "controllers/LibraryContentController.h"
-#include "controllers/ServerDataController.h"
+#include "features/library/LibraryContentController.h"
+#include "features/remote/PlayerStateController.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,7 +23,7 @@ private slots:
 
 void TestServerData::initialValues()
 {
-    ServerDataController d(nullptr);
+    PlayerStateController d(nullptr);
     QCOMPARE(d.playState(), QStringLiteral("stop"));
     QCOMPARE(d.currentIndex(), 1);
     QCOMPARE(d.playlist()->currentIndex(), 0); // the playlist's own index starts apart
@@ -61,7 +61,7 @@ void TestServerData::playback_data()
 void TestServerData::playback()
 {
     QFETCH(QString, steps);
-    ServerDataController d(nullptr);
+    PlayerStateController d(nullptr);
     for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const double v = step.mid(1).toDouble();
         switch (step.at(0).toLatin1()) {
@@ -91,8 +91,8 @@ void TestServerData::playback()
 // Replaced as a whole; only the boolean true opens a feature.
 void TestServerData::featureMap()
 {
-    ServerDataController d(nullptr);
-    QSignalSpy spy(&d, &ServerDataController::featureMapChanged);
+    PlayerStateController d(nullptr);
+    QSignalSpy spy(&d, &PlayerStateController::featureMapChanged);
     d.setFeatureMap({{QStringLiteral("tv"), true}, {QStringLiteral("cs"), QStringLiteral("true")}});
     d.setFeatureMap({{QStringLiteral("tv"), true}, {QStringLiteral("cs"), QStringLiteral("true")}});
     QCOMPARE(spy.size(), 1);
@@ -122,8 +122,8 @@ void TestServerData::volume_data()
 void TestServerData::volume()
 {
     QFETCH(double, cuvol);
-    ServerDataController d(nullptr);
-    QSignalSpy spy(&d, &ServerDataController::volumeChanged);
+    PlayerStateController d(nullptr);
+    QSignalSpy spy(&d, &PlayerStateController::volumeChanged);
     d.setVolume(cuvol);
     QTEST(d.volumePercent(), "percent");
     QTEST(d.volumeFraction(), "fraction");

@@ -1,8 +1,8 @@
 // The settings form's edits: which ones change the record and light the save control, which
 // are refused and why, and what a save and a restart keep.
-#include "controllers/MyStorageController.h"
-#include "controllers/TabletMainController.h"
 #include "core/Registry.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
 
 #include <QFile>
 #include <QSignalSpy>

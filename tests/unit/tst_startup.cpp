@@ -1,9 +1,9 @@
 // Start-up order: the stored values (and with them the window) come before the secrets; the
 // connection, which sends the keys, waits for the secrets even when the window asks for it.
 #include "app/Startup.h"
-#include "controllers/MyStorageController.h"
-#include "controllers/WebsocketController.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
+#include "storage/MyStorageController.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Records, the plain store, the credential file and the six loaders.
-#include "controllers/MyStorageController.h"
-#include "controllers/TabletMainController.h"
 #include "core/Registry.h"
+#include "shell/ShellController.h"
 #include "storage/CredentialStore.h"
 #include "storage/KeyValueStore.h"
+#include "storage/MyStorageController.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,7 @@ class TestStorage : public QObject
 private:
     std::unique_ptr<Registry> m_registry;
     std::unique_ptr<QTemporaryDir> m_dir;
-    TabletMainController *m_nav = nullptr;
+    ShellController *m_nav = nullptr;
 
     MyStorageController *load()
     {
@@ -72,7 +72,7 @@ private slots:
         m_registry = std::make_unique<Registry>();
         Registry::setInstance(m_registry.get());
         m_dir = std::make_unique<QTemporaryDir>();
-        m_nav = new TabletMainController(nullptr);
+        m_nav = new ShellController(nullptr);
         m_registry->put(m_nav);
     }
     void cleanup()
@@ -416,7 +416,7 @@ private:
     {
         m_registry = std::make_unique<Registry>();
         Registry::setInstance(m_registry.get());
-        m_nav = new TabletMainController(nullptr);
+        m_nav = new ShellController(nullptr);
         m_registry->put(m_nav);
     }
 };

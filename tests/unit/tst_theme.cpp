@@ -1,7 +1,7 @@
 // The theme: the user's colour as seen by C++ and QML, and the background picture by width.
-#include "controllers/MyStorageController.h"
 #include "core/Registry.h"
-#include "core/Theme.h"
+#include "storage/MyStorageController.h"
+#include "ui/Theme.h"
 
 #include <QFile>
 #include <QQmlComponent>

@@ -1,0 +1,473 @@
+#include "connection/WebsocketController.h"
+
+#include "connection/ServerMessageDispatcher.h"
+#include "features/admin/AdminController.h"
+#include "features/channels/HomeTvShowController.h"
+#include "features/equalizer/EqualizerController.h"
+#include "features/files/FileUploadController.h"
+#include "features/files/NetworkDriveController.h"
+#include "features/library/ArtistsController.h"
+#include "features/messages/EmojiMessageController.h"
+#include "features/playlist/CollectionDetailController.h"
+#include "features/remote/PlayerStateController.h"
+#include "features/videos/YtController.h"
+#include "protocol/Commands.h"
+#include "shell/ShellController.h"
+#include "storage/MyStorageController.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWs, "tuneloft.connection")
+
+namespace tuneloft {
+
+WebsocketController::WebsocketController(QObject *parent)
+    : QObject(parent)
+{
+    Registry &r = Registry::instance();
+    m_storage = r.find<MyStorageController>();
+    r.find<CollectionDetailController>();
+    r.find<EqualizerController>();
+    m_serverData = r.find<PlayerStateController>();
+    r.find<EmojiMessageController>();
+    r.find<FileUploadController>();
+    r.find<NetworkDriveController>();
+    m_tvShows = r.find<HomeTvShowController>();
+    r.find<YtController>();
+    m_nav = r.find<ShellController>();
+    m_artists = r.find<ArtistsController>();
+    r.find<AdminController>();
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { wsLogout(); });
+    m_linkTimer.setInterval(kLinkCheckMs);
+    connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
+    onInit();
+}
+
+WebsocketController::~WebsocketController()
+{
+    for (auto &[socket, attempt] : m_attempts) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    m_attempts.clear();
+    if (m_channel) {
+        m_channel->disconnect(this);
+        m_channel->abort();
+        delete m_channel;
+    }
+}
+
+void WebsocketController::setCurrentServer(const ServerItem &server)
+{
+    if (server == m_currentServer)
+        return;
+    m_currentServer = server;
+    emit currentServerChanged();
+}
+
+void WebsocketController::selectServer(int indexInList)
+{
+    if (m_storage)
+        setCurrentServer(m_storage->serverAt(indexInList));
+}
+
+void WebsocketController::onInit()
+{
+    // The first requests carry the keys: while start-up still reads them, wait.
+    if (m_storage && m_storage->credentials().secretsPending()) {
+        connect(&m_storage->credentials(), &CredentialStore::secretsArrived, this, &WebsocketController::onInit,
+                Qt::SingleShotConnection);
+        return;
+    }
+    if (m_storage)
+        setCurrentServer(m_storage->defaultServer());
+    wsConnect();
+}
+
+QString WebsocketController::failureText(Failure failure)
+{
+    switch (failure) {
+    case Failure::Refused:
+        return QStringLiteral("The server refused the connection. Is the player running on this port?");
+    case Failure::NoAnswer:
+        return QStringLiteral("No answer within 2 seconds.");
+    case Failure::Unreachable:
+        return QStringLiteral("The server cannot be reached from this network.");
+    case Failure::NotWebSocket:
+        return QStringLiteral("Something answered at this address, but it is not a WebSocket server.");
+    case Failure::BadAddress:
+        return QStringLiteral("The address or port is not valid.");
+    }
+    return {};
+}
+
+WebsocketController::Failure WebsocketController::classify(WsClient *socket)
+{
+    // A handshake that went wrong is reported as "refused" too; a local port shows that TCP
+    // was up, so something else than a WebSocket server answered.
+    if (socket->localPort() != 0)
+        return Failure::NotWebSocket;
+    switch (socket->error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return Failure::Refused;
+    case QAbstractSocket::SocketTimeoutError:
+        return Failure::NoAnswer;
+    case QAbstractSocket::RemoteHostClosedError:
+        return Failure::NotWebSocket;
+    default:
+        return Failure::Unreachable;
+    }
+}
+
+void WebsocketController::wsConnect()
+{
+    if (m_currentServer.isPlaceholder()) {
+        // No server chosen (after a logout): nothing to try, and the screen stays where the user
+        // is; logging out already showed the list, where a server is chosen.
+        qCInfo(lcWs) << "no server chosen; not connecting";
+        return;
+    }
+    const QUrl url(m_currentServer.getWSUrl());
+    // Each attempt has its own socket and deadline, so overlapping attempts never mix.
+    auto *socket = new WsClient(this);
+    socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
+    auto *deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    m_attempts[socket] = Attempt{m_currentServer, deadline};
+    m_connectingName = m_currentServer.serverName.isEmpty()
+                           ? m_currentServer.serverIP + QLatin1Char(':') + m_currentServer.serverPort
+                           : m_currentServer.serverName;
+    emit connectingChanged();
+
+    connect(deadline, &QTimer::timeout, this, [this, socket] { attemptFailed(socket, Failure::NoAnswer); });
+    connect(socket, &WsClient::connected, this, [this, socket] { attemptSucceeded(socket); });
+    connect(socket, &WsClient::errorOccurred, this,
+            [this, socket](QAbstractSocket::SocketError) { attemptFailed(socket, classify(socket)); });
+    connect(socket, &WsClient::disconnected, this, [this, socket] {
+        // The close often comes before the error signal; both say the same.
+        attemptFailed(socket, socket->error() == QAbstractSocket::UnknownSocketError ? Failure::NotWebSocket
+                                                                                     : classify(socket));
+    });
+
+    if (!url.isValid() || url.host().isEmpty() || url.port() <= 0) {
+        // Report asynchronously like any other failure.
+        QTimer::singleShot(0, socket, [this, socket] { attemptFailed(socket, Failure::BadAddress); });
+        return;
+    }
+    deadline->start(kConnectTimeoutMs);
+    socket->open(url);
+}
+
+void WebsocketController::finishAttempt(WsClient *socket)
+{
+    if (auto it = m_attempts.find(socket); it != m_attempts.end()) {
+        it->second.deadline->stop();
+        m_attempts.erase(it);
+    }
+    socket->disconnect(this);
+    emit connectingChanged();
+}
+
+void WebsocketController::attemptFailed(WsClient *socket, Failure failure)
+{
+    const auto it = m_attempts.find(socket);
+    if (it == m_attempts.end())
+        return; // already decided
+    const ServerItem server = it->second.server;
+    finishAttempt(socket);
+    socket->abort();
+    socket->deleteLater();
+    const QString reason = failureText(failure);
+    qCWarning(lcWs).noquote() << "connection failed:" << reason;
+    const QString name = server.serverName.isEmpty() ? server.serverIP : server.serverName;
+    if (m_connected && m_channel) {
+        // An extra attempt (a resume, another row's Connect) failed: the live channel stays
+        // as it was, and so does the server it talks to.
+        setCurrentServer(m_channelServer);
+        emit connectFailed(name, reason);
+        return;
+    }
+    setConnected(false);
+    if (m_nav)
+        m_nav->setSelectedMenuIndex(ScreenTable::Login);
+    emit connectFailed(name, reason);
+}
+
+void WebsocketController::attemptSucceeded(WsClient *socket)
+{
+    const auto it = m_attempts.find(socket);
+    if (it == m_attempts.end())
+        return;
+    const ServerItem server = it->second.server;
+    finishAttempt(socket);
+
+    // An earlier channel is closed first, and quietly: its end must not tear down this one.
+    if (m_channel && m_channel != socket) {
+        WsClient *old = m_channel;
+        old->disconnect(this);
+        dispose(old);
+    }
+    m_inbox.clear();
+    m_inboxBytes = 0;
+    m_channel = socket;
+    m_channelServer = server;
+    m_lastHeard.start();
+    m_lastPing.start();
+    m_linkTimer.start();
+    setConnected(true);
+    getInitialData();
+    if (m_storage)
+        m_storage->saveDefaultServer(m_currentServer);
+    messageListen(socket);
+    moveToHomePage();
+}
+
+void WebsocketController::getInitialData()
+{
+    const QString adminKey = m_storage ? m_storage->settings().adminkey : QString();
+    const QString tvSearch = m_tvShows ? m_tvShows->channelSearchText() : QString();
+    for (const QString &text : protocol::initialRequests(adminKey, tvSearch))
+        sendCommandToPlayer(text);
+}
+
+void WebsocketController::messageListen(WsClient *socket)
+{
+    connect(socket, &WsClient::textMessageReceived, this, [this, socket](const QByteArray &frame) {
+        if (socket == m_channel)
+            frameArrived(frame);
+    });
+    connect(socket, &WsClient::pong, this, [this, socket] {
+        if (socket == m_channel)
+            m_lastHeard.restart();
+    });
+    connect(socket, &WsClient::aboutToClose, this, [this, socket] {
+        if (socket != m_channel || socket->closeCode() != ws::CloseTooBig)
+            return;
+        // The oversized message is not read; the loss shows now rather than when the link ends.
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard = QPointer<WsClient>(socket)] {
+                if (guard)
+                    channelEnded(guard, "connection done");
+            },
+            Qt::QueuedConnection);
+    });
+    connect(socket, &WsClient::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+        if (socket != m_channel)
+            return;
+        qCWarning(lcWs).noquote() << socket->errorString();
+        channelEnded(socket, "connection error");
+    });
+    connect(socket, &WsClient::disconnected, this, [this, socket] { channelEnded(socket, "connection done"); });
+}
+
+void WebsocketController::frameArrived(const QByteArray &frame)
+{
+    m_lastHeard.restart();
+    if (!m_inbox.isEmpty() && m_inboxBytes > kMaxInboxBytes) {
+        dropChannel("the server sends faster than the remote can handle");
+        return;
+    }
+    m_inbox.append(frame);
+    m_inboxBytes += qint64(frame.size()) + kInboxOverheadPerFrame;
+    if (!m_sliceQueued) {
+        m_sliceQueued = true;
+        QMetaObject::invokeMethod(this, &WebsocketController::dispatchSlice, Qt::QueuedConnection);
+    }
+}
+
+void WebsocketController::dispatchSlice()
+{
+    m_sliceQueued = false;
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_inbox.isEmpty() && (slice.elapsed() < kDispatchSliceMs)) {
+        QByteArray frame = m_inbox.takeFirst();
+        m_inboxBytes -= qint64(frame.size()) + kInboxOverheadPerFrame;
+        // Large frames are decoded on a worker; the dispatcher keeps them in arrival order.
+        m_dispatcher->receive(std::move(frame));
+        emit frameHandled();
+    }
+    if (!m_inbox.isEmpty() && !m_sliceQueued) {
+        m_sliceQueued = true;
+        QMetaObject::invokeMethod(this, &WebsocketController::dispatchSlice, Qt::QueuedConnection);
+    }
+}
+
+void WebsocketController::channelEnded(WsClient *socket, const char *why)
+{
+    if (socket != m_channel)
+        return;
+    // The server's last words (a "serveroff" before the close) still count, but not a flood.
+    if (m_inbox.size() > kFramesHandledAfterClose) {
+        qCWarning(lcWs) << m_inbox.size() - kFramesHandledAfterClose << "frames left unhandled after the close";
+        m_inbox.erase(m_inbox.begin(), m_inbox.end() - kFramesHandledAfterClose);
+    }
+    while (!m_inbox.isEmpty() && socket == m_channel) {
+        const QByteArray frame = m_inbox.takeFirst();
+        m_dispatcher->dispatch(frame);
+        emit frameHandled();
+    }
+    m_inbox.clear();
+    m_inboxBytes = 0;
+    if (socket != m_channel)
+        return; // a frame logged out or replaced the channel
+    if (socket->closeCode() == ws::CloseTooBig)
+        qCWarning(lcWs) << "the server sent a message over" << kMaxIncomingMessageBytes / (1024 * 1024)
+                        << "MB; connection closed";
+    else
+        qCInfo(lcWs) << why;
+    wsConnectionLosed();
+}
+
+void WebsocketController::checkLink()
+{
+    if (!m_channel || !m_connected) {
+        m_linkTimer.stop();
+        return;
+    }
+    if (m_channel->bytesToWrite() > kMaxPendingWriteBytes) {
+        dropChannel("the server does not read what the remote sends");
+        return;
+    }
+    if (m_lastHeard.elapsed() > kSilenceLimitMs) {
+        dropChannel("no answer from the server for 10 seconds");
+        return;
+    }
+    if (m_lastPing.elapsed() >= kPingIntervalMs) {
+        m_lastPing.restart();
+        m_channel->ping();
+    }
+}
+
+void WebsocketController::dropChannel(const char *why)
+{
+    qCWarning(lcWs).nospace() << why << "; connection dropped";
+    m_inbox.clear();
+    m_inboxBytes = 0;
+    if (m_channel) {
+        // Aborted, not closed: a close frame would queue behind what the server never read.
+        WsClient *old = m_channel;
+        m_channel = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    wsConnectionLosed();
+}
+
+bool WebsocketController::sendToPlayer(const QString &text)
+{
+    auto *ws = Registry::instance().find<WebsocketController>();
+    return ws && ws->sendCommandToPlayer(text);
+}
+
+bool WebsocketController::sendCommandToPlayer(const QString &text)
+{
+    if (text.isEmpty()) {
+        // A builder refused a value that would have broken out of its quotes.
+        qCWarning(lcWs) << "couldn't send command";
+        emit commandRefused(QStringLiteral("Cannot send: the text contains a quote"));
+        return false;
+    }
+    if (m_connected && m_channel) {
+        m_channel->sendTextMessage(text);
+        return true;
+    }
+    if (m_nav)
+        m_nav->setSelectedMenuIndex(ScreenTable::Login);
+    qCWarning(lcWs) << "couldn't send command";
+    return false;
+}
+
+void WebsocketController::closeChannel()
+{
+    m_linkTimer.stop();
+    m_inbox.clear();
+    m_inboxBytes = 0;
+    if (!m_channel)
+        return;
+    WsClient *old = m_channel;
+    m_channel = nullptr;
+    old->disconnect(this);
+    dispose(old);
+}
+
+void WebsocketController::dispose(WsClient *socket)
+{
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    // The closing handshake ends the link within a second at most.
+    connect(socket, &WsClient::disconnected, socket, &QObject::deleteLater);
+    socket->close();
+}
+
+void WebsocketController::wsConnectionLosed()
+{
+    closeChannel();
+    setConnected(false);
+    if (m_storage)
+        m_storage->setChkAdmin(false);
+    if (m_nav)
+        m_nav->setSelectedMenuIndex(ScreenTable::Login);
+    if (m_artists)
+        m_artists->resetOnDisconnect();
+    if (m_serverData)
+        m_serverData->clearKeyboardLayouts();
+}
+
+void WebsocketController::wsLogout()
+{
+    closeChannel();
+    setCurrentServer(ServerItem::placeholder());
+    wsConnectionLosed();
+    if (m_serverData)
+        m_serverData->resetOnLogout();
+}
+
+void WebsocketController::moveToHomePage()
+{
+    if (!m_nav)
+        return;
+    const int last = m_nav->lastContentMenuIndex();
+    m_nav->setSelectedMenuIndex(last == ScreenTable::Login ? ScreenTable::RemoteControl : last);
+}
+
+void WebsocketController::sendDownloadListRequest()
+{
+    sendCommandToPlayer(protocol::ytDownloadList(m_storage ? m_storage->settings().adminkey : QString()));
+}
+
+void WebsocketController::startYouTubeDownloadTimer()
+{
+    sendDownloadListRequest();
+    if (m_downloadTimer) {
+        m_downloadTimer->stop();
+        m_downloadTimer->deleteLater();
+    }
+    auto *timer = new QTimer(this);
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        if (m_nav && m_nav->selectedMenuIndex() == ScreenTable::YtDownload) {
+            sendDownloadListRequest();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    m_downloadTimer = timer;
+    timer->start();
+}
+
+void WebsocketController::setConnected(bool v)
+{
+    if (v == m_connected)
+        return;
+    m_connected = v;
+    emit connectedChanged();
+}
+
+} // namespace tuneloft

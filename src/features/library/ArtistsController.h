@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/Registry.h"
+#include "features/library/SelectedArtist.h"
+#include "models/PagedListModel.h"
+#include "protocol/Commands.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+// The last artist page the player sent, the artist search text and the artists picked as
+// library filters.
+class ArtistsController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(ArtistsController)
+
+    // The artist page: artist records, current page and total pages.
+    Q_PROPERTY(tuneloft::PagedListModel *artistPage READ artistPage CONSTANT)
+    Q_PROPERTY(QString artistSearchText READ artistSearchText WRITE setArtistSearchText NOTIFY artistSearchTextChanged)
+    Q_PROPERTY(QVariantList selectedArtists READ selectedArtists NOTIFY selectedArtistsChanged)
+
+public:
+    explicit ArtistsController(QObject *parent);
+
+    PagedListModel *artistPage() const { return m_artistPage; }
+    void setArtistPage(const ListPage &page);
+
+    QString artistSearchText() const { return m_artistSearchText; }
+    void setArtistSearchText(const QString &text);
+
+    const SelectedArtist &selection() const { return m_selected; }
+    QVariantList selectedArtists() const { return m_selected.records(); }
+    // The filter chips: false when the record has no integer artist_id/libid or is already picked.
+    Q_INVOKABLE bool addSelectedArtist(const QVariantMap &record);
+    Q_INVOKABLE void removeartistByID(qint64 artistId, qint64 libraryId);
+    Q_INVOKABLE bool checkExistByID(qint64 artistId, qint64 libraryId) const;
+    Q_INVOKABLE QList<qint64> get_seleceted_artists_ids(qint64 libraryId) const;
+    Q_INVOKABLE QVariantList get_current_library_selected_artists(qint64 libraryId) const;
+
+    // A lost connection forgets the selection and the page.
+    void resetOnDisconnect();
+
+    // Intents of the artist filter. Each returns whether a query went out.
+    // The search box's text was edited: keeps the filtered text and asks for the first page
+    // of matching artists. Returns the text the box shows.
+    Q_INVOKABLE QString searchTyped(const QString &text);
+    // The search icon: the first page for the current text.
+    Q_INVOKABLE bool searchArtists();
+    // Sets the search method (unsaved); the artist filter, when shown with a text, searches
+    // again with it.
+    Q_INVOKABLE bool chooseSearchMethod(const QString &method);
+    Q_INVOKABLE bool nextPage();
+    Q_INVOKABLE bool previousPage();
+    // Picks or drops the artist of a row of the page for the open library, then asks for the
+    // library's first page with the new selection.
+    Q_INVOKABLE bool toggleArtist(int row);
+    // Whether an artist is picked for the open library (the grid's badge). Views also watch
+    // selectedArtists and the library id, which this depends on.
+    Q_INVOKABLE bool isSelectedHere(const QVariant &artistId) const;
+
+    // The artist query of the open library for the current search text.
+    bool sendArtistQuery(protocol::ArtistsForm form, int page = 0);
+
+signals:
+    void artistSearchTextChanged();
+    void selectedArtistsChanged();
+
+private:
+    PagedListModel *m_artistPage;
+    QString m_artistSearchText;
+    SelectedArtist m_selected;
+};
+
+} // namespace tuneloft

@@ -1,0 +1,110 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Window
+import Tuneloft
+
+// The player's favourites over all libraries, as a list and as a grid. A removed favourite
+// stays until the player sends the new list.
+Item {
+    id: screen
+    objectName: "favoriteScreen"
+
+    property real layoutWidth: Window.width
+    readonly property bool phone: Responsive.isMobile(layoutWidth)
+    readonly property PagedListModel items: LibraryContentController.favorites
+    // The tab indicator is cyan, which the theme does not have.
+    readonly property color indicatorColor: "#18FFFF"
+
+    function leaveFields() {
+        screen.forceActiveFocus()
+    }
+
+    ScreenBackground {
+        anchors.fill: parent
+        layoutWidth: screen.layoutWidth
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        BackTitleBar {
+            Layout.fillWidth: true
+            title: "Favorite"
+            showBack: screen.phone
+            backIndex: ScreenTable.RemoteControl
+        }
+
+        TabBar {
+            id: tabs
+            objectName: "favoriteTabs"
+            Layout.alignment: Qt.AlignHCenter
+            Material.accent: screen.indicatorColor
+            background: Rectangle { color: Theme.barShade }
+            LibraryTabButton {
+                objectName: "favoriteTabList"
+                width: implicitWidth
+                glyph: "list"
+                accessibleName: qsTr("List")
+            }
+            LibraryTabButton {
+                objectName: "favoriteTabGrid"
+                width: implicitWidth
+                glyph: "grid_view"
+                accessibleName: qsTr("Grid")
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            LibraryItemList {
+                objectName: "favoriteList"
+                favorites: true
+                model: screen.items
+                onTapped: screen.leaveFields()
+                onMenuRequested: (row, record, anchor) => listMenu.openFor(row, record, anchor)
+            }
+            LibraryItemGrid {
+                objectName: "favoriteGrid"
+                favorites: true
+                model: screen.items
+                onTapped: screen.leaveFields()
+                onMenuRequested: (row, record, anchor) => gridMenu.openFor(row, record, anchor)
+            }
+        }
+
+        MiniMobileRemoteBar {
+            Layout.alignment: Qt.AlignHCenter
+            visible: screen.phone && PlayerStateController.playlist.count > 0
+        }
+    }
+
+    LibraryItemMenu {
+        id: listMenu
+        objectName: "favoriteListMenu"
+        parent: screen
+        listStyle: true
+        heartTexts: false
+        onAddToList: row => LibraryContentController.addFavoriteToList(row)
+        onAddToNext: row => LibraryContentController.addFavoriteToNext(row)
+        onPlayNow: row => LibraryContentController.playFavoriteNow(row)
+        onToggleFavorite: row => LibraryContentController.toggleFavoriteItem(row)
+    }
+    LibraryItemMenu {
+        id: gridMenu
+        objectName: "favoriteGridMenu"
+        parent: screen
+        listStyle: false
+        heartTexts: false
+        onAddToList: row => LibraryContentController.addFavoriteToList(row)
+        onAddToNext: row => LibraryContentController.addFavoriteToNext(row)
+        onPlayNow: row => LibraryContentController.playFavoriteNow(row)
+        onToggleFavorite: row => LibraryContentController.toggleFavoriteItem(row)
+    }
+}

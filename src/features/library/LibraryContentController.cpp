@@ -1,0 +1,94 @@
+#include "features/library/LibraryContentController.h"
+
+#include "connection/WebsocketController.h"
+#include "protocol/Commands.h"
+
+namespace tuneloft {
+
+LibraryContentController::LibraryContentController(QObject *parent)
+    : QObject(parent)
+    , m_videoLibraries(new RecordListModel(RecordSchema::library(), this))
+    , m_audioLibraries(new RecordListModel(RecordSchema::library(), this))
+    , m_libraryPage(new PagedListModel(RecordSchema::mediaItem(), this))
+    , m_favorites(new PagedListModel(RecordSchema::mediaItem(), this))
+    , m_playlistCollections(new RecordListModel(RecordSchema::collection(), this))
+    , m_collectionItems(new RecordListModel(RecordSchema::collectionItem(), this))
+{
+}
+
+void LibraryContentController::setLibraries(const QVariantList &video, const QVariantList &audio)
+{
+    m_videoLibraries->setRecords(video);
+    m_audioLibraries->setRecords(audio);
+}
+
+void LibraryContentController::setLibraryPage(const ListPage &page)
+{
+    m_libraryPage->setPage(page);
+}
+
+void LibraryContentController::setFavorites(const QVariantList &items)
+{
+    m_favorites->setRecords(items);
+}
+
+void LibraryContentController::setPlaylistCollections(const QVariantList &collections)
+{
+    m_playlistCollections->setRecords(collections);
+}
+
+QString LibraryContentController::favoriteRef(int row) const
+{
+    if (row < 0 || row >= m_favorites->rowCount())
+        return {};
+    return m_favorites->get(row).toList().value(0).toString();
+}
+
+bool LibraryContentController::addFavoriteToList(int row)
+{
+    const QString ref = favoriteRef(row);
+    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToList(ref));
+}
+
+bool LibraryContentController::addFavoriteToNext(int row)
+{
+    const QString ref = favoriteRef(row);
+    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToNext(ref));
+}
+
+bool LibraryContentController::playFavoriteNow(int row)
+{
+    const QString ref = favoriteRef(row);
+    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToAndPlay(ref));
+}
+
+bool LibraryContentController::toggleFavoriteIn(PagedListModel *page, int row, const QString &ref)
+{
+    if (ref.isEmpty())
+        return false;
+    QVariantList item = page->get(row).toList();
+    const bool favorite = item.value(6).toDouble() == 0;
+    if (!WebsocketController::sendToPlayer(protocol::toggleFavorite(ref, favorite)))
+        return false;
+    // The flag follows only a toggle that went out, so the menu's text never lies.
+    while (item.size() < 7)
+        item.append(0);
+    item[6] = favorite ? 1 : 0;
+    page->setRecord(row, item);
+    return true;
+}
+
+bool LibraryContentController::toggleFavoriteItem(int row)
+{
+    if (!toggleFavoriteIn(m_favorites, row, favoriteRef(row)))
+        return false;
+    WebsocketController::sendToPlayer(protocol::request(u"getfavoriteitems"));
+    return true;
+}
+
+void LibraryContentController::setCollectionItems(const QVariantList &items)
+{
+    m_collectionItems->setRecords(items);
+}
+
+} // namespace tuneloft

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tuneloft
+
+// The browser's bar: back to the library list; the library's name or the search; then the
+// page switcher (wide windows), the artist filter and the keyboard button.
+ToolBar {
+    id: bar
+    objectName: "libraryDetailAppBar"
+
+    property bool phone: true
+    readonly property alias searchBox: searchBox
+    // The main area's mouse back button looks for these.
+    readonly property bool backEnabled: visible
+
+    signal leaving()
+
+    implicitHeight: Theme.toolBarHeight
+    background: Rectangle { color: Theme.barShade }
+
+    function goBack() {
+        ShellController.selectedMenuIndex = ScreenTable.Library
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.spacingSmall
+
+        IconButton {
+            objectName: "backButton"
+            iconName: "arrow_back"
+            accessibleName: qsTr("Back")
+            onClicked: bar.goBack()
+        }
+
+        // Title, or the search.
+        Label {
+            objectName: "libraryTitle"
+            visible: !LibraryDetailController.searchShown
+            Layout.fillWidth: true
+            Layout.maximumWidth: bar.phone ? 200 : -1
+            text: LibraryDetailController.libraryName
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: Theme.textColor
+            font.bold: true
+            font.pixelSize: Theme.titleFontSize
+        }
+        Item {
+            visible: !LibraryDetailController.searchShown && bar.phone
+            Layout.fillWidth: true
+        }
+        IconButton {
+            objectName: "librarySearchOpen"
+            visible: !LibraryDetailController.searchShown
+            iconName: "search"
+            iconSize: 32
+            accessibleName: qsTr("Search")
+            onClicked: LibraryDetailController.searchShown = true
+        }
+        ComboBox {
+            id: method
+            objectName: "librarySearchMethod"
+            visible: LibraryDetailController.searchShown
+            Layout.preferredWidth: 110
+            Material.foreground: Theme.textColor
+            model: ["start", "contain", "end"]
+            currentIndex: Math.max(0, model.indexOf(MyStorageController.settings.searchmethod))
+            Accessible.name: qsTr("Search method")
+            onActivated: index => LibraryDetailController.changeSearchMethod(
+                             textAt(index), ShellController.selectedMenuIndex === ScreenTable.LibraryDetail)
+        }
+        LibrarySearchBox {
+            id: searchBox
+            visible: LibraryDetailController.searchShown
+            Layout.fillWidth: true
+            onCloseRequested: LibraryDetailController.searchShown = false
+        }
+
+        LibraryPageSwitcher {
+            objectName: "libraryPageSwitcherBar"
+            visible: !bar.phone
+            Layout.leftMargin: 30
+            Layout.rightMargin: 30
+            page: LibraryContentController.libraryPage
+            onLeaving: bar.leaving()
+            onPreviousRequested: LibraryDetailController.previousPage()
+            onNextRequested: LibraryDetailController.nextPage()
+        }
+        IconButton {
+            objectName: "libraryFilter"
+            visible: LibraryDetailController.artistFilterAllowed(PlayerStateController.featureMap)
+            iconName: "filter_alt"
+            iconSize: 32
+            accessibleName: qsTr("Filter by artist")
+            onClicked: ShellController.selectedMenuIndex = ScreenTable.Artist
+        }
+        KeyboardToggleButton {
+            visible: !bar.phone && PlayerStateController.keyboardLayouts.count > 0
+            iconSize: 32
+        }
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: bar.visible
+        onActivated: bar.goBack()
+        onActivatedAmbiguously: bar.goBack()
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Tuneloft
+
+// Back to the remote, power, and the playlist collections, spread evenly.
+RowLayout {
+    id: row
+    signal powerRequested()
+
+    // The main area's mouse back button looks for these; Escape and Alt+Left do the same.
+    readonly property bool backEnabled: visible
+    function goBack() {
+        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+    }
+
+    IconButton {
+        objectName: "libraryBack"
+        Layout.fillWidth: true
+        iconName: "arrow_back"
+        iconSize: Theme.largeIconSize
+        accessibleName: qsTr("Back")
+        onClicked: row.goBack()
+    }
+    IconButton {
+        id: powerButton
+        objectName: "libraryPower"
+        Layout.fillWidth: true
+        iconName: "power_settings_new"
+        iconSize: Theme.largeIconSize
+        color: Theme.dangerColor
+        accessibleName: qsTr("Power off")
+        // A 64 box with a bottom border in the theme colour, rounded at the bottom only.
+        background: Item {
+            clip: true
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -radius
+                width: 64
+                height: parent.height + radius
+                radius: 16
+                color: Theme.primary
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.bottomMargin: 2
+                    radius: parent.radius
+                    color: powerButton.visualFocus ? Theme.raisedTint : Theme.pageColor
+                }
+            }
+        }
+        onClicked: row.powerRequested()
+    }
+    IconButton {
+        objectName: "libraryCollections"
+        Layout.fillWidth: true
+        iconName: "bookmarks"
+        iconSize: Theme.largeIconSize
+        accessibleName: qsTr("Collections")
+        onClicked: ShellController.selectedMenuIndex = ScreenTable.PlaylistCollection
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: row.backEnabled
+        onActivated: row.goBack()
+        onActivatedAmbiguously: row.goBack()
+    }
+}

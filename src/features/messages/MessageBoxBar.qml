@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// The app bar whose title is the message box. The text lives in the controller, so it is still
+// there when the user comes back; sending does not clear it.
+ToolBar {
+    id: bar
+    property bool showBack: true
+
+    implicitHeight: Theme.toolBarHeight
+    background: Rectangle { color: Theme.barShade }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: bar.showBack ? 0 : Theme.spacingLarge
+        spacing: Theme.spacingSmall
+        IconButton {
+            objectName: "backButton"
+            visible: bar.showBack
+            iconName: "arrow_back"
+            accessibleName: qsTr("Back")
+            color: Theme.primary
+            onClicked: ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+        }
+        TextField {
+            id: field
+            objectName: "emojiMessageField"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Enter Message Here...")
+            placeholderTextColor: Theme.hintTextColor
+            color: Theme.textColor
+            background: Item {}
+            text: EmojiMessageController.messageText
+            onTextEdited: EmojiMessageController.messageText = text
+            onAccepted: EmojiMessageController.sendMessageText()
+        }
+        IconButton {
+            objectName: "emojiSendText"
+            iconName: "send"
+            accessibleName: qsTr("Send")
+            color: Theme.primary
+            onClicked: EmojiMessageController.sendMessageText()
+        }
+    }
+}

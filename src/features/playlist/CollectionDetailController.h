@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Registry.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+// Which saved playlist collection the user opened, kept while the screens come and go, and
+// what the user does with its items. Every intent returns whether its command went out.
+class CollectionDetailController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(CollectionDetailController)
+
+    Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName WRITE setSelectedCollectionName NOTIFY
+                   selectedCollectionNameChanged)
+
+public:
+    // What the whole collection does to the current playlist.
+    enum ClearMode {
+        AddToPlaylist = 0,    // appended
+        SwitchToPlaylist = 1, // replaces it
+    };
+    Q_ENUM(ClearMode)
+
+    explicit CollectionDetailController(QObject *parent);
+    explicit CollectionDetailController(const QString &initialName, QObject *parent = nullptr);
+
+    QString selectedCollectionName() const { return m_selectedCollectionName; }
+    void setSelectedCollectionName(const QString &name);
+
+    // Selects a collection of the list the player sent and shows its items.
+    Q_INVOKABLE void openCollection(const QVariant &name);
+    // The detail screen calls this whenever it is built; the items are asked for once per
+    // visit, not again when a resize or a change of layout rebuilds the screen.
+    Q_INVOKABLE bool screenBuilt();
+    Q_INVOKABLE bool requestItems();
+
+    // Items by row of LibraryContentController.collectionItems.
+    Q_INVOKABLE bool playNow(int row);
+    Q_INVOKABLE bool addToNext(int row);
+    Q_INVOKABLE bool addToList(int row);
+    // Sends the items held now, even none.
+    Q_INVOKABLE bool addAll(tuneloft::CollectionDetailController::ClearMode mode);
+
+signals:
+    void selectedCollectionNameChanged();
+
+private:
+    // [title, location] of the row; false outside the list.
+    bool item(int row, QString *title, QString *location) const;
+    void watchNavigation();
+
+    QString m_selectedCollectionName;
+    bool m_requested = false;
+};
+
+} // namespace tuneloft

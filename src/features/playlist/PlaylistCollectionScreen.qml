@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tuneloft
+
+// The playlist collections the player keeps; a tap opens one.
+Item {
+    id: screen
+    objectName: "playlistCollectionScreen"
+
+    property real layoutWidth: Window.width
+    readonly property bool phone: Responsive.isMobile(layoutWidth)
+    readonly property RecordListModel collections: LibraryContentController.playlistCollections
+
+    ScreenBackground {
+        anchors.fill: parent
+        layoutWidth: screen.layoutWidth
+    }
+
+    BackTitleBar {
+        id: appBar
+        width: parent.width
+        title: "Playlist Collection"
+        showBack: screen.phone
+        backIndex: ScreenTable.RemoteControl
+    }
+
+    ListView {
+        id: list
+        objectName: "collectionList"
+        anchors.top: appBar.bottom
+        anchors.bottom: miniBar.visible ? miniBar.top : parent.bottom
+        width: parent.width
+        clip: true
+        visible: count > 0
+        model: screen.collections
+        ScrollBar.vertical: ScrollBar {}
+        delegate: CollectionCard {
+            id: card
+            required property int index
+            required property var filename
+            objectName: "collection_" + index
+            width: list.width
+            text: String(card.filename)
+            glyph: "playlist_play"
+            onClicked: CollectionDetailController.openCollection(card.filename)
+            MaterialIcon {
+                name: "arrow_forward"
+                color: Theme.textColor
+            }
+        }
+    }
+
+    EmptyNotice {
+        objectName: "emptyCollections"
+        visible: list.count === 0
+        text: "No Playlist Collection DATA!"
+    }
+
+    MiniMobileRemoteBar {
+        id: miniBar
+        visible: screen.phone && PlayerStateController.playlist.count > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+    }
+}

@@ -1,0 +1,114 @@
+#include "features/playlist/PlaylistController.h"
+
+#include "connection/WebsocketController.h"
+#include "features/playlist/PlaylistModel.h"
+#include "features/remote/PlayerController.h"
+#include "features/remote/PlayerStateController.h"
+#include "protocol/Commands.h"
+#include "storage/MyStorageController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tuneloft {
+
+PlaylistController::PlaylistController(QObject *parent)
+    : QObject(parent)
+{
+    if (auto *data = Registry::instance().find<PlayerStateController>()) {
+        connect(data, &PlayerStateController::playStateChanged, this, &PlaylistController::playingChanged);
+        connect(data, &PlayerStateController::featureMapChanged, this, &PlaylistController::removeAllowedChanged);
+    }
+}
+
+bool PlaylistController::removeAllowed() const
+{
+    auto *data = Registry::instance().find<PlayerStateController>();
+    return data && data->feature(QStringLiteral("ar"));
+}
+
+bool PlaylistController::playing() const
+{
+    auto *data = Registry::instance().find<PlayerStateController>();
+    return data && data->playState() == QLatin1String("play");
+}
+
+void PlaylistController::scrollToIndex(int index)
+{
+    if (index < 0)
+        return;
+    emit scrollRequested(index, double(index) * kRowHeight);
+}
+
+PlaylistModel *PlaylistController::playlist() const
+{
+    auto *data = Registry::instance().find<PlayerStateController>();
+    return data ? data->playlist() : nullptr;
+}
+
+bool PlaylistController::playRow(int row)
+{
+    auto *data = Registry::instance().find<PlayerStateController>();
+    if (!data || row < 0)
+        return false;
+    if (row == data->currentIndex()) {
+        auto *player = Registry::instance().find<PlayerController>();
+        return player && player->transport(PlayerController::Play);
+    }
+    return WebsocketController::sendToPlayer(protocol::playlistPlayNow(row));
+}
+
+bool PlaylistController::moveRow(int from, int gap)
+{
+    PlaylistModel *model = playlist();
+    if (!model || from < 0 || from >= model->count() || gap < 0 || gap > model->count())
+        return false;
+    if (gap == from || gap == from + 1)
+        return false;
+    return WebsocketController::sendToPlayer(protocol::reorderPlaylist(model->get(from).fileid, from, gap));
+}
+
+bool PlaylistController::canRemove(int row) const
+{
+    auto *data = Registry::instance().find<PlayerStateController>();
+    return removeAllowed() && data && row != data->playlist()->currentIndex();
+}
+
+bool PlaylistController::removeRow(int row)
+{
+    PlaylistModel *model = playlist();
+    if (!model || row < 0 || row >= model->count() || !canRemove(row))
+        return false;
+    return WebsocketController::sendToPlayer(protocol::removeFromPlaylist(model->get(row).fileid, row));
+}
+
+void PlaylistController::toggleWatched(int row)
+{
+    PlaylistModel *model = playlist();
+    auto *storage = Registry::instance().find<MyStorageController>();
+    if (!model || !storage || row < 0 || row >= model->count())
+        return;
+    storage->toggleWatchedList(model->get(row).filepath);
+}
+
+bool PlaylistController::isWatched(const QString &path, const QStringList &watchedList)
+{
+    QString normalised = path;
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return watchedList.contains(normalised);
+}
+
+QString PlaylistController::fileName(const QString &path)
+{
+    const QString afterBackslash = path.section(QLatin1Char('\\'), -1);
+    return afterBackslash.section(QLatin1Char('/'), -1);
+}
+
+int PlaylistController::gapAt(double centreY, int count)
+{
+    if (count <= 0 || !std::isfinite(centreY))
+        return 0;
+    return std::clamp(int(std::lround(centreY / kRowHeight)), 0, count);
+}
+
+} // namespace tuneloft

@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tuneloft
+
+// The current playlist, one card per entry. The model changes rows in place, so delegates,
+// the scroll position and an open menu survive a new list from the player.
+ListView {
+    id: list
+    objectName: "playlistList"
+
+    // Where the row menu opens (an item that outlives the delegates).
+    required property PlaylistRowMenu rowMenu
+    // The gap a dragged row would be dropped into, or -1.
+    property int dropGap: -1
+
+    model: PlayerStateController.playlist
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    cacheBuffer: PlaylistController.rowHeight * 4
+    ScrollBar.vertical: ScrollBar {}
+
+    delegate: PlaylistRow {
+        id: entry
+        width: list.width
+        playingRow: entry.index === PlayerStateController.currentIndex
+        showFileName: LibraryDetailController.fullPath
+        watched: PlaylistController.isWatched(entry.filepath, MyStorageController.watchedList)
+        onTapped: PlaylistController.scrollToIndex(PlayerStateController.playlist.currentIndex)
+        onMenuRequested: (anchor) => list.rowMenu.openFor(entry.index, entry.filepath, anchor)
+        onDragMoved: (centreY) => list.dropGap = PlaylistController.gapAt(centreY, list.count)
+        onDropped: (centreY) => {
+            list.dropGap = -1
+            PlaylistController.moveRow(entry.index, PlaylistController.gapAt(centreY, list.count))
+        }
+    }
+
+    // Shows where a dragged row would land.
+    Rectangle {
+        parent: list.contentItem
+        visible: list.dropGap >= 0
+        y: list.dropGap * PlaylistController.rowHeight - height / 2
+        width: list.width
+        height: 3
+        z: 3
+        color: Theme.primary
+    }
+
+    NumberAnimation {
+        id: scroller
+        target: list
+        property: "contentY"
+        duration: 2000
+        easing.type: Easing.InQuad
+    }
+
+    Connections {
+        target: PlaylistController
+        function onScrollRequested(index, offset) {
+            // Clamped to what the list can scroll, so the last rows do not overshoot.
+            const top = list.originY - list.topMargin
+            const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height)
+            scroller.stop()
+            scroller.to = Math.max(top, Math.min(offset + list.originY, bottom))
+            scroller.start()
+        }
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtMultimedia
+import Tuneloft
+
+// Scans a server's QR code with the camera, or from a picture file on a desktop. A code of the
+// form ws://host:port fills the new-server form so that the user can name and save it.
+Page {
+    id: screen
+    objectName: "qrScanScreen"
+    background: ScreenBackground {}
+    header: BackTitleBar { title: "QR Scan"; backIndex: ScreenTable.Login }
+
+    readonly property bool hasCamera: devices.videoInputs.length > 0
+    // Made only where a camera exists: the media backend complains loudly about a camera
+    // object without a device. (The linter types Loader.item as a plain QObject, and does not
+    // know the enums of the CameraDevice value type.)
+    readonly property Camera camera: cameraLoader.item ? cameraLoader.item.camera : null // qmllint disable type
+    readonly property string facing: !camera ? "loading"
+                                   : camera.cameraDevice.position === CameraDevice.FrontFace ? "front" : "back" // qmllint disable unqualified
+    readonly property string flashState: camera && camera.flashMode === Camera.FlashOn ? "on"
+                                       : camera && camera.flashMode === Camera.FlashAuto ? "auto" : "off"
+    property string notice
+
+    function useScanned(text) {
+        const server = decoder.serverFromText(text)
+        if (!("serverIP" in server)) {
+            screen.notice = qsTr("Not a server code: %1").arg(text)
+            return
+        }
+        // A map's keys are unknown to the linter.
+        ShellController.setNewServerFields(server.serverIP, server.serverIP, server.serverPort) // qmllint disable type
+        ShellController.selectedMenuIndex = ScreenTable.NewServer
+    }
+
+    MediaDevices { id: devices }
+
+    Loader {
+        id: cameraLoader
+        active: screen.hasCamera
+        sourceComponent: Item {
+            property alias camera: cam
+            CaptureSession {
+                camera: Camera { id: cam; active: true }
+                // The 6.4 linter does not see the file's ids from inside an inline component.
+                videoOutput: preview // qmllint disable unqualified
+            }
+        }
+    }
+
+    QrDecoder {
+        id: decoder
+        videoSink: preview.videoSink
+        onDecoded: text => screen.useScanned(text)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 4
+            clip: true
+            VideoOutput {
+                id: preview
+                objectName: "scanPreview"
+                anchors.fill: parent
+                fillMode: VideoOutput.PreserveAspectCrop
+            }
+            ScanOverlay {
+                anchors.fill: parent
+                cutOut: screen.width >= 400 && screen.height >= 400 ? 300 : 150
+            }
+            PlainLabel {
+                objectName: "scanNotice"
+                visible: !screen.hasCamera || screen.notice !== ""
+                anchors.centerIn: parent
+                width: parent.width * 0.8
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: screen.notice !== "" ? screen.notice
+                                           : qsTr("No camera found on this device. Open a picture of the code instead.")
+                color: Theme.textColor
+                style: Text.Outline
+                styleColor: Theme.shadow
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 1
+            Layout.margins: Theme.spacingSmall
+            spacing: Theme.spacingSmall
+
+            PlainLabel {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Scan a code"
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Button {
+                    objectName: "flashButton"
+                    text: "Flash: " + screen.flashState
+                    onClicked: {
+                        const camera = screen.camera
+                        if (!camera)
+                            return
+                        const next = camera.flashMode === Camera.FlashOn ? Camera.FlashOff : Camera.FlashOn
+                        if (camera.isFlashModeSupported(next))
+                            camera.flashMode = next
+                    }
+                }
+                Button {
+                    objectName: "cameraButton"
+                    text: "Camera facing " + screen.facing
+                    onClicked: {
+                        const inputs = devices.videoInputs
+                        const camera = screen.camera
+                        if (!camera || inputs.length < 2)
+                            return
+                        let i = 0
+                        while (i < inputs.length && inputs[i].id !== camera.cameraDevice.id)
+                            ++i
+                        camera.cameraDevice = inputs[(i + 1) % inputs.length]
+                    }
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Button {
+                    objectName: "pauseButton"
+                    text: "pause"
+                    font.pixelSize: 20
+                    onClicked: {
+                        if (screen.camera)
+                            screen.camera.active = false
+                        decoder.paused = true
+                    }
+                }
+                Button {
+                    objectName: "resumeButton"
+                    text: "resume"
+                    font.pixelSize: 20
+                    onClicked: {
+                        if (screen.camera)
+                            screen.camera.active = true
+                        decoder.paused = false
+                    }
+                }
+                Button {
+                    objectName: "openPictureButton"
+                    visible: !Responsive.isMobile(screen.width) || !screen.hasCamera
+                    text: qsTr("Open picture")
+                    onClicked: pictureDialog.open()
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: pictureDialog
+        title: qsTr("Picture of a QR code")
+        nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)")]
+        onAccepted: {
+            if (decoder.decodeFile(selectedFile) === "")
+                screen.notice = qsTr("No QR code found in that picture.")
+        }
+    }
+}

@@ -1,0 +1,149 @@
+#include "features/qr/QrDecoder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QLoggingCategory>
+
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
+
+namespace tuneloft {
+
+Q_LOGGING_CATEGORY(lcQrDecoder, "tuneloft.qrdecoder")
+
+namespace {
+
+using AttachFrames = QObject *(*)(QObject *sink, QrDecoder *decoder);
+using ReadQr = bool (*)(const QImage &grey, QString *text);
+
+// A helper library beside this one (or the application), loaded on first use and never
+// unloaded; null when it cannot be loaded.
+QFunctionPointer besideThisLibrary(const QString &name, const char *symbol)
+{
+    QString dir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_UNIX
+    static const int anchor = 0;
+    Dl_info info;
+    if (dladdr(&anchor, &info) && info.dli_fname)
+        dir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+#endif
+    QLibrary library(dir + QLatin1Char('/') + name);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    const QFunctionPointer fn = library.resolve(symbol);
+    if (!fn)
+        qCWarning(lcQrDecoder) << name << "cannot be loaded:" << library.errorString();
+    return fn;
+}
+
+// Camera frames: loaded on the first video sink.
+AttachFrames frameAttacher()
+{
+    static const auto attach = reinterpret_cast<AttachFrames>(
+        besideThisLibrary(QStringLiteral("tuneloft_qrcamera"), "tuneloftAttachQrFrames"));
+    return attach;
+}
+
+// The barcode reader: loaded on the first picture.
+ReadQr qrReader()
+{
+    static const auto read = reinterpret_cast<ReadQr>(
+        besideThisLibrary(QStringLiteral("tuneloft_qrread"), "tuneloftReadQr"));
+    return read;
+}
+
+} // namespace
+
+QrDecoder::QrDecoder(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QObject *QrDecoder::videoSink() const
+{
+    return m_sink;
+}
+
+void QrDecoder::setVideoSink(QObject *sink)
+{
+    if (sink == m_sink)
+        return;
+    delete m_tap;
+    m_sink = sink;
+    if (sink) {
+        if (AttachFrames attach = frameAttacher())
+            m_tap = attach(sink, this);
+    }
+    emit videoSinkChanged();
+}
+
+void QrDecoder::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    emit pausedChanged();
+}
+
+QString QrDecoder::decodeImage(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    const ReadQr read = qrReader();
+    if (!read)
+        return {};
+    QString text;
+    if (!read(image.convertToFormat(QImage::Format_Grayscale8), &text))
+        return {};
+    return text;
+}
+
+QString QrDecoder::decodeFile(const QUrl &fileUrl)
+{
+    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
+    const QImage image(path);
+    if (image.isNull()) {
+        qCWarning(lcQrDecoder) << "picture could not be read";
+        return {};
+    }
+    const QString text = decodeImage(image);
+    if (text.isEmpty())
+        qCInfo(lcQrDecoder) << "no QR code in the picture";
+    else
+        report(text);
+    return text;
+}
+
+QVariantMap QrDecoder::serverFromText(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("ws") || url.host().isEmpty() || url.port() < 0)
+        return {};
+    return {{QStringLiteral("serverIP"), url.host()}, {QStringLiteral("serverPort"), QString::number(url.port())}};
+}
+
+bool QrDecoder::takesFrame()
+{
+    if (m_paused)
+        return false;
+    if (m_sinceLastFrame.isValid() && m_sinceLastFrame.elapsed() < kFrameIntervalMs)
+        return false;
+    m_sinceLastFrame.start();
+    return true;
+}
+
+void QrDecoder::decodeFrame(const QImage &image)
+{
+    const QString text = decodeImage(image);
+    if (!text.isEmpty())
+        report(text);
+}
+
+void QrDecoder::report(const QString &text)
+{
+    m_lastText = text;
+    emit decoded(text);
+}
+
+} // namespace tuneloft

@@ -1,0 +1,46 @@
+#include "features/remote/PlayerController.h"
+
+#include "connection/WebsocketController.h"
+#include "protocol/Commands.h"
+#include "storage/MyStorageController.h"
+
+namespace tuneloft {
+
+PlayerController::PlayerController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QStringList PlayerController::commandTexts(Action action)
+{
+    using protocol::Transport;
+    if (action == Replay)
+        return {protocol::transport(Transport::Stop), protocol::transport(Transport::Play)};
+    // The actions before Replay are the player's buttons, in the same order.
+    static_assert(int(Replay) == protocol::kTransportCount);
+    if (action < 0 || action >= Replay)
+        return {};
+    return {protocol::transport(Transport(int(action)))};
+}
+
+bool PlayerController::transport(Action action)
+{
+    const QStringList texts = commandTexts(action);
+    bool sent = !texts.isEmpty();
+    for (const QString &text : texts)
+        sent = WebsocketController::sendToPlayer(text) && sent;
+    return sent;
+}
+
+bool PlayerController::audioTrack(int track)
+{
+    return WebsocketController::sendToPlayer(protocol::audioTrack(track));
+}
+
+bool PlayerController::powerOff()
+{
+    auto *storage = Registry::instance().find<MyStorageController>();
+    return WebsocketController::sendToPlayer(protocol::powerOff(storage ? storage->settings().adminkey : QString()));
+}
+
+} // namespace tuneloft

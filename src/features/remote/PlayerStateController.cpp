@@ -1,0 +1,175 @@
+#include "features/remote/PlayerStateController.h"
+
+#include "features/remote/PlayerController.h"
+
+#include "models/VariantCompare.h"
+#include "protocol/JsonFrame.h"
+#include "ui/Converters.h"
+#include "ui/DisplayText.h"
+
+#include <algorithm>
+
+namespace tuneloft {
+
+namespace {
+
+// position / duration as a progress fraction; a zero length (nothing loaded yet) reads 0,
+// never the NaN of 0/0.
+double progress(double position, double duration)
+{
+    if (!(duration > 0))
+        return 0;
+    return std::clamp(position / duration, 0.0, 1.0);
+}
+
+} // namespace
+
+PlayerStateController::PlayerStateController(QObject *parent)
+    : QObject(parent)
+    , m_keyboardLayouts(new RecordListModel(RecordSchema::keyboardLayout(), this))
+    , m_playlist(new PlaylistModel(this))
+{
+}
+
+bool PlayerStateController::feature(const QString &key) const
+{
+    const QVariant v = m_featureMap.value(key);
+    return v.typeId() == QMetaType::Bool && v.toBool();
+}
+
+QString PlayerStateController::printDuration(double seconds) const
+{
+    return tuneloft::printDuration(seconds);
+}
+
+void PlayerStateController::setCurrentPosition(double p)
+{
+    if (p > m_duration) {
+        // Ran past the known length: the length grows to the position.
+        setPercent(1);
+        setDurationValue(p);
+    } else {
+        setPercent(progress(p, m_duration));
+    }
+    setPosition(p);
+    setPlayState(QStringLiteral("play"));
+}
+
+void PlayerStateController::setDuration(double d)
+{
+    if (d < m_position) {
+        // A length shorter than the position is not believed.
+        setPercent(1);
+        setDurationValue(m_position);
+    } else {
+        setPercent(progress(m_position, d));
+        setDurationValue(d);
+    }
+    setPlayState(QStringLiteral("play"));
+}
+
+void PlayerStateController::resetPercent()
+{
+    setPercent(0);
+    setPosition(0);
+    setDurationValue(0);
+}
+
+void PlayerStateController::setPlaylist(const QList<PlaylistItem> &items)
+{
+    const auto tooLong = [](const PlaylistItem &i) { return i.title.size() > kMaxDisplayChars; };
+    if (std::none_of(items.cbegin(), items.cend(), tooLong)) {
+        m_playlist->setItems(items);
+        return;
+    }
+    // Titles are only shown; the paths stay whole, commands and the watched list use them.
+    QList<PlaylistItem> shown = items;
+    for (PlaylistItem &i : shown)
+        i.title = clipForDisplay(i.title);
+    m_playlist->setItems(shown);
+}
+
+void PlayerStateController::setPlayState(const QString &state)
+{
+    assign(m_playState, clipForDisplay(state), &PlayerStateController::playStateChanged);
+}
+
+void PlayerStateController::setCurrentIndex(int index)
+{
+    assign(m_currentIndex, index, &PlayerStateController::currentIndexChanged);
+}
+
+void PlayerStateController::setAudioTrackCount(int count)
+{
+    assign(m_audioTrackCount, count, &PlayerStateController::audioTrackCountChanged);
+}
+
+void PlayerStateController::setAudioChannel(const QString &channel)
+{
+    assign(m_audioChannel, clipForDisplay(channel), &PlayerStateController::audioChannelChanged);
+}
+
+void PlayerStateController::setCurrentAudioTrack(int track)
+{
+    assign(m_currentAudioTrack, track, &PlayerStateController::currentAudioTrackChanged);
+}
+
+void PlayerStateController::setVolume(double volume)
+{
+    const int percent = json::roundToInt(volume, "cuvol");
+    const double fraction = volume / 100.0;
+    if (percent == m_volumePercent && fraction == m_volumeFraction)
+        return;
+    m_volumePercent = percent;
+    m_volumeFraction = fraction;
+    emit volumeChanged();
+}
+
+void PlayerStateController::setMuted(bool muted)
+{
+    assign(m_muted, muted, &PlayerStateController::mutedChanged);
+}
+
+void PlayerStateController::setRepeatMode(const QString &mode)
+{
+    assign(m_repeatMode, clipForDisplay(mode), &PlayerStateController::repeatModeChanged);
+}
+
+void PlayerStateController::setOriginalRatio(bool on)
+{
+    assign(m_originalRatio, on, &PlayerStateController::originalRatioChanged);
+}
+
+void PlayerStateController::setKeyboardLayouts(const QVariantList &layouts)
+{
+    m_keyboardLayouts->setRecords(layouts);
+}
+
+void PlayerStateController::setFeatureMap(const QVariantMap &features)
+{
+    if (sameVariants(features, m_featureMap))
+        return;
+    m_featureMap = features;
+    emit featureMapChanged();
+}
+
+void PlayerStateController::resetOnLogout()
+{
+    setPlayState(QStringLiteral("stop"));
+    setPosition(0);
+    setDurationValue(0);
+    setPercent(0);
+}
+
+int PlayerStateController::currentChannelAction() const
+{
+    if (m_audioChannel == u"l")
+        return PlayerController::LeftChannel;
+    if (m_audioChannel == u"s")
+        return PlayerController::Stereo;
+    if (m_audioChannel == u"r")
+        return PlayerController::RightChannel;
+    return -1;
+}
+
+} // namespace tuneloft

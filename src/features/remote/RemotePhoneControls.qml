@@ -1,0 +1,78 @@
+import QtQuick
+import Tuneloft
+
+// The rows only a phone shows under the volume row: player toggles, channels, audio
+// tracks, and the TV Mode and sing pictures.
+Column {
+    id: column
+    // The track row wraps within this width instead of widening the screen.
+    property real availableWidth: 360
+    spacing: 6
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 16
+        TransportButton {
+            objectName: "remotePhone_toggleqr"
+            playerAction: PlayerController.ToggleQr
+            iconName: "qr_code"
+            label: "TV"
+            accessibleName: "QR code on the player"
+        }
+        // Its label names the ratio a tap switches to.
+        TransportButton {
+            objectName: "remotePhone_vratio"
+            playerAction: PlayerController.Ratio
+            iconName: "aspect_ratio"
+            label: RemoteControlViewModel.ratioTarget
+            accessibleName: "Switch ratio to " + RemoteControlViewModel.ratioTarget
+        }
+        TransportButton {
+            objectName: "remotePhone_v_ctrlbar"
+            playerAction: PlayerController.OnScreenControls
+            iconName: "trip_origin"
+            label: "osd"
+            accessibleName: "On-screen controls"
+        }
+    }
+    TransportRow {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 16
+        currentAction: PlayerStateController.currentChannelAction
+        entries: [
+            { action: PlayerController.LeftChannel, objectName: "remotePhone_leftChannel", icon: "music_note", label: "L", name: "Left channel" },
+            { action: PlayerController.Stereo, objectName: "remotePhone_stereo", icon: "music_note", label: "S", name: "Stereo" },
+            { action: PlayerController.RightChannel, objectName: "remotePhone_rightChannel", icon: "music_note", label: "R", name: "Right channel" }
+        ]
+    }
+    Flow {
+        id: tracks
+        objectName: "remote_audioTracks"
+        readonly property real naturalWidth: Math.max(0, RemoteControlViewModel.audioTrackCount * (Theme.touchTarget + spacing) - spacing)
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(naturalWidth, Math.floor((column.availableWidth + spacing) / (Theme.touchTarget + spacing)) * (Theme.touchTarget + spacing) - spacing)
+        spacing: 8
+        AudioTrackButtons {
+            namePrefix: "remotePhone_at"
+            buttonWidth: Theme.touchTarget
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 24
+        ImageButton {
+            objectName: "remotePhone_tvmode"
+            visible: RemoteControlViewModel.tvModeShown
+            source: "qrc:/assets/images/tvmode.png"
+            accessibleName: "TV Mode"
+            onClicked: ShellController.selectedMenuIndex = ScreenTable.WebView
+        }
+        ImageButton {
+            objectName: "remotePhone_sing"
+            visible: RemoteControlViewModel.singShown
+            source: "qrc:/assets/images/sing.png"
+            accessibleName: "Sing"
+            onClicked: PlayerController.transport(PlayerController.Sing)
+        }
+    }
+}

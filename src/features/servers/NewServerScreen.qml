@@ -1,0 +1,16 @@
+import Tuneloft
+
+// Adds a player server; the typed texts live in the navigation controller and survive leaving.
+ServerForm {
+    objectName: "newServerScreen"
+    title: "New Server"
+    name: ShellController.newServerName
+    ip: ShellController.newServerIP
+    port: ShellController.newServerPort
+    onEdited: (name, ip, port) => ShellController.setNewServerFields(name, ip, port)
+    onSaved: {
+        MyStorageController.addServer(ShellController.newServerName, ShellController.newServerIP,
+                                      ShellController.newServerPort)
+        ShellController.selectedMenuIndex = ScreenTable.Login
+    }
+}

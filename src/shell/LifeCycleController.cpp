@@ -1,0 +1,48 @@
+#include "shell/LifeCycleController.h"
+
+#include "connection/WebsocketController.h"
+
+namespace tuneloft {
+
+LifeCycleController::LifeCycleController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void LifeCycleController::attachWindow(QWindow *window)
+{
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    if (window)
+        connect(window, &QWindow::visibilityChanged, this, &LifeCycleController::onVisibilityChanged);
+}
+
+void LifeCycleController::onVisibilityChanged(QWindow::Visibility visibility)
+{
+    const bool nowHidden = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
+    if (nowHidden == m_isHidden)
+        return;
+    m_isHidden = nowHidden;
+    if (nowHidden)
+        handleHidden();
+    else
+        handleResumed();
+}
+
+void LifeCycleController::handleResumed()
+{
+    // The system overlays have no desktop counterpart.
+    emit resumed();
+    if (auto *ws = Registry::instance().find<WebsocketController>())
+        ws->wsConnect();
+}
+
+void LifeCycleController::handleHidden()
+{
+    emit hidden();
+    if (auto *ws = Registry::instance().find<WebsocketController>())
+        ws->wsConnectionLosed();
+}
+
+} // namespace tuneloft

@@ -1,0 +1,78 @@
+import QtQuick
+import Tuneloft
+
+// The main area: the screen of the selected menu index, created anew on every change of the
+// index. A screen that is not built yet shows a placeholder with its name.
+Item {
+    id: area
+    objectName: "mainArea"
+
+    readonly property int menuIndex: ShellController.selectedMenuIndex
+    readonly property string screenName: ShellController.selectedScreenName
+    readonly property alias screen: loader.item
+
+    function rebuild() {
+        const source = ShellController.selectedScreenSource
+        loader.source = ""
+        if (String(source) === "")
+            loader.setSource("qrc:/Tuneloft/shell/PlaceholderScreen.qml",
+                             { name: ShellController.selectedScreenName })
+        else
+            loader.setSource(source)
+    }
+
+    Connections {
+        target: ShellController
+        function onSelectedScreenChanged() { area.rebuild() }
+    }
+    Component.onCompleted: rebuild()
+
+    // The bar of the shown screen that offers a way back, if any (see BackTitleBar).
+    function backBar(item) {
+        if (!item)
+            return null
+        if (item.backEnabled === true && typeof item.goBack === "function")
+            return item
+        const kids = item.children
+        for (let i = 0; i < kids.length; ++i) {
+            const found = backBar(kids[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The first screen is built over the frames after the window's first one, so that the window
+    // shows at once; later screens replace the shown one within a frame, with no blank between.
+    Loader {
+        id: loader
+        objectName: "mainAreaLoader"
+        anchors.fill: parent
+        asynchronous: !area.firstScreenShown
+        onLoaded: area.firstScreenShown = true
+    }
+    property bool firstScreenShown: false
+
+    // The mouse's back button goes back like the screen's own arrow. Other buttons pass through.
+    MouseArea {
+        objectName: "mouseBackButton"
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.BackButton
+        onClicked: {
+            const bar = area.backBar(loader.item)
+            if (bar)
+                bar.goBack()
+        }
+    }
+
+    // A command the user asked for that could not be carried says so instead of vanishing.
+    SnackBar {
+        id: refusedBar
+        objectName: "commandRefusedBar"
+    }
+    Connections {
+        target: WebsocketController
+        function onCommandRefused(reason) { refusedBar.show("Not sent", reason) }
+    }
+}

@@ -1,0 +1,244 @@
+#include "shell/ScreenTable.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace tuneloft {
+
+bool ScreenGate::featureOn(const QVariantMap &features, const QString &key)
+{
+    // Only the boolean true counts: "true", 1 or a missing key keep the feature off.
+    const QVariant v = features.value(key);
+    return v.typeId() == QMetaType::Bool && v.toBool();
+}
+
+bool ScreenGate::open(const QVariantMap &features, bool admin, bool adminLiftsFeatures) const
+{
+    switch (kind) {
+    case Always:
+        return true;
+    case Admin:
+        return admin;
+    case TvMode:
+        return featureOn(features, QStringLiteral("tv")) && featureOn(features, QStringLiteral("ar"));
+    case Feature:
+        return featureOn(features, feature) || (adminLiftsFeatures && admin);
+    }
+    return false;
+}
+
+namespace {
+
+using I = ScreenTable;
+
+ScreenRow screen(int index, const char *name, const char *qmlFile = "", bool remembered = true)
+{
+    ScreenRow r;
+    r.index = index;
+    r.name = QString::fromLatin1(name);
+    r.qmlFile = QString::fromLatin1(qmlFile);
+    r.remembered = remembered;
+    r.menuGroup = index;
+    return r;
+}
+
+ScreenRow &gated(ScreenRow &&r, ScreenGate gate)
+{
+    r.gate = std::move(gate);
+    return r;
+}
+
+MenuEntry glyphEntry(const char *label, const char *glyph, const char *color = "", bool dividerBefore = false)
+{
+    MenuEntry m;
+    m.label = QString::fromLatin1(label);
+    m.glyph = QString::fromLatin1(glyph);
+    m.color = QString::fromLatin1(color);
+    m.dividerBefore = dividerBefore;
+    return m;
+}
+
+MenuEntry pictureEntry(const char *label, const char *picture, bool dividerBefore = false)
+{
+    MenuEntry m;
+    m.label = QString::fromLatin1(label);
+    m.picture = QString::fromLatin1(picture);
+    m.dividerBefore = dividerBefore;
+    return m;
+}
+
+RailEntry rail(RailEntry::Side side, int order, const char *id, const char *glyph, const char *name,
+               bool dividerBefore = false)
+{
+    RailEntry e;
+    e.side = side;
+    e.order = order;
+    e.id = QString::fromLatin1(id);
+    e.glyph = QString::fromLatin1(glyph);
+    e.name = QString::fromLatin1(name);
+    e.dividerBefore = dividerBefore;
+    return e;
+}
+
+ScreenRow withMenu(ScreenRow r, MenuEntry m)
+{
+    r.menu = std::move(m);
+    return r;
+}
+
+ScreenRow withRail(ScreenRow r, RailEntry e)
+{
+    r.rail = std::move(e);
+    return r;
+}
+
+ScreenRow inGroup(ScreenRow r, int group)
+{
+    r.menuGroup = group;
+    return r;
+}
+
+} // namespace
+
+QList<ScreenRow> ScreenTable::defaultRows()
+{
+    using G = ScreenGate;
+    constexpr auto L = RailEntry::Left;
+    constexpr auto R = RailEntry::Right;
+
+    QList<ScreenRow> rows;
+    // Menu order: the rows with a menu entry appear in the order they are listed here.
+    rows << withMenu(screen(I::RemoteControl, "RemoteControlScreen", "features/remote/RemoteControlScreen.qml"),
+                     pictureEntry("Home", "qrc:/assets/images/home.png"))
+         << withMenu(gated(screen(I::WebView, "WebViewScreen"), G::tvMode()),
+                     pictureEntry("TV Mode", "qrc:/assets/images/tvmode.png", true))
+         << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen",
+                                           "features/playlist/PlaylistCollectionScreen.qml"),
+                                    G::onFeature(QStringLiteral("cs"))),
+                              glyphEntry("Collections", "bookmarks", "#8BC34A")),
+                     rail(L, 0, "collections", "bookmarks", "Collections"))
+         << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen", "features/equalizer/EqualizerScreen.qml"),
+                              glyphEntry("Equalizer", "equalizer")),
+                     rail(L, 2, "equalizer", "equalizer", "Equalizer"))
+         << withRail(withMenu(screen(I::Favorite, "FavoriteScreen", "features/library/FavoriteScreen.qml"),
+                              glyphEntry("Favorites", "favorite_border", "#F44336")),
+                     rail(L, 1, "favorites", "favorite_border", "Favorites", true))
+         << withRail(withMenu(screen(I::Emoji, "EmojiScreen", "features/messages/EmojiScreen.qml"),
+                              glyphEntry("Emoji & Text", "sentiment_satisfied_alt", "#FFEB3B")),
+                     rail(L, 3, "emoji", "emoji_emotions", "Emoji & Text"))
+         << withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen"), G::onFeature(QStringLiteral("fs"))),
+                              glyphEntry("File Upload", "drive_folder_upload", "#2196F3")),
+                     rail(L, 4, "fileUpload", "drive_folder_upload", "File Upload"))
+         << withRail(withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen"), G::onFeature(QStringLiteral("ns"))),
+                              glyphEntry("Network Drive", "add_to_drive", "#4CAF50", true)),
+                     rail(R, 1, "networkDrive", "add_to_drive", "Network Drive", true))
+         << withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen"), G::onFeature(QStringLiteral("ts"))),
+                              glyphEntry("TV Show", "sports_soccer")),
+                     rail(R, 2, "tvShow", "tv", "TV Show"))
+         << withRail(withMenu(gated(screen(I::Yt, "YtScreen"), G::onFeature(QStringLiteral("ms"))),
+                              glyphEntry("vidHub", "play_circle_outline", "#F44336")),
+                     rail(R, 3, "vidHub", "live_tv", "vidHub"))
+         << withRail(withMenu(screen(I::ShareQR, "ShareQRScreen", "features/qr/ShareQRScreen.qml"),
+                              glyphEntry("Share QR", "qr_code")),
+                     rail(R, 4, "shareQr", "qr_code", "Share QR"))
+         << withMenu(gated(screen(I::Login, "LoginScreen", "features/servers/LoginScreen.qml", false), G::admin()),
+                     glyphEntry("Servers", "computer", "", true))
+         << withRail(withMenu(gated(screen(I::Admin, "AdminScreen", "features/admin/AdminScreen.qml"), G::admin()),
+                              glyphEntry("Admin", "verified_user")),
+                     rail(R, 0, "admin", "verified_user", "Admin"))
+         << withRail(withMenu(screen(I::Settings, "SettingsScreen", "features/settings/SettingsScreen.qml"),
+                              glyphEntry("Settings", "settings", "#00BCD4")),
+                     rail(R, 5, "settings", "settings", "Settings", true));
+
+    ScreenRow logout = screen(I::Logout, "LoginScreen", "features/servers/LoginScreen.qml", false);
+    MenuEntry logoutMenu = glyphEntry("Logout", "logout", "#F44336");
+    logoutMenu.logout = true;
+    RailEntry logoutRail = rail(L, 5, "logout", "logout", "Logout", true);
+    logoutRail.logout = true;
+    logout.menu = logoutMenu;
+    logout.rail = logoutRail;
+    rows << logout;
+
+    // Screens without a menu row of their own; the row of their group is highlighted.
+    rows << inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
+                           "features/playlist/PlaylistCollectionDetailScreen.qml"),
+                    I::PlaylistCollection)
+         << inGroup(screen(I::UserFile, "UserFileScreen"), I::FileUpload)
+         << inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen"), I::NetworkDrive)
+         << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
+         << inGroup(screen(I::YtDownload, "YtDownloadScreen"), I::Yt)
+         << inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false), I::Login)
+         << inGroup(screen(I::EditServer, "EditServerScreen", "features/servers/EditServerScreen.qml", false), I::Login)
+         << inGroup(screen(I::QRscan, "QRscanScreen", "features/qr/QRscanScreen.qml", false), -1)
+         << inGroup(screen(I::ChannelVideo, "VideoScreen"), I::HomeTvShow)
+         << inGroup(screen(I::OnlineVideo, "VideoScreen"), I::Yt)
+         << inGroup(screen(I::Library, "LibraryScreen", "features/library/LibraryScreen.qml"), I::RemoteControl)
+         << inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "features/library/LibraryDetailScreen.qml"),
+                    I::RemoteControl)
+         << inGroup(screen(I::Artist, "ArtistScreen", "features/library/ArtistScreen.qml"), I::RemoteControl)
+         << inGroup(screen(I::Playlist, "PlaylistScreen", "features/playlist/PlaylistScreen.qml", false), -1)
+         << inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen"), I::RemoteControl);
+    return rows;
+}
+
+ScreenTable::ScreenTable(QObject *parent)
+    : QObject(parent)
+    , m_rows(defaultRows())
+{
+}
+
+const ScreenRow *ScreenTable::row(int index) const
+{
+    const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                 [index](const ScreenRow &r) { return r.index == index; });
+    return it == m_rows.cend() ? nullptr : &*it;
+}
+
+void ScreenTable::addScreen(const ScreenRow &row)
+{
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [&row](const ScreenRow &r) { return r.index == row.index; });
+    if (it != m_rows.end())
+        *it = row;
+    else
+        m_rows.append(row);
+    emit rowsChanged();
+}
+
+bool ScreenTable::isRemembered(int index) const
+{
+    // An index that is not in the table shows the server list but is remembered, as any
+    // content index would be.
+    const ScreenRow *r = row(index);
+    return !r || r->remembered;
+}
+
+QString ScreenTable::screenName(int index) const
+{
+    const ScreenRow *r = row(index);
+    return r ? r->name : QStringLiteral("LoginScreen");
+}
+
+QUrl ScreenTable::screenSource(int index) const
+{
+    const ScreenRow *r = row(index);
+    const QString file = r ? r->qmlFile : QStringLiteral("features/servers/LoginScreen.qml");
+    if (file.isEmpty())
+        return {};
+    const QUrl url(file);
+    if (!url.scheme().isEmpty())
+        return url;
+    // A screen whose file is not in the module yet shows its placeholder.
+    if (!QFile::exists(QStringLiteral(":/Tuneloft/") + file))
+        return {};
+    return QUrl(QStringLiteral("qrc:/Tuneloft/") + file);
+}
+
+int ScreenTable::menuGroup(int index) const
+{
+    const ScreenRow *r = row(index);
+    return r ? r->menuGroup : -1;
+}
+
+} // namespace tuneloft

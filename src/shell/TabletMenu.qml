@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Tuneloft
+
+// The collapsible menu of the tablet and desktop layouts: a card with a scrolling list of rows.
+// Which rows show follows the feature map and the admin flag as they change.
+RaisedPane {
+    id: menu
+    objectName: "tabletMenu"
+    padding: 0
+    width: ShellController.menuCollapsed ? Theme.menuCollapsedWidth : Theme.menuExpandedWidth
+
+    readonly property color themeColor: Theme.primary
+
+    NavigationModel {
+        id: rows
+        placement: NavigationModel.Menu
+    }
+
+    ListView {
+        id: list
+        objectName: "menuList"
+        anchors.fill: parent
+        clip: true
+        model: rows
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
+        // A short window hides the last rows: the bar stays on screen to say there are more.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "menuScrollBar"
+            policy: list.contentHeight > list.height + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        delegate: Column {
+            id: entry
+            required property int index
+            required property int menuIndex
+            required property string label
+            required property string glyph
+            required property string glyphColor
+            required property string picture
+            required property bool dividerBefore
+            required property bool logout
+            width: list.width
+
+            Rectangle {
+                visible: entry.dividerBefore
+                width: parent.width
+                height: 1
+                color: Theme.dividerColor
+            }
+            MenuRow {
+                label: entry.label
+                glyph: entry.glyph
+                glyphColor: entry.glyphColor === "" ? "transparent" : entry.glyphColor
+                picture: entry.picture
+                expanded: !ShellController.menuCollapsed
+                highlighted: ShellController.selectedMenuGroup === entry.menuIndex
+                themeColor: menu.themeColor
+                onClicked: {
+                    if (rows.activate(entry.index) === NavigationModel.LogoutRequested)
+                        WebsocketController.wsLogout()
+                }
+            }
+        }
+    }
+}

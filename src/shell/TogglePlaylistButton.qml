@@ -1,0 +1,11 @@
+import QtQuick
+import Tuneloft
+
+// The strip between the main area and the side playlist: shows or hides it.
+ToggleStrip {
+    objectName: "togglePlaylistButton"
+    iconObjectName: "togglePlaylistIcon"
+    pointsRight: ShellController.sidePlaylist
+    Accessible.name: ShellController.sidePlaylist ? "Hide playlist" : "Show playlist"
+    onActivated: ShellController.toggleSidePlaylist()
+}

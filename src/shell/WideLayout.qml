@@ -1,0 +1,113 @@
+import QtQuick
+import Tuneloft
+
+// Tablet and desktop: a thin theme bar on top, then edge strip | menu | menu strip | main area |
+// playlist strip | side panel | edge strip, and the bottom control bar; everything but the
+// strips and the main area only while connected. Those parts are named by address rather than
+// by type, so that their files are read when the connection comes, not for the first frame.
+Item {
+    id: wide
+    objectName: "wideLayout"
+    property bool card: false
+
+    readonly property bool connected: WebsocketController.connected
+    // Above this width the side panel takes a smaller share.
+    readonly property int wideShareWidth: 1340
+    readonly property int mainShares: width > wideShareWidth ? 8 : 10
+    readonly property int sideShares: width > wideShareWidth ? 3 : 5
+    readonly property bool sideShown: connected && ShellController.sidePlaylist
+
+    Rectangle {
+        id: topBar
+        objectName: "themeBar"
+        width: parent.width
+        height: Theme.themeBarHeight
+        color: Theme.primary
+        z: 1
+    }
+
+    Row {
+        id: row
+        objectName: "shellRow"
+        anchors.top: topBar.bottom
+        width: parent.width
+        height: wide.height - topBar.height - (bottomBarLoader.active ? bottomBarLoader.height : 0)
+
+        // Free width shared by the main area and, when shown, the side panel.
+        readonly property real free: Math.max(0, width - leftStrip.width - rightStrip.width
+                                              - (wide.connected ? menuLoader.width + menuToggle.width
+                                                                 + playlistToggle.width : 0)
+                                              - (wide.sideShown ? 0 : (wide.connected ? 1 : 0)))
+
+        EdgeStrip { id: leftStrip; objectName: "leftStrip"; height: row.height }
+
+        Loader {
+            id: menuLoader
+            active: wide.connected
+            visible: active
+            // The loader passes its height on to the menu.
+            height: row.height
+            source: "qrc:/Tuneloft/shell/TabletMenu.qml"
+        }
+        ToggleMenuButton {
+            id: menuToggle
+            visible: wide.connected
+            width: visible ? Theme.toggleStripWidth : 0
+            screenWidth: wide.width
+            screenHeight: wide.height
+            height: row.height
+        }
+
+        Item {
+            id: mainSlot
+            objectName: "mainSlot"
+            height: row.height
+            width: wide.sideShown ? row.free * wide.mainShares / (wide.mainShares + wide.sideShares)
+                                  : row.free
+            // The card's shadow is a shader effect; the software renderer draws neither it nor
+            // the card it wraps, but would still keep window-sized layers for them.
+            Loader {
+                active: wide.card && GraphicsInfo.api !== GraphicsInfo.Software
+                anchors.fill: parent
+                anchors.margins: 4
+                source: "qrc:/Tuneloft/ui/widgets/ShadowCard.qml"
+            }
+            MainArea {
+                anchors.fill: parent
+                anchors.margins: wide.card ? 4 : 0
+                clip: true
+            }
+        }
+
+        TogglePlaylistButton {
+            id: playlistToggle
+            visible: wide.connected
+            layoutWidth: wide.width
+            layoutHeight: wide.height
+            height: row.height
+        }
+
+        Loader {
+            id: sidePanel
+            objectName: "sidePanel"
+            active: wide.connected
+            visible: active
+            height: row.height
+            width: !active ? 0 : wide.sideShown ? row.free - mainSlot.width : 1
+            source: "qrc:/Tuneloft/shell/SidePanel.qml"
+        }
+
+        EdgeStrip { id: rightStrip; objectName: "rightStrip"; height: row.height }
+    }
+
+    Loader {
+        id: bottomBarLoader
+        objectName: "bottomBarSlot"
+        active: wide.connected
+        visible: active
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: active ? Theme.barHeight : 0
+        source: "qrc:/Tuneloft/shell/TabletBottomBar.qml"
+    }
+}
