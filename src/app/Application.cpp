@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "core/Registry.h"
 #include "shell/LifeCycleController.h"
 
@@ -15,6 +16,7 @@ namespace tuneloft {
 int runApplication(QGuiApplication &app)
 {
     beginPrepareQuick();
+    installTranslations();
 
     Registry &registry = Registry::instance();
     auto engine = std::make_unique<QQmlApplicationEngine>();

@@ -6,7 +6,7 @@ import Tuneloft
 ApplicationWindow {
     id: root
     objectName: "mainWindow"
-    title: "tuneloft remote"
+    title: qsTr("tuneloft remote")
     width: 1280
     height: 800
     minimumWidth: 360

@@ -89,15 +89,15 @@ QString WebsocketController::failureText(Failure failure)
 {
     switch (failure) {
     case Failure::Refused:
-        return QStringLiteral("The server refused the connection. Is the player running on this port?");
+        return tr("The server refused the connection. Is the player running on this port?");
     case Failure::NoAnswer:
-        return QStringLiteral("No answer within 2 seconds.");
+        return tr("No answer within 2 seconds.");
     case Failure::Unreachable:
-        return QStringLiteral("The server cannot be reached from this network.");
+        return tr("The server cannot be reached from this network.");
     case Failure::NotWebSocket:
-        return QStringLiteral("Something answered at this address, but it is not a WebSocket server.");
+        return tr("Something answered at this address, but it is not a WebSocket server.");
     case Failure::BadAddress:
-        return QStringLiteral("The address or port is not valid.");
+        return tr("The address or port is not valid.");
     }
     return {};
 }
@@ -368,7 +368,7 @@ bool WebsocketController::sendCommandToPlayer(const QString &text)
     if (text.isEmpty()) {
         // A builder refused a value that would have broken out of its quotes.
         qCWarning(lcWs) << "couldn't send command";
-        emit commandRefused(QStringLiteral("Cannot send: the text contains a quote"));
+        emit commandRefused(tr("Cannot send: the text contains a quote"));
         return false;
     }
     if (m_connected && m_channel) {

@@ -73,6 +73,6 @@ Item {
     }
     Connections {
         target: WebsocketController
-        function onCommandRefused(reason) { refusedBar.show("Not sent", reason) }
+        function onCommandRefused(reason) { refusedBar.show(qsTr("Not sent"), reason) }
     }
 }

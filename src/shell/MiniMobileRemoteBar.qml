@@ -38,8 +38,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textColor
             entries: [
-                { action: PlayerController.Previous, objectName: "mini_prev", icon: "skip_previous", name: "Previous" },
-                { action: PlayerController.StepBackward, objectName: "mini_fb", icon: "fast_rewind", name: "Step backward" }
+                { action: PlayerController.Previous, objectName: "mini_prev", icon: "skip_previous", name: qsTr("Previous") },
+                { action: PlayerController.StepBackward, objectName: "mini_fb", icon: "fast_rewind", name: qsTr("Step backward") }
             ]
         }
         PlayPauseRing {
@@ -53,8 +53,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textColor
             entries: [
-                { action: PlayerController.StepForward, objectName: "mini_ff", icon: "fast_forward", name: "Step forward" },
-                { action: PlayerController.Next, objectName: "mini_nxt", icon: "skip_next", name: "Next" }
+                { action: PlayerController.StepForward, objectName: "mini_ff", icon: "fast_forward", name: qsTr("Step forward") },
+                { action: PlayerController.Next, objectName: "mini_nxt", icon: "skip_next", name: qsTr("Next") }
             ]
         }
     }

@@ -171,7 +171,7 @@ QVariant NavigationModel::data(const QModelIndex &index, int role) const
         return r.index;
     case Qt::DisplayRole:
     case LabelRole:
-        return menu ? r.menu->label : r.rail->name;
+        return ScreenTable::shownText(menu ? r.menu->label : r.rail->name);
     case GlyphRole:
         return menu ? r.menu->glyph : r.rail->glyph;
     case PictureRole:

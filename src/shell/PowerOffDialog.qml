@@ -20,10 +20,10 @@ Dialog {
     anchors.centerIn: parent
     modal: true
     Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
-    title: "Player Power Off"
+    title: qsTr("Player Power Off")
 
     PlainLabel {
-        text: "Are you sure?"
+        text: qsTr("Are you sure?")
     }
 
     // A plain row keeps "No" before "Yes" whatever the platform's button order.
@@ -32,13 +32,13 @@ Dialog {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "powerOffNo"
-            text: "No"
+            text: qsTr("No")
             flat: true
             onClicked: dialog.close()
         }
         Button {
             objectName: "powerOffYes"
-            text: "Yes"
+            text: qsTr("Yes")
             flat: true
             Layout.rightMargin: 8
             onClicked: {

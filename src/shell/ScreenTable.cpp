@@ -110,51 +110,51 @@ QList<ScreenRow> ScreenTable::defaultRows()
     QList<ScreenRow> rows;
     // Menu order: the rows with a menu entry appear in the order they are listed here.
     rows << withMenu(screen(I::RemoteControl, "RemoteControlScreen", "features/remote/RemoteControlScreen.qml"),
-                     pictureEntry("Home", "qrc:/assets/images/home.png"))
+                     pictureEntry(QT_TR_NOOP("Home"), "qrc:/assets/images/home.png"))
          << withMenu(gated(screen(I::WebView, "WebViewScreen"), G::tvMode()),
-                     pictureEntry("TV Mode", "qrc:/assets/images/tvmode.png", true))
+                     pictureEntry(QT_TR_NOOP("TV Mode"), "qrc:/assets/images/tvmode.png", true))
          << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen",
                                            "features/playlist/PlaylistCollectionScreen.qml"),
                                     G::onFeature(QStringLiteral("cs"))),
-                              glyphEntry("Collections", "bookmarks", "#8BC34A")),
-                     rail(L, 0, "collections", "bookmarks", "Collections"))
+                              glyphEntry(QT_TR_NOOP("Collections"), "bookmarks", "#8BC34A")),
+                     rail(L, 0, "collections", "bookmarks", QT_TR_NOOP("Collections")))
          << withRail(withMenu(screen(I::Equalizer, "EqualizerScreen", "features/equalizer/EqualizerScreen.qml"),
-                              glyphEntry("Equalizer", "equalizer")),
-                     rail(L, 2, "equalizer", "equalizer", "Equalizer"))
+                              glyphEntry(QT_TR_NOOP("Equalizer"), "equalizer")),
+                     rail(L, 2, "equalizer", "equalizer", QT_TR_NOOP("Equalizer")))
          << withRail(withMenu(screen(I::Favorite, "FavoriteScreen", "features/library/FavoriteScreen.qml"),
-                              glyphEntry("Favorites", "favorite_border", "#F44336")),
-                     rail(L, 1, "favorites", "favorite_border", "Favorites", true))
+                              glyphEntry(QT_TR_NOOP("Favorites"), "favorite_border", "#F44336")),
+                     rail(L, 1, "favorites", "favorite_border", QT_TR_NOOP("Favorites"), true))
          << withRail(withMenu(screen(I::Emoji, "EmojiScreen", "features/messages/EmojiScreen.qml"),
-                              glyphEntry("Emoji & Text", "sentiment_satisfied_alt", "#FFEB3B")),
-                     rail(L, 3, "emoji", "emoji_emotions", "Emoji & Text"))
+                              glyphEntry(QT_TR_NOOP("Emoji & Text"), "sentiment_satisfied_alt", "#FFEB3B")),
+                     rail(L, 3, "emoji", "emoji_emotions", QT_TR_NOOP("Emoji & Text")))
          << withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen"), G::onFeature(QStringLiteral("fs"))),
-                              glyphEntry("File Upload", "drive_folder_upload", "#2196F3")),
-                     rail(L, 4, "fileUpload", "drive_folder_upload", "File Upload"))
+                              glyphEntry(QT_TR_NOOP("File Upload"), "drive_folder_upload", "#2196F3")),
+                     rail(L, 4, "fileUpload", "drive_folder_upload", QT_TR_NOOP("File Upload")))
          << withRail(withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen"), G::onFeature(QStringLiteral("ns"))),
-                              glyphEntry("Network Drive", "add_to_drive", "#4CAF50", true)),
-                     rail(R, 1, "networkDrive", "add_to_drive", "Network Drive", true))
+                              glyphEntry(QT_TR_NOOP("Network Drive"), "add_to_drive", "#4CAF50", true)),
+                     rail(R, 1, "networkDrive", "add_to_drive", QT_TR_NOOP("Network Drive"), true))
          << withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen"), G::onFeature(QStringLiteral("ts"))),
-                              glyphEntry("TV Show", "sports_soccer")),
-                     rail(R, 2, "tvShow", "tv", "TV Show"))
+                              glyphEntry(QT_TR_NOOP("TV Show"), "sports_soccer")),
+                     rail(R, 2, "tvShow", "tv", QT_TR_NOOP("TV Show")))
          << withRail(withMenu(gated(screen(I::Yt, "YtScreen"), G::onFeature(QStringLiteral("ms"))),
-                              glyphEntry("vidHub", "play_circle_outline", "#F44336")),
-                     rail(R, 3, "vidHub", "live_tv", "vidHub"))
+                              glyphEntry(QT_TR_NOOP("vidHub"), "play_circle_outline", "#F44336")),
+                     rail(R, 3, "vidHub", "live_tv", QT_TR_NOOP("vidHub")))
          << withRail(withMenu(screen(I::ShareQR, "ShareQRScreen", "features/qr/ShareQRScreen.qml"),
-                              glyphEntry("Share QR", "qr_code")),
-                     rail(R, 4, "shareQr", "qr_code", "Share QR"))
+                              glyphEntry(QT_TR_NOOP("Share QR"), "qr_code")),
+                     rail(R, 4, "shareQr", "qr_code", QT_TR_NOOP("Share QR")))
          << withMenu(gated(screen(I::Login, "LoginScreen", "features/servers/LoginScreen.qml", false), G::admin()),
-                     glyphEntry("Servers", "computer", "", true))
+                     glyphEntry(QT_TR_NOOP("Servers"), "computer", "", true))
          << withRail(withMenu(gated(screen(I::Admin, "AdminScreen", "features/admin/AdminScreen.qml"), G::admin()),
-                              glyphEntry("Admin", "verified_user")),
-                     rail(R, 0, "admin", "verified_user", "Admin"))
+                              glyphEntry(QT_TR_NOOP("Admin"), "verified_user")),
+                     rail(R, 0, "admin", "verified_user", QT_TR_NOOP("Admin")))
          << withRail(withMenu(screen(I::Settings, "SettingsScreen", "features/settings/SettingsScreen.qml"),
-                              glyphEntry("Settings", "settings", "#00BCD4")),
-                     rail(R, 5, "settings", "settings", "Settings", true));
+                              glyphEntry(QT_TR_NOOP("Settings"), "settings", "#00BCD4")),
+                     rail(R, 5, "settings", "settings", QT_TR_NOOP("Settings"), true));
 
     ScreenRow logout = screen(I::Logout, "LoginScreen", "features/servers/LoginScreen.qml", false);
-    MenuEntry logoutMenu = glyphEntry("Logout", "logout", "#F44336");
+    MenuEntry logoutMenu = glyphEntry(QT_TR_NOOP("Logout"), "logout", "#F44336");
     logoutMenu.logout = true;
-    RailEntry logoutRail = rail(L, 5, "logout", "logout", "Logout", true);
+    RailEntry logoutRail = rail(L, 5, "logout", "logout", QT_TR_NOOP("Logout"), true);
     logoutRail.logout = true;
     logout.menu = logoutMenu;
     logout.rail = logoutRail;
@@ -186,6 +186,11 @@ ScreenTable::ScreenTable(QObject *parent)
     : QObject(parent)
     , m_rows(defaultRows())
 {
+}
+
+QString ScreenTable::shownText(const QString &sourceText)
+{
+    return tr(sourceText.toUtf8().constData());
 }
 
 const ScreenRow *ScreenTable::row(int index) const

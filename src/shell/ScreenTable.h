@@ -114,6 +114,9 @@ public:
 
     // The built-in screens, in menu order.
     static QList<ScreenRow> defaultRows();
+    // Menu labels and rail names stay English in the rows (the menu's entry ids are its
+    // labels); this is such a text in the user's language.
+    static QString shownText(const QString &sourceText);
 
     const QList<ScreenRow> &rows() const { return m_rows; }
     // nullptr for an index that is not in the table (it shows the server list).

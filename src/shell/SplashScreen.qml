@@ -31,7 +31,7 @@ Item {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "tuneloft nova remote"
+            text: qsTr("tuneloft nova remote")
             color: Theme.brand
             font.pixelSize: Theme.titleFontSize
             font.bold: true
@@ -39,7 +39,7 @@ Item {
         Label {
             objectName: "splashVersion"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "version: " + AppInfo.version
+            text: qsTr("version: %1").arg(AppInfo.version)
             color: Theme.faintTextColor
             font.pixelSize: 10
             font.bold: true

@@ -46,13 +46,13 @@ Item {
 
         Repeater {
             model: [
-                { action: PlayerController.OnScreenControls, objectName: "bar_v_ctrlbar", icon: "radio_button_unchecked", label: "osd", name: "On-screen controls" },
-                { action: PlayerController.Replay, objectName: "bar_replay", icon: "restart_alt", label: "replay", name: "Replay" },
-                { action: PlayerController.PlayerPlaylist, objectName: "bar_v_playlist", icon: "list", label: "Plst", name: "Player playlist" },
-                { action: PlayerController.NextInfo, objectName: "bar_nextinfo", icon: "info", label: "next", name: "Next item information" },
-                { action: PlayerController.Previous, objectName: "bar_prev", icon: "skip_previous", label: "Prev", name: "Previous" },
-                { action: PlayerController.StepBackward, objectName: "bar_fb", icon: "fast_rewind", label: "SB", name: "Step backward" },
-                { action: PlayerController.VolumeDown, objectName: "bar_vol_minus", icon: "volume_down", label: "V-", name: "Volume down" }
+                { action: PlayerController.OnScreenControls, objectName: "bar_v_ctrlbar", icon: "radio_button_unchecked", label: qsTr("osd"), name: qsTr("On-screen controls") },
+                { action: PlayerController.Replay, objectName: "bar_replay", icon: "restart_alt", label: qsTr("replay"), name: qsTr("Replay") },
+                { action: PlayerController.PlayerPlaylist, objectName: "bar_v_playlist", icon: "list", label: qsTr("Plst"), name: qsTr("Player playlist") },
+                { action: PlayerController.NextInfo, objectName: "bar_nextinfo", icon: "info", label: qsTr("next"), name: qsTr("Next item information") },
+                { action: PlayerController.Previous, objectName: "bar_prev", icon: "skip_previous", label: qsTr("Prev"), name: qsTr("Previous") },
+                { action: PlayerController.StepBackward, objectName: "bar_fb", icon: "fast_rewind", label: qsTr("SB"), name: qsTr("Step backward") },
+                { action: PlayerController.VolumeDown, objectName: "bar_vol_minus", icon: "volume_down", label: qsTr("V-"), name: qsTr("Volume down") }
             ]
             delegate: barSlot
         }
@@ -70,9 +70,9 @@ Item {
         }
         Repeater {
             model: [
-                { action: PlayerController.VolumeUp, objectName: "bar_vol_plus", icon: "volume_up", label: "V+", name: "Volume up" },
-                { action: PlayerController.StepForward, objectName: "bar_ff", icon: "fast_forward", label: "SF", name: "Step forward" },
-                { action: PlayerController.Next, objectName: "bar_nxt", icon: "skip_next", label: "Next", name: "Next" }
+                { action: PlayerController.VolumeUp, objectName: "bar_vol_plus", icon: "volume_up", label: qsTr("V+"), name: qsTr("Volume up") },
+                { action: PlayerController.StepForward, objectName: "bar_ff", icon: "fast_forward", label: qsTr("SF"), name: qsTr("Step forward") },
+                { action: PlayerController.Next, objectName: "bar_nxt", icon: "skip_next", label: qsTr("Next"), name: qsTr("Next") }
             ]
             delegate: barSlot
         }
@@ -82,7 +82,7 @@ Item {
             width: bar.slotWidth
             height: parent.height
             playerAction: PlayerController.Sing
-            accessibleName: "Sing"
+            accessibleName: qsTr("Sing")
             contentItem: Image {
                 source: "qrc:/assets/images/sing.png"
                 sourceSize.width: 36
@@ -92,9 +92,9 @@ Item {
         }
         Repeater {
             model: [
-                { action: PlayerController.LeftChannel, objectName: "bar_leftChannel", icon: "music_note", label: "L", name: "Left channel" },
-                { action: PlayerController.Stereo, objectName: "bar_stereo", icon: "music_note", label: "S", name: "Stereo" },
-                { action: PlayerController.RightChannel, objectName: "bar_rightChannel", icon: "music_note", label: "R", name: "Right channel" }
+                { action: PlayerController.LeftChannel, objectName: "bar_leftChannel", icon: "music_note", label: qsTr("L"), name: qsTr("Left channel") },
+                { action: PlayerController.Stereo, objectName: "bar_stereo", icon: "music_note", label: qsTr("S"), name: qsTr("Stereo") },
+                { action: PlayerController.RightChannel, objectName: "bar_rightChannel", icon: "music_note", label: qsTr("R"), name: qsTr("Right channel") }
             ]
             delegate: barSlot
         }

@@ -6,6 +6,6 @@ ToggleStrip {
     objectName: "togglePlaylistButton"
     iconObjectName: "togglePlaylistIcon"
     pointsRight: ShellController.sidePlaylist
-    Accessible.name: ShellController.sidePlaylist ? "Hide playlist" : "Show playlist"
+    Accessible.name: ShellController.sidePlaylist ? qsTr("Hide playlist") : qsTr("Show playlist")
     onActivated: ShellController.toggleSidePlaylist()
 }

@@ -352,7 +352,7 @@ bool MyStorageController::editKey(QString &field, QString &problem, QString Sett
 {
     field = text;
     const bool carried = !text.contains(QLatin1Char('\''));
-    problem = carried ? QString() : QStringLiteral("A key cannot contain the ' character");
+    problem = carried ? QString() : tr("A key cannot contain the ' character");
     emit fieldsChanged();
     if (carried)
         editSettings([&](Settings &s) { s.*member = text; });
@@ -384,7 +384,7 @@ bool MyStorageController::editTvModePort(const QString &text)
     const int port = digits.match(text).hasMatch() ? text.toInt() : 0;
     // An empty or out-of-range port would break every address built from it.
     const bool ok = port >= 1 && port <= 65535;
-    m_tvModePortProblem = ok ? QString() : QStringLiteral("Enter a port from 1 to 65535");
+    m_tvModePortProblem = ok ? QString() : tr("Enter a port from 1 to 65535");
     emit fieldsChanged();
     if (ok)
         editSettings([&](Settings &s) { s.tvmodeport = QString::number(port); });

@@ -26,21 +26,21 @@ Item {
             Item { Layout.fillWidth: true }
             AdminOutlineButton {
                 objectName: "randomColorButton"
-                text: "Random Color"
+                text: qsTr("Random Color")
                 color: tab.flyingText.random_color ? tab.onColor : Theme.mutedColor
                 onClicked: AdminController.toggleRandomColor()
             }
             Item { Layout.fillWidth: true }
             AdminOutlineButton {
                 objectName: "animationButton"
-                text: tab.flyingText.animation ? "Resume" : "Pause"
+                text: tab.flyingText.animation ? qsTr("Resume") : qsTr("Pause")
                 color: tab.onColor
                 onClicked: AdminController.toggleAnimation()
             }
             Item { Layout.fillWidth: true }
             AdminOutlineButton {
                 objectName: "liveButton"
-                text: "LIVE"
+                text: qsTr("LIVE")
                 color: tab.flyingText.isShow ? tab.onColor : Theme.mutedColor
                 onClicked: AdminController.toggleLive()
             }
@@ -64,7 +64,7 @@ Item {
             objectName: "flyingTextSaveButton"
             Layout.alignment: Qt.AlignHCenter
             highlighted: true
-            Accessible.name: "Save"
+            Accessible.name: qsTr("Save")
             onClicked: {
                 if (AdminController.saveFlyingText())
                     tab.saved()
@@ -72,7 +72,7 @@ Item {
             contentItem: Row {
                 spacing: Theme.spacingSmall
                 MaterialIcon { name: "save"; size: 18; color: Theme.textColor }
-                PlainLabel { text: "Save"; font.pixelSize: 16; color: Theme.textColor }
+                PlainLabel { text: qsTr("Save"); font.pixelSize: 16; color: Theme.textColor }
             }
         }
     }

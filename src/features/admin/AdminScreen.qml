@@ -20,7 +20,7 @@ Page {
         spacing: 0
         BackTitleBar {
             Layout.fillWidth: true
-            title: "Admin Panel"
+            title: qsTr("Admin Panel")
             showBack: screen.phone
             backIndex: ScreenTable.RemoteControl
         }
@@ -32,13 +32,13 @@ Page {
             Material.background: Theme.barShade
             TabButton {
                 objectName: "flyingTextTabButton"
-                Accessible.name: "Flying Text"
-                contentItem: AdminTabLabel { glyph: "text_format"; label: "Flying Text"; current: tabs.currentIndex === 0 }
+                Accessible.name: qsTr("Flying Text")
+                contentItem: AdminTabLabel { glyph: "text_format"; label: qsTr("Flying Text"); current: tabs.currentIndex === 0 }
             }
             TabButton {
                 objectName: "sessionTabButton"
-                Accessible.name: "Session"
-                contentItem: AdminTabLabel { glyph: "lock_clock"; label: "Session"; current: tabs.currentIndex === 1 }
+                Accessible.name: qsTr("Session")
+                contentItem: AdminTabLabel { glyph: "lock_clock"; label: qsTr("Session"); current: tabs.currentIndex === 1 }
             }
         }
     }
@@ -47,7 +47,7 @@ Page {
         anchors.fill: parent
         currentIndex: tabs.currentIndex
         AdminFlyingTextTab {
-            onSaved: snackBar.show("Flying Text Setting", "Saved successfully")
+            onSaved: snackBar.show(qsTr("Flying Text Setting"), qsTr("Saved successfully"))
         }
         AdminSessionTab {}
     }

@@ -32,7 +32,7 @@ Item {
                 spacing: Theme.spacingMedium
 
                 PlainLabel {
-                    text: "Session Timer"
+                    text: qsTr("Session Timer")
                     color: Theme.primary
                     font.pixelSize: Theme.titleFontSize
                     font.bold: true
@@ -42,14 +42,14 @@ Item {
                     Layout.fillWidth: true
                     AdminOutlineButton {
                         objectName: "sessionOnButton"
-                        text: " ON "
+                        text: qsTr(" ON ")
                         color: AdminController.sessionEnded ? Theme.mutedColor : tab.onColor
                         onClicked: AdminController.switchSessionOn()
                     }
                     Item { Layout.fillWidth: true }
                     PlainLabel {
                         objectName: "sessionEndLabel"
-                        text: "Session end:\n" + AdminController.sessionEndText
+                        text: qsTr("Session end:\n%1").arg(AdminController.sessionEndText)
                         color: Theme.textColor
                         horizontalAlignment: Text.AlignRight
                     }
@@ -59,7 +59,7 @@ Item {
                     Layout.fillWidth: true
                     AdminOutlineButton {
                         objectName: "sessionEndButton"
-                        text: "END"
+                        text: qsTr("END")
                         color: AdminController.sessionEnded ? Theme.dangerColor : Theme.mutedColor
                         fontSize: AdminController.sessionEnded ? 14 : 11
                         onClicked: AdminController.endSession()
@@ -70,7 +70,7 @@ Item {
                         objectName: "sessionTimerSwitch"
                         Material.accent: Theme.primary
                         checked: AdminController.sessionOn
-                        Accessible.name: "Session timer"
+                        Accessible.name: qsTr("Session timer")
                         onToggled: {
                             AdminController.setSessionTimer(checked)
                             // Unsent, the switch goes back to what the controller holds.
@@ -82,7 +82,7 @@ Item {
                 AdminOutlineButton {
                     objectName: "sessionPlusButton"
                     Layout.alignment: Qt.AlignRight
-                    text: "Now + Choose Hours"
+                    text: qsTr("Now + Choose Hours")
                     color: Theme.primary
                     onClicked: timeDialog.open()
                 }
@@ -91,7 +91,7 @@ Item {
                     id: showTime
                     objectName: "showSessionTimeBox"
                     Material.accent: Theme.primary
-                    text: "Show Session Time [TV]"
+                    text: qsTr("Show Session Time [TV]")
                     checked: AdminController.sessionTimeShown
                     onToggled: {
                         AdminController.toggleSessionTimeShown()
@@ -103,8 +103,8 @@ Item {
                     objectName: "sessionMessageField"
                     Layout.fillWidth: true
                     color: Theme.textColor
-                    placeholderText: "Message in end session"
-                    Accessible.name: "Message in end session"
+                    placeholderText: qsTr("Message in end session")
+                    Accessible.name: qsTr("Message in end session")
                     text: MyStorageController.sessionMessageField
                     onTextEdited: MyStorageController.editSessionMessage(text)
                 }

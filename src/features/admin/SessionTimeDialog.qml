@@ -17,7 +17,7 @@ Dialog {
     readonly property int pickedMinute: minutes.currentIndex
     signal picked(int hour, int minute)
 
-    title: "Now + Choose Hours"
+    title: qsTr("Now + Choose Hours")
     modal: true
     anchors.centerIn: Overlay.overlay
     // The style's shadowed background does not show in offscreen pictures; a plain one does.
@@ -53,12 +53,12 @@ Dialog {
     RowLayout {
         spacing: Theme.spacingLarge
         ColumnLayout {
-            PlainLabel { text: "Hours"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
+            PlainLabel { text: qsTr("Hours"); Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
             Wheel { id: hours; objectName: "sessionHours"; model: 24 }
         }
         PlainLabel { text: ":"; font.pixelSize: 22; color: Theme.textColor }
         ColumnLayout {
-            PlainLabel { text: "Minutes"; Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
+            PlainLabel { text: qsTr("Minutes"); Layout.alignment: Qt.AlignHCenter; color: Theme.hintTextColor }
             Wheel { id: minutes; objectName: "sessionMinutes"; model: 60 }
         }
     }

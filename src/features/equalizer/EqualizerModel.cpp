@@ -1,5 +1,7 @@
 #include "features/equalizer/EqualizerModel.h"
 
+#include <QCoreApplication>
+
 namespace tuneloft {
 
 QStringList EqualizerModel::defaultBandLabels()
@@ -15,7 +17,7 @@ QString EqualizerModel::bandLabel(qsizetype i) const
 {
     if (i >= 0 && i < bandLabels.size())
         return bandLabels.at(i);
-    return QStringLiteral("Band %1").arg(i + 1);
+    return QCoreApplication::translate("EqualizerModel", "Band %1").arg(i + 1);
 }
 
 int EqualizerBandList::rowCount(const QModelIndex &parent) const

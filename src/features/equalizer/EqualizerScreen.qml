@@ -57,7 +57,7 @@ Item {
                 objectName: "eqTempoPanel"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                caption: "TEMPO & PITCH"
+                caption: qsTr("TEMPO & PITCH")
                 sliderName: "eqTempoSlider"
                 stored: EqualizerController.tempo
                 onMovedTo: (value) => EqualizerController.setTempo(value)
@@ -66,7 +66,7 @@ Item {
                 objectName: "eqKeyPanel"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                caption: "KEY"
+                caption: qsTr("KEY")
                 sliderName: "eqKeySlider"
                 stored: EqualizerController.key
                 onMovedTo: (value) => EqualizerController.setKey(value)

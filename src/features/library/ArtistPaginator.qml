@@ -27,7 +27,7 @@ Row {
         objectName: "artistPageText"
         anchors.verticalCenter: parent.verticalCenter
         rightPadding: 10
-        text: "Page " + paginator.page.currentPage + "/" + paginator.page.totalPages
+        text: qsTr("Page %1/%2").arg(paginator.page.currentPage).arg(paginator.page.totalPages)
         font.bold: true
         color: Theme.textColor
         textFormat: Text.PlainText

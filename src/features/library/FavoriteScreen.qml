@@ -33,7 +33,7 @@ Item {
 
         BackTitleBar {
             Layout.fillWidth: true
-            title: "Favorite"
+            title: qsTr("Favorite")
             showBack: screen.phone
             backIndex: ScreenTable.RemoteControl
         }

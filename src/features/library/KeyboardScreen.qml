@@ -101,7 +101,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
                     focusPolicy: Qt.NoFocus
-                    text: "clear"
+                    text: qsTr("clear")
                     font.capitalization: Font.MixedCase
                     Material.foreground: Theme.dangerColor
                     onClicked: KeyboardController.clear()

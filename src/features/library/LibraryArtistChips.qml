@@ -60,7 +60,7 @@ ListView {
             iconName: "remove"
             iconSize: 16
             color: Theme.textColor
-            accessibleName: qsTr("Remove ") + String(chip.modelData.artist_name)
+            accessibleName: qsTr("Remove %1").arg(String(chip.modelData.artist_name))
             background: Rectangle {
                 radius: 12
                 color: Theme.dangerColor

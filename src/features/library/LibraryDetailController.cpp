@@ -332,9 +332,9 @@ QString LibraryDetailController::favoriteText(const QVariant &record, bool list)
 {
     const bool favorite = record.toList().value(6).toDouble() != 0;
     if (list)
-        return favorite ? QStringLiteral("\u2764\uFE0E Remove from favorites")
-                        : QStringLiteral("\u2661 Add to favorites");
-    return favorite ? QStringLiteral("Remove from favorites") : QStringLiteral("Add to favorites");
+        return favorite ? QStringLiteral("\u2764\uFE0E ") + tr("Remove from favorites")
+                        : QStringLiteral("\u2661 ") + tr("Add to favorites");
+    return favorite ? tr("Remove from favorites") : tr("Add to favorites");
 }
 
 bool LibraryDetailController::isWatched(const QStringList &watchedList, const QString &path) const

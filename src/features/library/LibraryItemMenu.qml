@@ -66,25 +66,25 @@ Menu {
         objectName: "itemPlayLocal"
         visible: menu.showPlayLocal
         glyph: "tablet"
-        text: "Play Local"
+        text: qsTr("Play Local")
         onTriggered: menu.playLocal(menu.row)
     }
     LibraryMenuEntry {
         objectName: "itemAddToList"
         glyph: "playlist_add"
-        text: "Add to Playlist"
+        text: qsTr("Add to Playlist")
         onTriggered: menu.addToList(menu.row)
     }
     LibraryMenuEntry {
         objectName: "itemAddToNext"
         glyph: menu.queueIcons ? "queue_play_next" : ""
-        text: "Add to Next"
+        text: qsTr("Add to Next")
         onTriggered: menu.addToNext(menu.row)
     }
     LibraryMenuEntry {
         objectName: "itemPlayNow"
         glyph: menu.queueIcons ? "play_arrow" : ""
-        text: "Play Now"
+        text: qsTr("Play Now")
         onTriggered: menu.playNow(menu.row)
     }
     LibraryMenuEntry {
@@ -96,7 +96,7 @@ Menu {
         objectName: "itemWatched"
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
-        text: "Mark as " + MyStorageController.watchedString
+        text: qsTr("Mark as %1").arg(MyStorageController.watchedString)
         onTriggered: LibraryDetailController.toggleWatched(menu.itemPath)
     }
     LibraryMenuEntry {
@@ -104,7 +104,7 @@ Menu {
         visible: menu.showFullPath
         glyph: LibraryDetailController.fullPath ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
-        text: "Show Full Path"
+        text: qsTr("Show Full Path")
         onTriggered: LibraryDetailController.fullPath = !LibraryDetailController.fullPath
     }
 }

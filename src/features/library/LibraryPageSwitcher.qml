@@ -29,7 +29,7 @@ Row {
         objectName: "pageText"
         anchors.verticalCenter: parent.verticalCenter
         rightPadding: 10
-        text: switcher.page ? "Page " + switcher.page.currentPage + "/" + switcher.page.totalPages : ""
+        text: switcher.page ? qsTr("Page %1/%2").arg(switcher.page.currentPage).arg(switcher.page.totalPages) : ""
         color: Theme.textColor
         font.bold: true
     }

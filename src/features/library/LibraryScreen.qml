@@ -37,13 +37,13 @@ Item {
                 objectName: "videoLibraries"
                 model: LibraryContentController.videoLibraries
                 glyph: "movie"
-                emptyText: "No Video Library DATA!"
+                emptyText: qsTr("No Video Library DATA!")
             }
             LibraryEntryList {
                 objectName: "audioLibraries"
                 model: LibraryContentController.audioLibraries
                 glyph: "music_note"
-                emptyText: "No Audio Library DATA!"
+                emptyText: qsTr("No Audio Library DATA!")
             }
         }
 

@@ -17,7 +17,7 @@ TextField {
     }
 
     color: Theme.textColor
-    placeholderText: "Search [" + MyStorageController.settings.searchmethod + "]"
+    placeholderText: qsTr("Search [%1]").arg(MyStorageController.settings.searchmethod)
     placeholderTextColor: Theme.hintTextColor
     font.pixelSize: Theme.captionFontSize + 2
     leftPadding: clearButton.width + 4
@@ -43,7 +43,7 @@ TextField {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         flat: true
-        text: "clear"
+        text: qsTr("clear")
         font.capitalization: Font.MixedCase
         Material.foreground: Theme.dangerColor
         onClicked: {

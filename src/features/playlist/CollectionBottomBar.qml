@@ -23,7 +23,7 @@ Rectangle {
         IconButton {
             objectName: "collectionAddAll"
             iconName: "playlist_add"
-            label: "Add To Playlist"
+            label: qsTr("Add To Playlist")
             labelSize: 11
             onClicked: CollectionDetailController.addAll(CollectionDetailController.AddToPlaylist)
         }
@@ -31,7 +31,7 @@ Rectangle {
         IconButton {
             objectName: "collectionSwitchAll"
             iconName: "swap_horiz"
-            label: "Switch To Playlist"
+            label: qsTr("Switch To Playlist")
             labelSize: 11
             onClicked: CollectionDetailController.addAll(CollectionDetailController.SwitchToPlaylist)
         }

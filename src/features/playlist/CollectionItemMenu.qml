@@ -42,21 +42,21 @@ Menu {
         id: addToListEntry
         objectName: "itemAddToList"
         glyph: "playlist_add"
-        text: "Add to Playlist"
+        text: qsTr("Add to Playlist")
         onTriggered: CollectionDetailController.addToList(menu.row)
     }
     MenuEntry {
         id: addToNextEntry
         objectName: "itemAddToNext"
         glyph: "queue_play_next"
-        text: "Add to Next"
+        text: qsTr("Add to Next")
         onTriggered: CollectionDetailController.addToNext(menu.row)
     }
     MenuEntry {
         id: playNowEntry
         objectName: "itemPlayNow"
         glyph: "play_arrow"
-        text: "Play Now"
+        text: qsTr("Play Now")
         onTriggered: CollectionDetailController.playNow(menu.row)
     }
 }

@@ -14,10 +14,10 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    title: "Are you sure?"
+    title: qsTr("Are you sure?")
 
     PlainLabel {
-        text: "Do you want to clear playlist"
+        text: qsTr("Do you want to clear playlist")
     }
 
     // A plain row keeps "No" before "Yes" whatever the platform's button order.
@@ -26,13 +26,13 @@ Dialog {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "clearNo"
-            text: "No"
+            text: qsTr("No")
             flat: true
             onClicked: dialog.close()
         }
         Button {
             objectName: "clearYes"
-            text: "Yes"
+            text: qsTr("Yes")
             flat: true
             Layout.rightMargin: 8
             onClicked: {

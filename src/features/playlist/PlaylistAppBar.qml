@@ -29,7 +29,7 @@ ToolBar {
         PlainLabel {
             objectName: "screenTitle"
             visible: bar.phone
-            text: "Playlist"
+            text: qsTr("Playlist")
             color: Theme.primary
             font.pixelSize: Theme.titleFontSize
             font.bold: true

@@ -59,7 +59,7 @@ Item {
     EmptyNotice {
         objectName: "emptyCollectionItems"
         visible: list.count === 0
-        text: "No Playlist Collection Items DATA!"
+        text: qsTr("No Playlist Collection Items DATA!")
     }
 
     CollectionBottomBar {

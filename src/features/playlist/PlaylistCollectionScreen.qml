@@ -21,7 +21,7 @@ Item {
     BackTitleBar {
         id: appBar
         width: parent.width
-        title: "Playlist Collection"
+        title: qsTr("Playlist Collection")
         showBack: screen.phone
         backIndex: ScreenTable.RemoteControl
     }
@@ -55,7 +55,7 @@ Item {
     EmptyNotice {
         objectName: "emptyCollections"
         visible: list.count === 0
-        text: "No Playlist Collection DATA!"
+        text: qsTr("No Playlist Collection DATA!")
     }
 
     MiniMobileRemoteBar {

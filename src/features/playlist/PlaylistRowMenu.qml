@@ -31,7 +31,7 @@ Menu {
         id: watchedEntry
         objectName: "menuWatched"
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
-        text: "Set " + MyStorageController.watchedString
+        text: qsTr("Set %1").arg(MyStorageController.watchedString)
         onTriggered: PlaylistController.toggleWatched(menu.row)
     }
     MenuEntry {
@@ -39,7 +39,7 @@ Menu {
         objectName: "menuFileName"
         visible: !menu.currentRow
         glyph: LibraryDetailController.fullPath ? "check_box" : "check_box_outline_blank"
-        text: "Show File Name"
+        text: qsTr("Show File Name")
         onTriggered: LibraryDetailController.fullPath = !LibraryDetailController.fullPath
     }
     MenuEntry {
@@ -49,7 +49,7 @@ Menu {
         visible: menu.row >= 0 && !menu.currentRow && PlaylistController.removeAllowed
         glyph: "delete"
         glyphColor: Theme.dangerColor
-        text: "Remove From Playlist"
+        text: qsTr("Remove From Playlist")
         onTriggered: PlaylistController.removeRow(menu.row)
     }
 }

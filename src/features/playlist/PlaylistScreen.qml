@@ -27,7 +27,7 @@ Item {
         width: parent.width
         phone: screen.phone
         onClearRequested: confirmClear.open()
-        onSaved: snackBar.show("Playlist", "Saved!")
+        onSaved: snackBar.show(qsTr("Playlist"), qsTr("Saved!"))
     }
 
     PlaylistList {
@@ -53,7 +53,7 @@ Item {
         visible: screen.empty
         EmptyNotice {
             objectName: "emptyPlaylist"
-            text: "Empty Playlist!"
+            text: qsTr("Empty Playlist!")
         }
     }
 

@@ -11,17 +11,17 @@ Page {
     id: screen
     objectName: "qrScanScreen"
     background: ScreenBackground {}
-    header: BackTitleBar { title: "QR Scan"; backIndex: ScreenTable.Login }
+    header: BackTitleBar { title: qsTr("QR Scan"); backIndex: ScreenTable.Login }
 
     readonly property bool hasCamera: devices.videoInputs.length > 0
     // Made only where a camera exists: the media backend complains loudly about a camera
     // object without a device. (The linter types Loader.item as a plain QObject, and does not
     // know the enums of the CameraDevice value type.)
     readonly property Camera camera: cameraLoader.item ? cameraLoader.item.camera : null // qmllint disable type
-    readonly property string facing: !camera ? "loading"
-                                   : camera.cameraDevice.position === CameraDevice.FrontFace ? "front" : "back" // qmllint disable unqualified
-    readonly property string flashState: camera && camera.flashMode === Camera.FlashOn ? "on"
-                                       : camera && camera.flashMode === Camera.FlashAuto ? "auto" : "off"
+    readonly property string facing: !camera ? qsTr("loading")
+                                   : camera.cameraDevice.position === CameraDevice.FrontFace ? qsTr("front") : qsTr("back") // qmllint disable unqualified
+    readonly property string flashState: camera && camera.flashMode === Camera.FlashOn ? qsTr("on")
+                                       : camera && camera.flashMode === Camera.FlashAuto ? qsTr("auto") : qsTr("off")
     property string notice
 
     function useScanned(text) {
@@ -99,13 +99,13 @@ Page {
 
             PlainLabel {
                 Layout.alignment: Qt.AlignHCenter
-                text: "Scan a code"
+                text: qsTr("Scan a code")
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 Button {
                     objectName: "flashButton"
-                    text: "Flash: " + screen.flashState
+                    text: qsTr("Flash: %1").arg(screen.flashState)
                     onClicked: {
                         const camera = screen.camera
                         if (!camera)
@@ -117,7 +117,7 @@ Page {
                 }
                 Button {
                     objectName: "cameraButton"
-                    text: "Camera facing " + screen.facing
+                    text: qsTr("Camera facing %1").arg(screen.facing)
                     onClicked: {
                         const inputs = devices.videoInputs
                         const camera = screen.camera
@@ -134,7 +134,7 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 Button {
                     objectName: "pauseButton"
-                    text: "pause"
+                    text: qsTr("pause")
                     font.pixelSize: 20
                     onClicked: {
                         if (screen.camera)
@@ -144,7 +144,7 @@ Page {
                 }
                 Button {
                     objectName: "resumeButton"
-                    text: "resume"
+                    text: qsTr("resume")
                     font.pixelSize: 20
                     onClicked: {
                         if (screen.camera)

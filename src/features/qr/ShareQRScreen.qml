@@ -12,7 +12,7 @@ Page {
         ScreenBackground { anchors.fill: parent }
     }
     header: BackTitleBar {
-        title: "Share QR"
+        title: qsTr("Share QR")
         showBack: Responsive.isMobile(screen.width)
         backIndex: ScreenTable.RemoteControl
     }

@@ -19,8 +19,8 @@ Repeater {
         readonly property int track: index + 1
         objectName: tracks.namePrefix + track
         iconName: "mic"
-        label: "AT " + track
-        accessibleName: "Audio track " + track
+        label: qsTr("AT %1").arg(track)
+        accessibleName: qsTr("Audio track %1").arg(track)
         color: tracks.color
         iconSize: tracks.iconSize
         checked: track === PlayerStateController.currentAudioTrack

@@ -25,14 +25,14 @@ Item {
         fill: root.fill
         progressColor: root.progressColor
         trackColor: root.trackColor
-        Accessible.name: "Progress"
+        Accessible.name: qsTr("Progress")
     }
     TransportButton {
         id: button
         anchors.centerIn: parent
         playerAction: PlayerController.Play
         iconName: RemoteControlViewModel.showsPlayIcon ? "play_arrow" : "pause"
-        accessibleName: RemoteControlViewModel.showsPlayIcon ? "Play" : "Pause"
+        accessibleName: RemoteControlViewModel.showsPlayIcon ? qsTr("Play") : qsTr("Pause")
         color: root.iconColor
         iconSize: root.iconSize
         background: null

@@ -19,7 +19,7 @@ Item {
         if (result === NavigationModel.LogoutRequested)
             WebsocketController.wsLogout()
         else if (result === NavigationModel.NotAdmin)
-            snackBar.show("Permission Denied!", "Sorry! You are not a Admin User.")
+            snackBar.show(qsTr("Permission Denied!"), qsTr("Sorry! You are not a Admin User."))
     }
 
     // No background of its own: the main screen's shows through.
@@ -139,11 +139,11 @@ Item {
             iconSize: Theme.transportIconSize
             spacing: 12
             entries: [
-                { action: PlayerController.Previous, objectName: "remote_prev", icon: "skip_previous", name: "Previous" },
-                { action: PlayerController.StepBackward, objectName: "remote_fb", icon: "fast_rewind", name: "Step backward" },
-                { action: PlayerController.Stop, objectName: "remote_stop", icon: "stop", name: "Stop", color: Theme.dangerColor },
-                { action: PlayerController.StepForward, objectName: "remote_ff", icon: "fast_forward", name: "Step forward" },
-                { action: PlayerController.Next, objectName: "remote_nxt", icon: "skip_next", name: "Next" }
+                { action: PlayerController.Previous, objectName: "remote_prev", icon: "skip_previous", name: qsTr("Previous") },
+                { action: PlayerController.StepBackward, objectName: "remote_fb", icon: "fast_rewind", name: qsTr("Step backward") },
+                { action: PlayerController.Stop, objectName: "remote_stop", icon: "stop", name: qsTr("Stop"), color: Theme.dangerColor },
+                { action: PlayerController.StepForward, objectName: "remote_ff", icon: "fast_forward", name: qsTr("Step forward") },
+                { action: PlayerController.Next, objectName: "remote_nxt", icon: "skip_next", name: qsTr("Next") }
             ]
         }
     }

@@ -224,21 +224,19 @@ bool RemoteControlViewModel::muted() const
 
 QString RemoteControlViewModel::repeatLine() const
 {
-    return QStringLiteral("Repeat: ") + (m_data ? m_data->repeatMode() : QStringLiteral("None"));
+    return tr("Repeat: %1").arg(m_data ? m_data->repeatMode() : QStringLiteral("None"));
 }
 
 QString RemoteControlViewModel::ratioLine() const
 {
-    return m_data && m_data->originalRatio() ? QStringLiteral("Video Ratio: Original")
-                                             : QStringLiteral("Video Ratio: 16:9");
+    return m_data && m_data->originalRatio() ? tr("Video Ratio: Original") : tr("Video Ratio: 16:9");
 }
 
 QString RemoteControlViewModel::audioLine() const
 {
     const int track = m_data ? m_data->currentAudioTrack() : 1;
     const QString channel = m_data ? m_data->audioChannel() : QStringLiteral("s");
-    return QStringLiteral("Audio: Track ") + QString::number(track) + QStringLiteral(", CH: ") + channel
-           + QLatin1Char(' ');
+    return tr("Audio: Track %1, CH: %2 ").arg(QString::number(track), channel);
 }
 
 QString RemoteControlViewModel::ratioTarget() const

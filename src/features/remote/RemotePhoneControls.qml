@@ -16,8 +16,8 @@ Column {
             objectName: "remotePhone_toggleqr"
             playerAction: PlayerController.ToggleQr
             iconName: "qr_code"
-            label: "TV"
-            accessibleName: "QR code on the player"
+            label: qsTr("TV")
+            accessibleName: qsTr("QR code on the player")
         }
         // Its label names the ratio a tap switches to.
         TransportButton {
@@ -25,14 +25,14 @@ Column {
             playerAction: PlayerController.Ratio
             iconName: "aspect_ratio"
             label: RemoteControlViewModel.ratioTarget
-            accessibleName: "Switch ratio to " + RemoteControlViewModel.ratioTarget
+            accessibleName: qsTr("Switch ratio to %1").arg(RemoteControlViewModel.ratioTarget)
         }
         TransportButton {
             objectName: "remotePhone_v_ctrlbar"
             playerAction: PlayerController.OnScreenControls
             iconName: "trip_origin"
-            label: "osd"
-            accessibleName: "On-screen controls"
+            label: qsTr("osd")
+            accessibleName: qsTr("On-screen controls")
         }
     }
     TransportRow {
@@ -40,9 +40,9 @@ Column {
         spacing: 16
         currentAction: PlayerStateController.currentChannelAction
         entries: [
-            { action: PlayerController.LeftChannel, objectName: "remotePhone_leftChannel", icon: "music_note", label: "L", name: "Left channel" },
-            { action: PlayerController.Stereo, objectName: "remotePhone_stereo", icon: "music_note", label: "S", name: "Stereo" },
-            { action: PlayerController.RightChannel, objectName: "remotePhone_rightChannel", icon: "music_note", label: "R", name: "Right channel" }
+            { action: PlayerController.LeftChannel, objectName: "remotePhone_leftChannel", icon: "music_note", label: qsTr("L"), name: qsTr("Left channel") },
+            { action: PlayerController.Stereo, objectName: "remotePhone_stereo", icon: "music_note", label: qsTr("S"), name: qsTr("Stereo") },
+            { action: PlayerController.RightChannel, objectName: "remotePhone_rightChannel", icon: "music_note", label: qsTr("R"), name: qsTr("Right channel") }
         ]
     }
     Flow {
@@ -64,14 +64,14 @@ Column {
             objectName: "remotePhone_tvmode"
             visible: RemoteControlViewModel.tvModeShown
             source: "qrc:/assets/images/tvmode.png"
-            accessibleName: "TV Mode"
+            accessibleName: qsTr("TV Mode")
             onClicked: ShellController.selectedMenuIndex = ScreenTable.WebView
         }
         ImageButton {
             objectName: "remotePhone_sing"
             visible: RemoteControlViewModel.singShown
             source: "qrc:/assets/images/sing.png"
-            accessibleName: "Sing"
+            accessibleName: qsTr("Sing")
             onClicked: PlayerController.transport(PlayerController.Sing)
         }
     }

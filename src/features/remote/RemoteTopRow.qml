@@ -14,7 +14,7 @@ RowLayout {
         Layout.fillWidth: true
         iconName: "search"
         iconSize: Theme.largeIconSize
-        accessibleName: "Search"
+        accessibleName: qsTr("Search")
         onClicked: ShellController.selectedMenuIndex = ScreenTable.Library
     }
     IconButton {
@@ -24,7 +24,7 @@ RowLayout {
         iconName: "power_settings_new"
         iconSize: Theme.largeIconSize
         color: Theme.dangerColor
-        accessibleName: "Power off"
+        accessibleName: qsTr("Power off")
         // A box rounded at the bottom only: its top corners are clipped away.
         background: Item {
             clip: true
@@ -46,7 +46,7 @@ RowLayout {
         Layout.fillWidth: true
         iconName: "playlist_play"
         iconSize: Theme.largeIconSize
-        accessibleName: "Playlist"
+        accessibleName: qsTr("Playlist")
         onClicked: RemoteControlViewModel.togglePlaylist(row.layoutWidth)
     }
 }

@@ -14,8 +14,8 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         playerAction: PlayerController.ToggleQr
         iconName: "qr_code"
-        label: "TV"
-        accessibleName: "QR code on the player"
+        label: qsTr("TV")
+        accessibleName: qsTr("QR code on the player")
     }
     TransportButton {
         objectName: "remote_vol_minus"
@@ -23,7 +23,7 @@ Row {
         playerAction: PlayerController.VolumeDown
         iconName: "volume_down"
         iconSize: Theme.transportIconSize
-        accessibleName: "Volume down"
+        accessibleName: qsTr("Volume down")
     }
     VolumeRing {
         buttonName: "remote_mute"
@@ -35,7 +35,7 @@ Row {
         playerAction: PlayerController.VolumeUp
         iconName: "volume_up"
         iconSize: Theme.transportIconSize
-        accessibleName: "Volume up"
+        accessibleName: qsTr("Volume up")
     }
     TransportButton {
         visible: !row.phone
@@ -44,6 +44,6 @@ Row {
         playerAction: PlayerController.Ratio
         iconName: "aspect_ratio"
         label: RemoteControlViewModel.ratioTarget
-        accessibleName: "Switch ratio to " + RemoteControlViewModel.ratioTarget
+        accessibleName: qsTr("Switch ratio to %1").arg(RemoteControlViewModel.ratioTarget)
     }
 }

@@ -12,8 +12,8 @@ IconButton {
     readonly property alias menu: tracks
 
     iconName: "mic"
-    label: "AT " + current + " ▾"
-    accessibleName: "Audio tracks"
+    label: qsTr("AT %1 ▾").arg(current)
+    accessibleName: qsTr("Audio tracks")
     onClicked: tracks.open()
 
     // Opens above the button; with more tracks than the window is high it stays inside the
@@ -40,7 +40,7 @@ IconButton {
                 readonly property int track: index + 1
                 objectName: "trackMenu_at" + track
                 width: ListView.view.width
-                text: "AT " + track
+                text: qsTr("AT %1").arg(track)
                 font.bold: track === button.current
                 onClicked: {
                     PlayerController.audioTrack(track)

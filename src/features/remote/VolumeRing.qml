@@ -19,7 +19,7 @@ Item {
         fill: RemoteControlViewModel.volumeFill
         progressColor: root.color
         trackColor: Theme.withAlpha(root.color, 0.25)
-        Accessible.name: "Volume " + RemoteControlViewModel.volumeText
+        Accessible.name: qsTr("Volume %1").arg(RemoteControlViewModel.volumeText)
     }
     TransportButton {
         id: button
@@ -30,7 +30,7 @@ Item {
         label: muted ? "" : RemoteControlViewModel.volumeText
         labelSize: 12
         color: muted ? Theme.dangerColor : root.color
-        accessibleName: muted ? "Unmute" : "Mute"
+        accessibleName: muted ? qsTr("Unmute") : qsTr("Mute")
         background: null
     }
 }

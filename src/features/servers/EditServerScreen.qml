@@ -3,7 +3,7 @@ import Tuneloft
 // Changes a stored player server in place, by its id.
 ServerForm {
     objectName: "editServerScreen"
-    title: "Edit Server"
+    title: qsTr("Edit Server")
     name: ShellController.editServerName
     ip: ShellController.editServerIP
     port: ShellController.editServerPort

@@ -36,7 +36,7 @@ Page {
             Label {
                 objectName: "connectingText"
                 Layout.fillWidth: true
-                text: "Connecting to " + WebsocketController.connectingName + "\u2026"
+                text: qsTr("Connecting to %1\u2026").arg(WebsocketController.connectingName)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Theme.textColor
@@ -88,10 +88,10 @@ Page {
             sourceSize.width: 40
             sourceSize.height: 40
         }
-        Label { text: "  tuneloft remote "; textFormat: Text.PlainText; color: Theme.brand }
+        Label { text: qsTr("  tuneloft remote "); textFormat: Text.PlainText; color: Theme.brand }
         Label {
             objectName: "loginVersion"
-            text: "version " + AppInfo.version + " "
+            text: qsTr("version %1 ").arg(AppInfo.version)
             textFormat: Text.PlainText
             color: Theme.mutedColor
         }
@@ -106,6 +106,6 @@ Page {
     }
     Connections {
         target: WebsocketController
-        function onConnectFailed(serverName, reason) { failureBar.show("Could not connect to " + serverName, reason) }
+        function onConnectFailed(serverName, reason) { failureBar.show(qsTr("Could not connect to %1").arg(serverName), reason) }
     }
 }

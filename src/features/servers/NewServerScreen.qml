@@ -3,7 +3,7 @@ import Tuneloft
 // Adds a player server; the typed texts live in the navigation controller and survive leaving.
 ServerForm {
     objectName: "newServerScreen"
-    title: "New Server"
+    title: qsTr("New Server")
     name: ShellController.newServerName
     ip: ShellController.newServerIP
     port: ShellController.newServerPort

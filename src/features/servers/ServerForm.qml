@@ -40,35 +40,35 @@ Page {
                     anchors.right: parent.right
                     spacing: Theme.spacingSmall
 
-                    FieldLabel { text: "Server Name"; field: nameField }
+                    FieldLabel { text: qsTr("Server Name"); field: nameField }
                     TextField {
                         id: nameField
                         objectName: "serverNameField"
                         Layout.fillWidth: true
                         Layout.bottomMargin: Theme.spacing
-                        Accessible.name: "Server Name"
+                        Accessible.name: qsTr("Server Name")
                         text: form.name
                         onTextEdited: form.edited(text, ipField.text, portField.text)
                     }
-                    FieldLabel { text: "Server IP Address"; field: ipField }
+                    FieldLabel { text: qsTr("Server IP Address"); field: ipField }
                     TextField {
                         id: ipField
                         objectName: "serverIpField"
                         Layout.fillWidth: true
                         Layout.bottomMargin: Theme.spacing
-                        Accessible.name: "Server IP Address"
-                        placeholderText: "As the player shows it"
+                        Accessible.name: qsTr("Server IP Address")
+                        placeholderText: qsTr("As the player shows it")
                         inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                         text: form.ip
                         onTextEdited: form.edited(nameField.text, text, portField.text)
                     }
-                    FieldLabel { text: "Server Port Number"; field: portField }
+                    FieldLabel { text: qsTr("Server Port Number"); field: portField }
                     TextField {
                         id: portField
                         objectName: "serverPortField"
                         Layout.fillWidth: true
                         Layout.bottomMargin: Theme.spacing
-                        Accessible.name: "Server Port Number"
+                        Accessible.name: qsTr("Server Port Number")
                         placeholderText: "8091"
                         inputMethodHints: Qt.ImhDigitsOnly
                         text: form.port
@@ -80,12 +80,12 @@ Page {
                         Layout.alignment: Qt.AlignHCenter
                         highlighted: true
                         Material.accent: Theme.accentColor
-                        Accessible.name: "Save"
+                        Accessible.name: qsTr("Save")
                         onClicked: form.saved()
                         contentItem: Row {
                             spacing: 0
                             MaterialIcon { name: "save"; size: 18; color: Theme.onAccentTextColor }
-                            PlainLabel { text: " Save"; font.pixelSize: 18; color: Theme.onAccentTextColor }
+                            PlainLabel { text: qsTr(" Save"); font.pixelSize: 18; color: Theme.onAccentTextColor }
                         }
                     }
                 }

@@ -46,7 +46,7 @@ ToolBar {
         }
         PlainLabel {
             Layout.fillWidth: true
-            text: " tuneloft servers"
+            text: qsTr(" tuneloft servers")
             color: Theme.primary
             font.pixelSize: Theme.titleFontSize
             font.bold: true

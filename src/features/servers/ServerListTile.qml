@@ -92,7 +92,7 @@ ItemDelegate {
                 }
                 MenuItem {
                     objectName: "serverConnect_" + tile.index
-                    text: "Connect"
+                    text: qsTr("Connect")
                     onTriggered: {
                         WebsocketController.selectServer(tile.index)
                         WebsocketController.wsConnect()
@@ -100,7 +100,7 @@ ItemDelegate {
                 }
                 MenuItem {
                     objectName: "serverEdit_" + tile.index
-                    text: "Edit"
+                    text: qsTr("Edit")
                     onTriggered: {
                         ShellController.setEditServerFields(tile.server.serverID, tile.server.serverName,
                                                                  tile.server.serverIP, tile.server.serverPort)
@@ -109,7 +109,7 @@ ItemDelegate {
                 }
                 MenuItem {
                     objectName: "serverDelete_" + tile.index
-                    text: "Delete"
+                    text: qsTr("Delete")
                     onTriggered: MyStorageController.deleteServer(tile.server.serverID)
                 }
             }

@@ -7,7 +7,7 @@ import Tuneloft
 Dialog {
     id: dialog
     objectName: "colorPickerDialog"
-    title: "Color picker"
+    title: qsTr("Color picker")
     modal: true
     anchors.centerIn: Overlay.overlay
     // The style's shadowed background does not show in offscreen pictures; a plain one does.
@@ -21,13 +21,13 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "colorPickerCancel"
-            text: "CANCEL"
+            text: qsTr("CANCEL")
             flat: true
             onClicked: dialog.close()
         }
         Button {
             objectName: "colorPickerOk"
-            text: "OK"
+            text: qsTr("OK")
             flat: true
             onClicked: dialog.close()
         }

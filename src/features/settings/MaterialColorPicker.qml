@@ -49,7 +49,7 @@ ColumnLayout {
                 objectName: "mainColour_" + index
                 swatchColor: Material.color(picker.mains[index], Material.Shade500)
                 current: picker.mainIndex === index
-                Accessible.name: "Main colour " + (index + 1)
+                Accessible.name: qsTr("Main colour %1").arg(index + 1)
                 onClicked: picker.picked(swatchColor)
             }
         }
@@ -69,7 +69,7 @@ ColumnLayout {
                 diameter: 32
                 swatchColor: Material.color(picker.mains[picker.mainIndex], picker.shades[index])
                 current: picker.sameColour(swatchColor, picker.current)
-                Accessible.name: "Shade " + (index + 1)
+                Accessible.name: qsTr("Shade %1").arg(index + 1)
                 onClicked: picker.picked(swatchColor)
             }
         }

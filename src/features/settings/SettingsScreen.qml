@@ -22,7 +22,7 @@ Page {
     background: ScreenBackground { layoutWidth: screen.layoutWidth }
 
     header: BackTitleBar {
-        title: "Settings"
+        title: qsTr("Settings")
         showBack: screen.phone
         backIndex: ScreenTable.RemoteControl
 
@@ -36,7 +36,7 @@ Page {
             padding: Theme.spacing
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
-            Accessible.name: "Save"
+            Accessible.name: qsTr("Save")
             Keys.onReturnPressed: saveControl.clicked()
             onClicked: MyStorageController.saveSettings()
             contentItem: Row {
@@ -48,7 +48,7 @@ Page {
                 PlainLabel {
                     visible: saveControl.enabled
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Save"
+                    text: qsTr("Save")
                     color: Theme.primary
                     font.bold: true
                 }
@@ -64,7 +64,7 @@ Page {
         target: MyStorageController
         function onSettingsSaved(ok) {
             if (!ok)
-                snackBar.show("Settings", "The settings could not be saved.")
+                snackBar.show(qsTr("Settings"), qsTr("The settings could not be saved."))
         }
     }
 
@@ -84,10 +84,10 @@ Page {
 
             SettingsRow {
                 Layout.fillWidth: true
-                label: "Theme Color "
+                label: qsTr("Theme Color ")
                 Button {
                     objectName: "chooseColorButton"
-                    text: "Choose Color"
+                    text: qsTr("Choose Color")
                     flat: true
                     font.capitalization: Font.MixedCase
                     Material.foreground: Theme.primary
@@ -106,18 +106,18 @@ Page {
 
             SettingsRow {
                 Layout.fillWidth: true
-                label: "Glow Tablet CtrlBar"
+                label: qsTr("Glow Tablet CtrlBar")
                 Switch {
                     objectName: "glowSwitch"
                     Material.accent: Theme.primary
                     checked: screen.settings.tabletctrlbarglow
-                    Accessible.name: "Glow Tablet CtrlBar"
+                    Accessible.name: qsTr("Glow Tablet CtrlBar")
                     onToggled: MyStorageController.setTabletCtrlBarGlow(checked)
                 }
             }
 
             SettingsChoiceRow {
-                label: "Search Method"
+                label: qsTr("Search Method")
                 name: "searchMethod"
                 choices: ["start", "contain", "end"]
                 value: screen.settings.searchmethod
@@ -125,7 +125,7 @@ Page {
             }
 
             SettingsChoiceRow {
-                label: "Number Of Items"
+                label: qsTr("Number Of Items")
                 name: "pageSize"
                 choices: ["5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "100", "200"]
                 value: screen.settings.pagesize
@@ -133,7 +133,7 @@ Page {
             }
 
             SettingsChoiceRow {
-                label: "Sorting"
+                label: qsTr("Sorting")
                 name: "sorting"
                 choices: ["AZ", "ZA"]
                 value: screen.settings.sorting
@@ -142,12 +142,12 @@ Page {
 
             SettingsRow {
                 Layout.fillWidth: true
-                label: "Mark as Text or Symbol"
+                label: qsTr("Mark as Text or Symbol")
                 TextField {
                     objectName: "watchedMarkerField"
                     implicitWidth: screen.fieldWidth
                     horizontalAlignment: TextInput.AlignRight
-                    Accessible.name: "Mark as Text or Symbol"
+                    Accessible.name: qsTr("Mark as Text or Symbol")
                     text: MyStorageController.watchedString
                     onTextEdited: MyStorageController.saveWatchedString(text)
                 }
@@ -155,11 +155,11 @@ Page {
 
             SettingsRow {
                 Layout.fillWidth: true
-                label: "User Key"
+                label: qsTr("User Key")
                 problem: MyStorageController.userKeyProblem
                 SettingsSecretField {
                     objectName: "userKey"
-                    name: "User Key"
+                    name: qsTr("User Key")
                     text: MyStorageController.userKeyField
                     hidden: MyStorageController.hideUserKey
                     onToggleHidden: MyStorageController.hideUserKey = !MyStorageController.hideUserKey
@@ -169,11 +169,11 @@ Page {
 
             SettingsRow {
                 Layout.fillWidth: true
-                label: "Admin Key"
+                label: qsTr("Admin Key")
                 problem: MyStorageController.adminKeyProblem
                 SettingsSecretField {
                     objectName: "adminKey"
-                    name: "Admin Key"
+                    name: qsTr("Admin Key")
                     text: MyStorageController.adminKeyField
                     hidden: MyStorageController.hideAdminKey
                     onToggleHidden: MyStorageController.hideAdminKey = !MyStorageController.hideAdminKey
@@ -183,10 +183,10 @@ Page {
 
             SettingsRow {
                 Layout.fillWidth: true
-                label: "TV Mode Password"
+                label: qsTr("TV Mode Password")
                 SettingsSecretField {
                     objectName: "tvPassword"
-                    name: "TV Mode Password"
+                    name: qsTr("TV Mode Password")
                     text: MyStorageController.tvModePasswordField
                     hidden: MyStorageController.hideTvPassword
                     onToggleHidden: MyStorageController.hideTvPassword = !MyStorageController.hideTvPassword
@@ -197,11 +197,11 @@ Page {
             SettingsRow {
                 Layout.fillWidth: true
                 objectName: "tvPortRow"
-                label: "TV Mode Port"
+                label: qsTr("TV Mode Port")
                 problem: MyStorageController.tvModePortProblem
                 Column {
                     PlainLabel {
-                        text: "Enter a number"
+                        text: qsTr("Enter a number")
                         color: Theme.hintTextColor
                         font.pixelSize: 11
                     }
@@ -209,9 +209,9 @@ Page {
                         objectName: "tvPortField"
                         width: screen.fieldWidth
                         horizontalAlignment: TextInput.AlignRight
-                        placeholderText: "e.g., 5000"
-                        Accessible.name: "TV Mode Port"
-                        Accessible.description: "Enter a number"
+                        placeholderText: qsTr("e.g., 5000")
+                        Accessible.name: qsTr("TV Mode Port")
+                        Accessible.description: qsTr("Enter a number")
                         inputMethodHints: Qt.ImhDigitsOnly
                         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
                         text: MyStorageController.tvModePortField

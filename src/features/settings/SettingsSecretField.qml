@@ -19,10 +19,10 @@ Row {
         padding: Theme.spacingSmall
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
-        Accessible.name: (secret.hidden ? "Show " : "Hide ") + secret.name
+        Accessible.name: (secret.hidden ? qsTr("Show %1") : qsTr("Hide %1")).arg(secret.name)
         onClicked: secret.toggleHidden()
         contentItem: PlainLabel {
-            text: secret.hidden ? "Show" : "Hide"
+            text: secret.hidden ? qsTr("Show") : qsTr("Hide")
             color: Theme.primary
         }
     }

@@ -9,7 +9,7 @@ Row {
     // Decoded at the size it is shown at; a caller may ask for a sharper one.
     property alias logoSourceSize: logo.sourceSize
 
-    PlainLabel { text: "Powered by "; anchors.verticalCenter: parent.verticalCenter }
+    PlainLabel { text: qsTr("Powered by "); anchors.verticalCenter: parent.verticalCenter }
     Image {
         id: logo
         width: Theme.poweredByLogoSize
@@ -20,5 +20,5 @@ Row {
         source: Theme.logo
         fillMode: Image.PreserveAspectFit
     }
-    PlainLabel { text: " tuneloft "; color: row.nameColor; anchors.verticalCenter: parent.verticalCenter }
+    PlainLabel { text: qsTr(" tuneloft "); color: row.nameColor; anchors.verticalCenter: parent.verticalCenter }
 }
