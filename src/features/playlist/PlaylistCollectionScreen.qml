@@ -23,7 +23,6 @@ Item {
         width: parent.width
         title: "Playlist Collection"
         showBack: screen.phone
-        backIndex: ScreenTable.RemoteControl
     }
 
     ListView {

@@ -24,7 +24,6 @@ Page {
     header: BackTitleBar {
         title: "Settings"
         showBack: screen.phone
-        backIndex: ScreenTable.RemoteControl
 
         AbstractButton {
             id: saveControl
