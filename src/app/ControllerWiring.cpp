@@ -1,5 +1,6 @@
 #include "app/ControllerWiring.h"
 
+#include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
 #include "features/admin/AdminController.h"
@@ -47,6 +48,11 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<YtController>();
     r.lazyPut<ArtistsController>();
     r.lazyPut<KeyboardController>();
+    r.lazyPut<SessionCoordinator>([&r] {
+        return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(),
+                                       r.find<MyStorageController>(), r.find<PlayerStateController>(),
+                                       r.find<ArtistsController>(), r.find<HomeTvShowController>()});
+    });
 }
 
 } // namespace tuneloft

@@ -20,9 +20,9 @@ ApplicationWindow {
     // The screens by address: a file is read when its route is first shown, not all of them
     // for the first frame.
     readonly property var routeComponents: ({
-        "/": "qrc:/Tuneloft/shell/SplashScreen.qml",
-        "/tuneloft": "qrc:/Tuneloft/shell/MainScreen.qml",
-        "/endsession": "qrc:/Tuneloft/shell/SessionEndScreen.qml"
+        "/": ShellParts.splashScreen,
+        "/tuneloft": ShellParts.mainScreen,
+        "/endsession": ShellParts.sessionEndScreen
     })
 
     // The routes the StackView shows, bottom first; only syncRoutes() changes the view.

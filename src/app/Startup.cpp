@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/ControllerWiring.h"
-#include "connection/WebsocketController.h"
+#include "connection/SessionCoordinator.h"
 #include "core/Registry.h"
 #include "shell/LifeCycleController.h"
 #include "shell/Navigator.h"
@@ -91,10 +91,11 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
         auto applySecrets = [&registry, storage, ready](const Secrets &secrets) {
             if (!secrets.isEmpty())
                 storage->getAllSettings(secrets);
+            // The connection controller exists before any screen, so that no screen has to name
+            // it to bring it into being, and the session's rules come with it; both stand before
+            // the secrets are released, which starts the connection to the stored server.
+            registry.find<SessionCoordinator>();
             storage->credentials().setSecretsPending(false);
-            // Making the connection controller connects to the stored server; it exists before
-            // any screen, so that no screen has to name it to bring it into being.
-            registry.find<WebsocketController>();
             if (ready)
                 ready();
         };

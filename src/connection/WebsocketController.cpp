@@ -1,18 +1,6 @@
 #include "connection/WebsocketController.h"
 
 #include "connection/ServerMessageDispatcher.h"
-#include "features/admin/AdminController.h"
-#include "features/channels/HomeTvShowController.h"
-#include "features/equalizer/EqualizerController.h"
-#include "features/files/FileUploadController.h"
-#include "features/files/NetworkDriveController.h"
-#include "features/library/ArtistsController.h"
-#include "features/messages/EmojiMessageController.h"
-#include "features/playlist/CollectionDetailController.h"
-#include "features/remote/PlayerStateController.h"
-#include "features/videos/YtController.h"
-#include "protocol/Commands.h"
-#include "shell/ShellController.h"
 #include "storage/MyStorageController.h"
 
 #include <QLoggingCategory>
@@ -26,17 +14,6 @@ WebsocketController::WebsocketController(QObject *parent)
 {
     Registry &r = Registry::instance();
     m_storage = r.find<MyStorageController>();
-    r.find<CollectionDetailController>();
-    r.find<EqualizerController>();
-    m_serverData = r.find<PlayerStateController>();
-    r.find<EmojiMessageController>();
-    r.find<FileUploadController>();
-    r.find<NetworkDriveController>();
-    m_tvShows = r.find<HomeTvShowController>();
-    r.find<YtController>();
-    m_nav = r.find<ShellController>();
-    m_artists = r.find<ArtistsController>();
-    r.find<AdminController>();
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { wsLogout(); });
     m_linkTimer.setInterval(kLinkCheckMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
@@ -189,8 +166,6 @@ void WebsocketController::attemptFailed(WsClient *socket, Failure failure)
         return;
     }
     setConnected(false);
-    if (m_nav)
-        m_nav->setSelectedMenuIndex(ScreenTable::Login);
     emit connectFailed(name, reason);
 }
 
@@ -216,19 +191,10 @@ void WebsocketController::attemptSucceeded(WsClient *socket)
     m_lastPing.start();
     m_linkTimer.start();
     setConnected(true);
-    getInitialData();
     if (m_storage)
         m_storage->saveDefaultServer(m_currentServer);
     messageListen(socket);
-    moveToHomePage();
-}
-
-void WebsocketController::getInitialData()
-{
-    const QString adminKey = m_storage ? m_storage->settings().adminkey : QString();
-    const QString tvSearch = m_tvShows ? m_tvShows->channelSearchText() : QString();
-    for (const QString &text : protocol::initialRequests(adminKey, tvSearch))
-        sendCommandToPlayer(text);
+    emit connectionEstablished();
 }
 
 void WebsocketController::messageListen(WsClient *socket)
@@ -318,7 +284,7 @@ void WebsocketController::channelEnded(WsClient *socket, const char *why)
                         << "MB; connection closed";
     else
         qCInfo(lcWs) << why;
-    wsConnectionLosed();
+    disconnectFromServer();
 }
 
 void WebsocketController::checkLink()
@@ -354,7 +320,7 @@ void WebsocketController::dropChannel(const char *why)
         old->abort();
         old->deleteLater();
     }
-    wsConnectionLosed();
+    disconnectFromServer();
 }
 
 bool WebsocketController::sendToPlayer(const QString &text)
@@ -375,9 +341,8 @@ bool WebsocketController::sendCommandToPlayer(const QString &text)
         m_channel->sendTextMessage(text);
         return true;
     }
-    if (m_nav)
-        m_nav->setSelectedMenuIndex(ScreenTable::Login);
     qCWarning(lcWs) << "couldn't send command";
+    emit commandWithoutConnection();
     return false;
 }
 
@@ -405,61 +370,19 @@ void WebsocketController::dispose(WsClient *socket)
     socket->close();
 }
 
-void WebsocketController::wsConnectionLosed()
+void WebsocketController::disconnectFromServer()
 {
     closeChannel();
     setConnected(false);
-    if (m_storage)
-        m_storage->setChkAdmin(false);
-    if (m_nav)
-        m_nav->setSelectedMenuIndex(ScreenTable::Login);
-    if (m_artists)
-        m_artists->resetOnDisconnect();
-    if (m_serverData)
-        m_serverData->clearKeyboardLayouts();
+    emit connectionLost();
 }
 
 void WebsocketController::wsLogout()
 {
     closeChannel();
     setCurrentServer(ServerItem::placeholder());
-    wsConnectionLosed();
-    if (m_serverData)
-        m_serverData->resetOnLogout();
-}
-
-void WebsocketController::moveToHomePage()
-{
-    if (!m_nav)
-        return;
-    const int last = m_nav->lastContentMenuIndex();
-    m_nav->setSelectedMenuIndex(last == ScreenTable::Login ? ScreenTable::RemoteControl : last);
-}
-
-void WebsocketController::sendDownloadListRequest()
-{
-    sendCommandToPlayer(protocol::ytDownloadList(m_storage ? m_storage->settings().adminkey : QString()));
-}
-
-void WebsocketController::startYouTubeDownloadTimer()
-{
-    sendDownloadListRequest();
-    if (m_downloadTimer) {
-        m_downloadTimer->stop();
-        m_downloadTimer->deleteLater();
-    }
-    auto *timer = new QTimer(this);
-    timer->setInterval(1000);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        if (m_nav && m_nav->selectedMenuIndex() == ScreenTable::YtDownload) {
-            sendDownloadListRequest();
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-    });
-    m_downloadTimer = timer;
-    timer->start();
+    disconnectFromServer();
+    emit loggedOut();
 }
 
 void WebsocketController::setConnected(bool v)

@@ -18,13 +18,10 @@ namespace tuneloft {
 
 class ServerMessageDispatcher;
 class MyStorageController;
-class ShellController;
-class PlayerStateController;
-class ArtistsController;
-class HomeTvShowController;
 
 // Owns the one WebSocket to the player server. Every command goes out through
-// sendCommandToPlayer; every received frame goes to the dispatcher.
+// sendCommandToPlayer; every received frame goes to the dispatcher. What the connection's
+// coming and going means to the screens and the other controllers is SessionCoordinator's.
 class WebsocketController : public QObject
 {
     Q_OBJECT
@@ -74,7 +71,6 @@ public:
 
     void onInit();
     Q_INVOKABLE void wsConnect();
-    void getInitialData();
     // Returns whether the text went out. An empty text is a command that its builder refused
     // (a value held its delimiting quote): it is never sent, and the user is told why.
     // Without a connection nothing is sent and the server list shows.
@@ -82,14 +78,13 @@ public:
     // The same through the registry's connection, for the controllers' intents; false when
     // there is no connection controller.
     static bool sendToPlayer(const QString &text);
-    Q_INVOKABLE void wsConnectionLosed();
+    // Ends the connection and keeps the server: a later wsConnect() resumes it.
+    Q_INVOKABLE void disconnectFromServer();
+    // Ends the connection and forgets the server.
     Q_INVOKABLE void wsLogout();
-    void moveToHomePage();
-    Q_INVOKABLE void startYouTubeDownloadTimer();
 
     // For tests: the socket of the current channel, if any.
     WsClient *channel() const { return m_channel; }
-    bool downloadPollRunning() const { return m_downloadTimer && m_downloadTimer->isActive(); }
 
 signals:
     void connectedChanged();
@@ -100,6 +95,14 @@ signals:
     void frameHandled();
     // A command was not sent because of what the user typed or chose; reason is for the user.
     void commandRefused(const QString &reason);
+    // A command was not sent because there is no connection.
+    void commandWithoutConnection();
+    // A new channel is up (connected is already true).
+    void connectionEstablished();
+    // The connection ended (connected is already false), whatever ended it.
+    void connectionLost();
+    // A logout ended it: after connectionLost, with the server forgotten.
+    void loggedOut();
 
 private:
     enum class Failure { Refused, NoAnswer, Unreachable, NotWebSocket, BadAddress };
@@ -124,13 +127,8 @@ private:
     // Closes a socket that is no longer wanted and deletes it once its link has ended.
     static void dispose(WsClient *socket);
     void setConnected(bool v);
-    void sendDownloadListRequest();
 
     MyStorageController *m_storage = nullptr;
-    ShellController *m_nav = nullptr;
-    PlayerStateController *m_serverData = nullptr;
-    ArtistsController *m_artists = nullptr;
-    HomeTvShowController *m_tvShows = nullptr;
 
     std::unique_ptr<ServerMessageDispatcher> m_dispatcher;
     QPointer<WsClient> m_channel;
@@ -145,7 +143,6 @@ private:
     bool m_sliceQueued = false;
     bool m_connected = false;
     ServerItem m_currentServer = ServerItem::placeholder();
-    QPointer<QTimer> m_downloadTimer;
 };
 
 } // namespace tuneloft

@@ -42,7 +42,7 @@ void LifeCycleController::handleHidden()
 {
     emit hidden();
     if (auto *ws = Registry::instance().find<WebsocketController>())
-        ws->wsConnectionLosed();
+        ws->disconnectFromServer();
 }
 
 } // namespace tuneloft

@@ -15,8 +15,7 @@ Item {
         const source = ShellController.selectedScreenSource
         loader.source = ""
         if (String(source) === "")
-            loader.setSource("qrc:/Tuneloft/shell/PlaceholderScreen.qml",
-                             { name: ShellController.selectedScreenName })
+            loader.setSource(ShellParts.placeholderScreen, { name: ShellController.selectedScreenName })
         else
             loader.setSource(source)
     }
@@ -26,21 +25,6 @@ Item {
         function onSelectedScreenChanged() { area.rebuild() }
     }
     Component.onCompleted: rebuild()
-
-    // The bar of the shown screen that offers a way back, if any (see BackTitleBar).
-    function backBar(item) {
-        if (!item)
-            return null
-        if (item.backEnabled === true && typeof item.goBack === "function")
-            return item
-        const kids = item.children
-        for (let i = 0; i < kids.length; ++i) {
-            const found = backBar(kids[i])
-            if (found)
-                return found
-        }
-        return null
-    }
 
     // The first screen is built over the frames after the window's first one, so that the window
     // shows at once; later screens replace the shown one within a frame, with no blank between.
@@ -53,16 +37,16 @@ Item {
     }
     property bool firstScreenShown: false
 
-    // The mouse's back button goes back like the screen's own arrow. Other buttons pass through.
+    // The mouse's back button goes back like the screen's own arrow, while the screen offers
+    // one (see BackShortcut). Other buttons pass through.
     MouseArea {
         objectName: "mouseBackButton"
         anchors.fill: parent
         z: 1
         acceptedButtons: Qt.BackButton
         onClicked: {
-            const bar = area.backBar(loader.item)
-            if (bar)
-                bar.goBack()
+            if (ShellController.backOffered)
+                ShellController.back()
         }
     }
 

@@ -212,7 +212,7 @@ NavigationModel::Activation NavigationModel::activate(int row)
     if (!item.open)
         return item.screen.gate.kind == ScreenGate::Admin ? NotAdmin : Closed;
     if (m_nav)
-        m_nav->setSelectedMenuIndex(item.screen.index);
+        m_nav->show(item.screen.index);
     return Opened;
 }
 

@@ -14,7 +14,6 @@ Page {
     header: BackTitleBar {
         title: placeholder.name
         showBack: Responsive.isMobile(placeholder.Window.width)
-        backIndex: ScreenTable.RemoteControl
     }
 
     PlainLabel {

@@ -1,6 +1,6 @@
 #include "shell/ScreenTable.h"
 
-#include <QFile>
+#include "shell/ShellParts.h"
 
 #include <algorithm>
 
@@ -40,6 +40,8 @@ ScreenRow screen(int index, const char *name, const char *qmlFile = "", bool rem
     r.qmlFile = QString::fromLatin1(qmlFile);
     r.remembered = remembered;
     r.menuGroup = index;
+    // Back leads home unless the row names another target; home itself has none.
+    r.backTo = index == I::RemoteControl ? -1 : int(I::RemoteControl);
     return r;
 }
 
@@ -96,6 +98,12 @@ ScreenRow withRail(ScreenRow r, RailEntry e)
 ScreenRow inGroup(ScreenRow r, int group)
 {
     r.menuGroup = group;
+    return r;
+}
+
+ScreenRow backTo(ScreenRow r, int target)
+{
+    r.backTo = target;
     return r;
 }
 
@@ -161,22 +169,29 @@ QList<ScreenRow> ScreenTable::defaultRows()
     rows << logout;
 
     // Screens without a menu row of their own; the row of their group is highlighted.
-    rows << inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
-                           "features/playlist/PlaylistCollectionDetailScreen.qml"),
-                    I::PlaylistCollection)
+    rows << backTo(inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
+                                  "features/playlist/PlaylistCollectionDetailScreen.qml"),
+                           I::PlaylistCollection),
+                   I::PlaylistCollection)
          << inGroup(screen(I::UserFile, "UserFileScreen"), I::FileUpload)
          << inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen"), I::NetworkDrive)
          << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
          << inGroup(screen(I::YtDownload, "YtDownloadScreen"), I::Yt)
-         << inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false), I::Login)
-         << inGroup(screen(I::EditServer, "EditServerScreen", "features/servers/EditServerScreen.qml", false), I::Login)
-         << inGroup(screen(I::QRscan, "QRscanScreen", "features/qr/QRscanScreen.qml", false), -1)
+         << backTo(inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false),
+                           I::Login),
+                   I::Login)
+         << backTo(inGroup(screen(I::EditServer, "EditServerScreen", "features/servers/EditServerScreen.qml", false),
+                           I::Login),
+                   I::Login)
+         << backTo(inGroup(screen(I::QRscan, "QRscanScreen", "features/qr/QRscanScreen.qml", false), -1), I::Login)
          << inGroup(screen(I::ChannelVideo, "VideoScreen"), I::HomeTvShow)
          << inGroup(screen(I::OnlineVideo, "VideoScreen"), I::Yt)
          << inGroup(screen(I::Library, "LibraryScreen", "features/library/LibraryScreen.qml"), I::RemoteControl)
-         << inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "features/library/LibraryDetailScreen.qml"),
-                    I::RemoteControl)
-         << inGroup(screen(I::Artist, "ArtistScreen", "features/library/ArtistScreen.qml"), I::RemoteControl)
+         << backTo(inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "features/library/LibraryDetailScreen.qml"),
+                           I::RemoteControl),
+                   I::Library)
+         << backTo(inGroup(screen(I::Artist, "ArtistScreen", "features/library/ArtistScreen.qml"), I::RemoteControl),
+                   I::LibraryDetail)
          << inGroup(screen(I::Playlist, "PlaylistScreen", "features/playlist/PlaylistScreen.qml", false), -1)
          << inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen"), I::RemoteControl);
     return rows;
@@ -235,15 +250,23 @@ QUrl ScreenTable::screenSource(int index) const
     if (!url.scheme().isEmpty())
         return url;
     // A screen whose file is not in the module yet shows its placeholder.
-    if (!QFile::exists(QStringLiteral(":/Tuneloft/") + file))
+    if (!ShellParts::inModule(file))
         return {};
-    return QUrl(QStringLiteral("qrc:/Tuneloft/") + file);
+    return ShellParts::moduleUrl(file);
 }
 
 int ScreenTable::menuGroup(int index) const
 {
     const ScreenRow *r = row(index);
     return r ? r->menuGroup : -1;
+}
+
+int ScreenTable::backTarget(int index) const
+{
+    if (const ScreenRow *r = row(index))
+        return r->backTo;
+    const ScreenRow *serverList = row(Login);
+    return serverList ? serverList->backTo : RemoteControl;
 }
 
 } // namespace tuneloft

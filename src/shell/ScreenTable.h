@@ -64,6 +64,9 @@ struct ScreenRow
     ScreenGate gate;
     // The screen whose menu row is highlighted while this one is shown (itself when it has a row).
     int menuGroup = -1;
+    // Where back leads from here: the remote control screen (index 0) unless the row says
+    // otherwise; -1 for nowhere.
+    int backTo = 0;
     std::optional<MenuEntry> menu;
     std::optional<RailEntry> rail;
 };
@@ -131,6 +134,9 @@ public:
     Q_INVOKABLE QUrl screenSource(int index) const;
     // The first index of the menu row highlighted for this index, -1 when none.
     Q_INVOKABLE int menuGroup(int index) const;
+    // Where back leads from this index, -1 when nowhere; unknown indices show the server list
+    // and go back as it does.
+    Q_INVOKABLE int backTarget(int index) const;
 
 signals:
     void rowsChanged();

@@ -10,7 +10,7 @@ ShellController::ShellController(QObject *parent)
     connect(m_screens, &ScreenTable::rowsChanged, this, &ShellController::selectedScreenChanged);
 }
 
-void ShellController::setSelectedMenuIndex(int index)
+void ShellController::show(int index)
 {
     if (isRemembered(index) && index != m_lastContentMenuIndex) {
         m_lastContentMenuIndex = index;
@@ -21,6 +21,30 @@ void ShellController::setSelectedMenuIndex(int index)
     m_selectedMenuIndex = index;
     emit selectedMenuIndexChanged();
     emit selectedScreenChanged();
+}
+
+bool ShellController::back()
+{
+    const int target = backTarget();
+    if (target < 0)
+        return false;
+    show(target);
+    return true;
+}
+
+void ShellController::offerBack(QObject *by, bool offered)
+{
+    if (!by || offered == m_backOffers.contains(by))
+        return;
+    const bool before = backOffered();
+    if (offered) {
+        m_backOffers.append(by);
+        connect(by, &QObject::destroyed, this, &ShellController::withdrawBack, Qt::UniqueConnection);
+    } else {
+        m_backOffers.removeOne(by);
+    }
+    if (backOffered() != before)
+        emit backOfferedChanged();
 }
 
 void ShellController::setMenuCollapsed(bool v)

@@ -9,7 +9,8 @@
 
 namespace tuneloft {
 
-// Which screen the main area shows, and the shell's own flags and form fields.
+// Which screen the main area shows, and the shell's own flags and form fields. QML and C++
+// navigate alike, through show() and back().
 class ShellController : public QObject
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ class ShellController : public QObject
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(ShellController)
 
-    Q_PROPERTY(int selectedMenuIndex READ selectedMenuIndex WRITE setSelectedMenuIndex NOTIFY selectedMenuIndexChanged)
+    Q_PROPERTY(int selectedMenuIndex READ selectedMenuIndex NOTIFY selectedMenuIndexChanged)
     Q_PROPERTY(int lastContentMenuIndex READ lastContentMenuIndex NOTIFY lastContentMenuIndexChanged)
     Q_PROPERTY(bool menuCollapsed READ menuCollapsed WRITE setMenuCollapsed NOTIFY menuCollapsedChanged)
     Q_PROPERTY(bool sidePlaylist READ sidePlaylist WRITE setSidePlaylist NOTIFY sidePlaylistChanged)
@@ -26,6 +27,11 @@ class ShellController : public QObject
     // What the main area shows for the selected index.
     Q_PROPERTY(QUrl selectedScreenSource READ selectedScreenSource NOTIFY selectedScreenChanged)
     Q_PROPERTY(QString selectedScreenName READ selectedScreenName NOTIFY selectedScreenChanged)
+    // Where back() leads from the selected screen (the screen table says), -1 for nowhere.
+    Q_PROPERTY(int backTarget READ backTarget NOTIFY selectedScreenChanged)
+    // Whether a shown screen offers a way back now (its arrow shows): the mouse's back button
+    // acts only then, as the keys do.
+    Q_PROPERTY(bool backOffered READ backOffered NOTIFY backOfferedChanged)
     Q_PROPERTY(tuneloft::ScreenTable *screens READ screens CONSTANT)
 
     Q_PROPERTY(QString newServerName MEMBER m_newServerName NOTIFY newServerChanged)
@@ -44,8 +50,17 @@ public:
     bool isRemembered(int index) const { return m_screens->isRemembered(index); }
 
     int selectedMenuIndex() const { return m_selectedMenuIndex; }
-    void setSelectedMenuIndex(int index);
     int lastContentMenuIndex() const { return m_lastContentMenuIndex; }
+    // Selects the screen of a menu index; a remembered index also becomes the last content
+    // screen, even when it is already selected.
+    Q_INVOKABLE void show(int index);
+    // Shows the selected screen's back target; false (and nothing moves) when it has none.
+    Q_INVOKABLE bool back();
+    int backTarget() const { return m_screens->backTarget(m_selectedMenuIndex); }
+
+    bool backOffered() const { return !m_backOffers.isEmpty(); }
+    // A screen's back keys say whether they act now; an offer ends with its object.
+    Q_INVOKABLE void offerBack(QObject *by, bool offered);
 
     bool menuCollapsed() const { return m_menuCollapsed; }
     void setMenuCollapsed(bool v);
@@ -74,15 +89,19 @@ signals:
     void menuCollapsedChanged();
     void sidePlaylistChanged();
     void selectedScreenChanged();
+    void backOfferedChanged();
     void newServerChanged();
     void editServerChanged();
 
 private:
+    void withdrawBack(QObject *by) { offerBack(by, false); }
+
     int m_selectedMenuIndex = 10;
     int m_lastContentMenuIndex = 0;
     bool m_menuCollapsed = true;
     bool m_sidePlaylist = false;
     ScreenTable *m_screens;
+    QList<QObject *> m_backOffers;
     QString m_newServerName;
     QString m_newServerIP;
     QString m_newServerPort = QStringLiteral("8091");

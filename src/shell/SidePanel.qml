@@ -11,6 +11,6 @@ Item {
         anchors.fill: parent
         active: panel.shown
         // By address: the playlist screen is compiled only when first shown.
-        source: "qrc:/Tuneloft/features/playlist/PlaylistScreen.qml"
+        source: ShellParts.playlistScreen
     }
 }

@@ -47,7 +47,7 @@ Item {
             visible: active
             // The loader passes its height on to the menu.
             height: row.height
-            source: "qrc:/Tuneloft/shell/TabletMenu.qml"
+            source: ShellParts.tabletMenu
         }
         ToggleMenuButton {
             id: menuToggle
@@ -70,7 +70,7 @@ Item {
                 active: wide.card && GraphicsInfo.api !== GraphicsInfo.Software
                 anchors.fill: parent
                 anchors.margins: 4
-                source: "qrc:/Tuneloft/ui/widgets/ShadowCard.qml"
+                source: ShellParts.shadowCard
             }
             MainArea {
                 anchors.fill: parent
@@ -94,7 +94,7 @@ Item {
             visible: active
             height: row.height
             width: !active ? 0 : wide.sideShown ? row.free - mainSlot.width : 1
-            source: "qrc:/Tuneloft/shell/SidePanel.qml"
+            source: ShellParts.sidePanel
         }
 
         EdgeStrip { id: rightStrip; objectName: "rightStrip"; height: row.height }
@@ -108,6 +108,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: active ? Theme.barHeight : 0
-        source: "qrc:/Tuneloft/shell/TabletBottomBar.qml"
+        source: ShellParts.tabletBottomBar
     }
 }

@@ -110,7 +110,7 @@ void MyStorageController::restoreServerList()
         const Json *stored = m_store->value("serverlist");
         if (!stored) {
             if (auto *nav = Registry::instance().find<ShellController>())
-                nav->setSelectedMenuIndex(ScreenTable::Logout);
+                nav->show(ScreenTable::Logout);
             return;
         }
         const ServerList list = ServerList::fromMap(*stored);

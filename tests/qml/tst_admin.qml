@@ -213,7 +213,7 @@ TestCase {
     }
 
     function test_phone_has_a_back_arrow() {
-        ShellController.selectedMenuIndex = ScreenTable.Settings
+        ShellController.show(ScreenTable.Settings)
         var phone = createTemporaryObject(screenComponent, root, { width: 400, height: 800, layoutWidth: 400 })
         mouseClick(control(phone, "backButton"))
         compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)

@@ -80,7 +80,7 @@ TestCase {
         LibraryDetailController.keyboardShown = false
         ArtistsController.artistSearchText = ""
         MyStorageController.setSearchMethod("contain")
-        ShellController.selectedMenuIndex = ScreenTable.Artist
+        ShellController.show(ScreenTable.Artist)
         artistPage(1, 1, [])
         TestPeer.clearFrames()
     }

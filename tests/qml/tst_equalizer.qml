@@ -170,7 +170,7 @@ TestCase {
 
     // The back arrow shows on a phone only and leads to the remote control.
     function test_back() {
-        ShellController.selectedMenuIndex = ScreenTable.Equalizer
+        ShellController.show(ScreenTable.Equalizer)
         verify(!findChild(make(1400), "backButton").visible)
         mouseClick(control(make(400), "backButton"))
         compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)

@@ -74,7 +74,7 @@ TestCase {
         LibraryDetailController.searchText = ""
         ArtistsController.artistSearchText = ""
         MyStorageController.setSearchMethod("contain")
-        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.show(ScreenTable.LibraryDetail)
         layouts([ { name: "123", keys: [digits, ["A", "B", "C"]] }, { name: "xyz", keys: [["x"]] } ])
         TestPeer.clearFrames()
     }
@@ -119,7 +119,7 @@ TestCase {
 
     // At 1103 backspace and clear search with the artist page's own page, even on empty text.
     function test_artist_filter() {
-        ShellController.selectedMenuIndex = ScreenTable.Artist
+        ShellController.show(ScreenTable.Artist)
         TestPeer.push(JSON.stringify({ artists: { currentpage: 2, totalpage: 5, limitpageindex: 0, artists: [] } }))
         tryCompare(ArtistsController.artistPage, "currentPage", 2)
         var panel = make()
@@ -133,7 +133,7 @@ TestCase {
 
     // Elsewhere the field shows the artist text and the keys do nothing.
     function test_other_screen() {
-        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.show(ScreenTable.RemoteControl)
         ArtistsController.artistSearchText = "art"
         var panel = make()
         compare(control(panel, "keyboardText").text, "art")
@@ -142,7 +142,7 @@ TestCase {
         mouseClick(control(panel, "keyboardClear"))
         compare(framesUpToMarker(), [])
         compare(ArtistsController.artistSearchText, "art")
-        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.show(ScreenTable.LibraryDetail)
     }
 
     // The chooser changes the setting (unsaved) and searches again only with a text.

@@ -55,7 +55,7 @@ TestCase {
 
     // A window of the given size showing the main screen at the given menu index.
     function makeWindow(w, h, index) {
-        ShellController.selectedMenuIndex = index === undefined ? ScreenTable.RemoteControl : index
+        ShellController.show(index === undefined ? ScreenTable.RemoteControl : index)
         var win = createTemporaryObject(windowComponent, tc, { width: w, height: h })
         verify(win)
         waitForRendering(win.contentItem)
@@ -136,7 +136,7 @@ TestCase {
     function init() {
         ShellController.sidePlaylist = false
         ShellController.menuCollapsed = true
-        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.show(ScreenTable.RemoteControl)
         TestPeer.clearFrames()
     }
 
@@ -374,13 +374,16 @@ TestCase {
         PowerOffDialog {}
     }
 
-    // Wide layouts keep Escape for themselves: the screens there have no back arrow.
+    // Wide layouts keep Escape and the mouse's back button for themselves: the screens there
+    // have no back arrow.
     function test_noBackOnWideLayouts() {
         var win = makeWindow(1280, 800, ScreenTable.ShareQR)
         tryVerify(function() { return findChild(win.contentItem, "shareQRScreen") !== null })
         win.requestActivate()
         tryCompare(win, "active", true)
+        verify(!ShellController.backOffered)
         keyClick(Qt.Key_Escape)
+        mouseClick(find(win, "mainArea"), 200, 400, Qt.BackButton)
         wait(50)
         compare(ShellController.selectedMenuIndex, ScreenTable.ShareQR)
     }

@@ -98,7 +98,7 @@ TestCase {
     }
 
     function init() {
-        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.show(ScreenTable.RemoteControl)
         LibraryDetailController.searchShown = false
         LibraryDetailController.fullPath = false
         MyStorageController.setSearchMethod("contain")
@@ -129,7 +129,7 @@ TestCase {
         compare(ShellController.selectedMenuIndex, ScreenTable.PlaylistCollection)
         mouseClick(findChild(screen, "libraryBack"))
         compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
-        ShellController.selectedMenuIndex = ScreenTable.Library
+        ShellController.show(ScreenTable.Library)
         keyClick(Qt.Key_Escape)
         compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
     }
@@ -199,7 +199,7 @@ TestCase {
     function test_search_method() {
         openFilms()
         LibraryDetailController.searchShown = true
-        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.show(ScreenTable.LibraryDetail)
         var screen = make(detailComponent, 1100)
         var method = findChild(screen, "librarySearchMethod")
         method.activated(0)
@@ -310,7 +310,7 @@ TestCase {
     function test_local_play() {
         openFilms()
         pushPage([[20, "Film", 65, "C:\\m\\f.mkv", 0, 3, 0]], 0, 6, 1)
-        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.show(ScreenTable.LibraryDetail)
         var screen = make(detailComponent, 1100)
         var menu = openMenu(screen, "libraryList", "libraryListMenu", 0)
         chooseEntry(menu, "itemPlayLocal")
@@ -320,7 +320,7 @@ TestCase {
         compare(LibraryDetailController.playFilePath, "C:\\m\\f.mkv")
 
         pushFeatures({})
-        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.show(ScreenTable.LibraryDetail)
         compare(findChild(screen, "libraryFilter").visible, true)
         menu = openMenu(screen, "libraryList", "libraryListMenu", 0)
         compare(findChild(menu, "itemPlayLocal").visible, false)
@@ -393,7 +393,7 @@ TestCase {
         TestPeer.push(JSON.stringify({ kb: [ { name: "abc", keys: [["a", "b"]] } ] }))
         tryCompare(PlayerStateController.keyboardLayouts, "count", 1)
         LibraryDetailController.searchShown = true
-        ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
+        ShellController.show(ScreenTable.LibraryDetail)
         var phone = make(detailComponent, 400)
         var desk = make(detailComponent, 1300)
         compare(findChild(phone, "keyboardToggle").visible, false)

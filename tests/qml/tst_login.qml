@@ -22,7 +22,7 @@ TestCase {
             WebsocketController.wsLogout()
         while (MyStorageController.servers.length > 0)
             MyStorageController.deleteServer(MyStorageController.servers[0].serverID)
-        ShellController.selectedMenuIndex = 10
+        ShellController.show(10)
     }
 
     function make(component) {
@@ -157,7 +157,7 @@ TestCase {
     }
     function test_barButtonsSelectTheirScreens(data) {
         var screen = make(data.component)
-        ShellController.selectedMenuIndex = data.from
+        ShellController.show(data.from)
         mouseClick(control(screen, data.button))
         compare(ShellController.selectedMenuIndex, data.to)
     }

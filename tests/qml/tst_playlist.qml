@@ -118,7 +118,7 @@ TestCase {
     }
 
     function init() {
-        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.show(ScreenTable.RemoteControl)
         LibraryDetailController.fullPath = false
         resetWatched()
         pushFeatures({})
@@ -160,7 +160,7 @@ TestCase {
         compare(findChild(screen, "playlistList").bottomMargin, data.phone ? 100 : 5)
         compare(findChild(screen, "playlistCount").text, "3")
         if (data.phone) {
-            ShellController.selectedMenuIndex = ScreenTable.Playlist
+            ShellController.show(ScreenTable.Playlist)
             mouseClick(findChild(screen, "backButton"))
             compare(ShellController.selectedMenuIndex, ScreenTable.RemoteControl)
         }
@@ -373,21 +373,21 @@ TestCase {
     // The items are asked for once per visit, not again when the screen is rebuilt.
     function test_items_requested_once_per_entry() {
         CollectionDetailController.selectedCollectionName = "Party"
-        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.show(ScreenTable.PlaylistCollectionDetail)
         var detail = make(detailComponent, 400)
         compare(findChild(detail, "screenTitle").text, "Party")
         detail.destroy()
         make(detailComponent, 1100)
         compare(framesUpToMarker(), ["{'getcollectionitems': 'Party'}"])
 
-        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollection
-        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.show(ScreenTable.PlaylistCollection)
+        ShellController.show(ScreenTable.PlaylistCollectionDetail)
         make(detailComponent, 400)
         compare(framesUpToMarker(), ["{'getcollectionitems': 'Party'}"])
 
         CollectionDetailController.selectedCollectionName = ""
-        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollection
-        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.show(ScreenTable.PlaylistCollection)
+        ShellController.show(ScreenTable.PlaylistCollectionDetail)
         detail = make(detailComponent, 400)
         compare(findChild(detail, "screenTitle").text, "")
         compare(framesUpToMarker(), ["{'getcollectionitems': ''}"])
@@ -405,7 +405,7 @@ TestCase {
         ]
     }
     function test_add_collection(data) {
-        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.show(ScreenTable.PlaylistCollectionDetail)
         var detail = make(detailComponent, 400)
         pushCollectionItems(data.items)
         TestPeer.clearFrames()
@@ -421,7 +421,7 @@ TestCase {
         ]
     }
     function test_item_menu(data) {
-        ShellController.selectedMenuIndex = ScreenTable.PlaylistCollectionDetail
+        ShellController.show(ScreenTable.PlaylistCollectionDetail)
         var detail = make(detailComponent, 400)
         pushCollectionItems([["Song A", "/m/a.mp3"], ["Song B", "/m/b.mp3"]])
         TestPeer.clearFrames()

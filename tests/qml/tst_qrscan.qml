@@ -36,7 +36,7 @@ TestCase {
     // A scanned server code fills the new-server form and opens it; anything else is refused.
     function test_scannedText() {
         var screen = createTemporaryObject(scanComponent, tc)
-        ShellController.selectedMenuIndex = 103
+        ShellController.show(103)
         screen.useScanned("hello")
         compare(ShellController.selectedMenuIndex, 103)
         verify(screen.notice.length > 0)

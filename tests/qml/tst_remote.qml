@@ -99,7 +99,7 @@ TestCase {
 
     function init() {
         TestPeer.clearFrames()
-        ShellController.selectedMenuIndex = 0
+        ShellController.show(0)
     }
 
     function test_sends_data() {

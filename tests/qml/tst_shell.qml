@@ -161,9 +161,9 @@ TestCase {
         pushFeatures({})
         var m = make(1000)
         var row = findChild(m, "menuRow_Home")
-        ShellController.selectedMenuIndex = 1102
+        ShellController.show(1102)
         verify(row.highlighted)
-        ShellController.selectedMenuIndex = 2
+        ShellController.show(2)
         verify(!row.highlighted)
         tapRow(findChild(m, "menuRow_Equalizer"))
         compare(ShellController.selectedMenuIndex, 2)
@@ -206,7 +206,7 @@ TestCase {
     function test_z_logoutRowLogsOut() {
         connectToPeer()
         var m = make(1000)
-        ShellController.selectedMenuIndex = 2
+        ShellController.show(2)
         tapRow(findChild(m, "menuRow_Logout"))
         tryCompare(WebsocketController, "connected", false)
         compare(ShellController.selectedMenuIndex, 10)

@@ -50,7 +50,7 @@ TestCase {
 
     function init() {
         ShellController.sidePlaylist = false
-        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+        ShellController.show(ScreenTable.RemoteControl)
         TestPeer.clearFrames()
     }
 

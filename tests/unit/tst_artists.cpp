@@ -72,7 +72,7 @@ class TestArtists : public QObject
     KeyboardController *keys() { return m_remote.find<KeyboardController>(); }
     LibraryDetailController *library() { return m_remote.find<LibraryDetailController>(); }
     MyStorageController *storage() { return m_remote.find<MyStorageController>(); }
-    void show(int index) { m_remote.find<ShellController>()->setSelectedMenuIndex(index); }
+    void show(int index) { m_remote.find<ShellController>()->show(index); }
 
     void setPage(int current, int total, const QVariantList &items = {})
     {

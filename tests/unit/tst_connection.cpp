@@ -164,7 +164,7 @@ private slots:
         // Nothing stored: the logout screen, and nothing tried at the placeholder.
         QTRY_COMPARE(m_screens, (QList<int>{10, 112}));
         QVERIFY(ws()->currentServer().isPlaceholder());
-        m_nav->setSelectedMenuIndex(1200); // not remembered
+        m_nav->show(1200); // not remembered
         ws()->wsConnect();
         QCOMPARE(m_nav->selectedMenuIndex(), 1200); // no server chosen: nothing tried, nothing moves
         ws()->setCurrentServer(s);
@@ -185,7 +185,7 @@ private slots:
         const ServerItem s = serverAt(peer.port());
         startRemote(&s);
         QTRY_VERIFY(ws()->isConnected());
-        m_nav->setSelectedMenuIndex(7);
+        m_nav->show(7);
         m_storage->setChkAdmin(true);
         QTRY_VERIFY(peer.last());
         peer.last()->close();
@@ -219,14 +219,14 @@ private slots:
         QTRY_VERIFY(ws()->isConnected());
         QTRY_COMPARE(peer.frames.size(), 14);
         // A refused command is dropped without leaving the screen.
-        m_nav->setSelectedMenuIndex(4);
+        m_nav->show(4);
         ws()->sendCommandToPlayer(QString());
         QCOMPARE(m_nav->selectedMenuIndex(), 4);
         ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'play'}}"));
         QTRY_COMPARE(peer.frames.size(), 15);
 
-        ws()->wsConnectionLosed();
-        m_nav->setSelectedMenuIndex(4);
+        ws()->disconnectFromServer();
+        m_nav->show(4);
         ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'stop'}}"));
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
         QTest::qWait(100);
@@ -286,7 +286,7 @@ private slots:
         startRemote(nullptr);
         QTRY_COMPARE(m_screens, (QList<int>{10, 112})); // nothing stored: nothing tried
         ws()->setCurrentServer(s);
-        m_nav->setSelectedMenuIndex(0);
+        m_nav->show(0);
         QSignalSpy failed(ws(), &WebsocketController::connectFailed);
         QSignalSpy connecting(ws(), &WebsocketController::connectingChanged);
         ws()->wsConnect();
@@ -330,7 +330,7 @@ private slots:
         startRemote(&s);
         QTRY_VERIFY(ws()->isConnected());
         QTRY_COMPARE(peer.frames.size(), 14);
-        m_nav->setSelectedMenuIndex(7);
+        m_nav->show(7);
         QTcpServer gone;
         QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
         ServerItem other = serverAt(QString::number(gone.serverPort()));

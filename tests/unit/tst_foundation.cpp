@@ -162,7 +162,7 @@ private slots:
         QFETCH(QList<int>, selections);
         ShellController c(nullptr);
         for (int i : selections)
-            c.setSelectedMenuIndex(i);
+            c.show(i);
         QTEST(c.selectedMenuIndex(), "selected");
         QTEST(c.lastContentMenuIndex(), "lastContent");
     }

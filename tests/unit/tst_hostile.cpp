@@ -138,7 +138,7 @@ private slots:
             {ScreenTable::Admin, true},         {ScreenTable::Equalizer, false},
             {ScreenTable::Settings, false},     {ScreenTable::ShareQR, false}};
         for (const auto &[index, showsMarkup] : screens) {
-            nav->setSelectedMenuIndex(index);
+            nav->show(index);
             int found = 0;
             QStringList rich;
             // Screens build as they are shown; look until the markup is there.

@@ -86,7 +86,7 @@ private slots:
         auto *storage = m_remote.find<MyStorageController>();
 
         // Not connected: nothing goes out, the server list shows.
-        nav->setSelectedMenuIndex(4);
+        nav->show(4);
         QVERIFY(!player()->transport(PlayerController::Play));
         QCOMPARE(nav->selectedMenuIndex(), 10);
         QCOMPARE(refused.size(), 0);
@@ -104,7 +104,7 @@ private slots:
         // A stored key holding its delimiting quote cannot be carried: refused, and the user is told.
         s.adminkey = QStringLiteral("k'y");
         storage->setSettings(s);
-        nav->setSelectedMenuIndex(4);
+        nav->show(4);
         QVERIFY(!player()->powerOff());
         QCOMPARE(refused.size(), 1);
         QCOMPARE(refused.first().first().toString(), QStringLiteral("Cannot send: the text contains a quote"));

@@ -1,14 +1,16 @@
 // The screen table and what is derived from it: the gate rule, the menu and the rails as
-// list models that follow the feature map and the admin flag, the main area and the
-// remember rule — and a screen added through the table alone appearing in all of them.
+// list models that follow the feature map and the admin flag, the main area, the remember
+// rule and back — and a screen added through the table alone appearing in all of them.
 #include "core/Registry.h"
 #include "features/remote/PlayerStateController.h"
 #include "shell/NavigationModel.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
+#include "shell/ShellParts.h"
 #include "storage/MyStorageController.h"
 
 #include <QAbstractItemModelTester>
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -122,6 +124,76 @@ private slots:
             QVERIFY(!source.isEmpty());
     }
 
+    // Every QML file the shell loads by address is named in one place, and is in the module:
+    // the screen table's rows and the shell's parts. No other QML names one by address, where
+    // a typo would only show at run time.
+    void filesLoadedByAddressAreInTheModule()
+    {
+        for (ShellParts::Part part : ShellParts::all())
+            QVERIFY2(ShellParts::inModule(ShellParts::file(part)), qPrintable(ShellParts::file(part)));
+        for (const ScreenRow &row : nav->screens()->rows())
+            if (!row.qmlFile.isEmpty())
+                QVERIFY2(ShellParts::inModule(row.qmlFile), qPrintable(row.qmlFile));
+
+        int files = 0;
+        QDirIterator it(QStringLiteral(":/Tuneloft"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile qml(it.next());
+            QVERIFY(qml.open(QIODevice::ReadOnly));
+            QVERIFY2(!qml.readAll().contains("qrc:/Tuneloft/"), qPrintable(qml.fileName()));
+            ++files;
+        }
+        QVERIFY(files > 50);
+    }
+
+    // Where back leads from each kind of screen; the remote control screen is where it ends.
+    void backFollowsTheTable_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to"); // -1: back does nothing
+        using I = ScreenTable;
+        QTest::newRow("remote control") << int(I::RemoteControl) << -1;
+        QTest::newRow("menu screen") << int(I::Equalizer) << int(I::RemoteControl);
+        QTest::newRow("screen not built yet") << int(I::LibraryVideoPlayer) << int(I::RemoteControl);
+        QTest::newRow("server list") << int(I::Login) << int(I::RemoteControl);
+        QTest::newRow("unknown index shows the server list") << 55 << int(I::RemoteControl);
+        QTest::newRow("server form") << int(I::EditServer) << int(I::Login);
+        QTest::newRow("QR scan") << int(I::QRscan) << int(I::Login);
+        QTest::newRow("collection items") << int(I::PlaylistCollectionDetail) << int(I::PlaylistCollection);
+        QTest::newRow("library browser") << int(I::LibraryDetail) << int(I::Library);
+        QTest::newRow("artist filter") << int(I::Artist) << int(I::LibraryDetail);
+    }
+    void backFollowsTheTable()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        nav->show(from);
+        QCOMPARE(nav->backTarget(), to);
+        QCOMPARE(nav->back(), to >= 0);
+        QCOMPARE(nav->selectedMenuIndex(), to >= 0 ? to : from);
+    }
+
+    // The mouse's back button acts while any back keys offer it; an offer ends with its object.
+    void backOffersEndWithTheirObjects()
+    {
+        QSignalSpy changed(nav, &ShellController::backOfferedChanged);
+        auto first = std::make_unique<QObject>();
+        auto second = std::make_unique<QObject>();
+        nav->offerBack(first.get(), true);
+        nav->offerBack(second.get(), true);
+        nav->offerBack(first.get(), true);
+        QVERIFY(nav->backOffered());
+        nav->offerBack(first.get(), false);
+        QVERIFY(nav->backOffered());
+        nav->offerBack(first.get(), true);
+        second.reset();
+        QVERIFY(nav->backOffered());
+        first.reset();
+        QVERIFY(!nav->backOffered());
+        QCOMPARE(changed.size(), 2);
+    }
+
     void menuRowsInOrder()
     {
         setAdmin(true);
@@ -233,7 +305,7 @@ private slots:
         QVERIFY(menu);
         const int rowsBefore = menu->rowCount();
 
-        nav->setSelectedMenuIndex(2);
+        nav->show(2);
         ScreenRow row;
         row.index = 4242;
         row.name = QStringLiteral("MadeUpScreen");
@@ -255,7 +327,7 @@ private slots:
                  QStringLiteral("MadeUpScreen"));
 
         // A screen with no QML yet shows a placeholder named after it.
-        nav->setSelectedMenuIndex(ScreenTable::LibraryVideoPlayer);
+        nav->show(ScreenTable::LibraryVideoPlayer);
         QTRY_VERIFY(root->findChild<QObject *>(QStringLiteral("placeholder_VideoPlayerScreen")));
         QTRY_VERIFY(!root->findChild<QObject *>(QStringLiteral("madeUpScreen")));
     }

@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(main->selectedMenuIndex(), int(ScreenTable::PlaylistCollectionDetail));
         QVERIFY(detail->screenBuilt());
         QVERIFY(!detail->screenBuilt());
-        main->setSelectedMenuIndex(ScreenTable::PlaylistCollection);
+        main->show(ScreenTable::PlaylistCollection);
         detail->openCollection(12);
         QVERIFY(detail->screenBuilt());
         QCOMPARE(sent(), (QStringList{"{'getcollectionitems': 'Party'}", "{'getcollectionitems': '12'}"}));

@@ -159,7 +159,7 @@ private slots:
     void togglePlaylist()
     {
         QFETCH(double, width);
-        nav->setSelectedMenuIndex(0);
+        nav->show(0);
         QSignalSpy side(nav, &ShellController::sidePlaylistChanged);
         vm->togglePlaylist(width);
         QTEST(nav->selectedMenuIndex(), "index");

@@ -22,7 +22,6 @@ Page {
             Layout.fillWidth: true
             title: qsTr("Admin Panel")
             showBack: screen.phone
-            backIndex: ScreenTable.RemoteControl
         }
         TabBar {
             id: tabs

@@ -22,7 +22,7 @@ ToolBar {
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
             color: Theme.primary
-            onClicked: ShellController.selectedMenuIndex = ScreenTable.RemoteControl
+            onClicked: ShellController.back()
         }
         PlainLabel {
             objectName: "screenTitle"

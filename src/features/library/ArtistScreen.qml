@@ -41,7 +41,7 @@ Item {
                     iconName: "arrow_back"
                     accessibleName: qsTr("Back")
                     color: Theme.primary
-                    onClicked: ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
+                    onClicked: ShellController.back()
                 }
                 ArtistMethodBox {
                     objectName: "artistMethod"
@@ -58,11 +58,7 @@ Item {
                     visible: !screen.phone && PlayerStateController.keyboardLayouts.count > 0
                 }
             }
-            Shortcut {
-                sequences: ["Esc", "Alt+Left", "Back"]
-                onActivated: ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
-                onActivatedAmbiguously: ShellController.selectedMenuIndex = ScreenTable.LibraryDetail
-            }
+            BackShortcut {}
         }
 
         RowLayout {

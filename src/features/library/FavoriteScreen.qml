@@ -35,7 +35,6 @@ Item {
             Layout.fillWidth: true
             title: qsTr("Favorite")
             showBack: screen.phone
-            backIndex: ScreenTable.RemoteControl
         }
 
         TabBar {

@@ -12,17 +12,11 @@ ToolBar {
 
     property bool phone: true
     readonly property alias searchBox: searchBox
-    // The main area's mouse back button looks for these.
-    readonly property bool backEnabled: visible
 
     signal leaving()
 
     implicitHeight: Theme.toolBarHeight
     background: Rectangle { color: Theme.barShade }
-
-    function goBack() {
-        ShellController.selectedMenuIndex = ScreenTable.Library
-    }
 
     RowLayout {
         anchors.fill: parent
@@ -32,7 +26,7 @@ ToolBar {
             objectName: "backButton"
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
-            onClicked: bar.goBack()
+            onClicked: ShellController.back()
         }
 
         // Title, or the search.
@@ -97,7 +91,7 @@ ToolBar {
             iconName: "filter_alt"
             iconSize: 32
             accessibleName: qsTr("Filter by artist")
-            onClicked: ShellController.selectedMenuIndex = ScreenTable.Artist
+            onClicked: ShellController.show(ScreenTable.Artist)
         }
         KeyboardToggleButton {
             visible: !bar.phone && PlayerStateController.keyboardLayouts.count > 0
@@ -105,10 +99,7 @@ ToolBar {
         }
     }
 
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
+    BackShortcut {
         enabled: bar.visible
-        onActivated: bar.goBack()
-        onActivatedAmbiguously: bar.goBack()
     }
 }

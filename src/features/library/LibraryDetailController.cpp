@@ -165,7 +165,7 @@ bool LibraryDetailController::openLibrary(const QVariant &entry)
     WebsocketController::sendToPlayer(protocol::artists(q, protocol::ArtistsForm::Open));
 
     if (auto *main = Registry::instance().find<ShellController>())
-        main->setSelectedMenuIndex(ScreenTable::LibraryDetail);
+        main->show(ScreenTable::LibraryDetail);
     return true;
 }
 
@@ -292,7 +292,7 @@ bool LibraryDetailController::playLocal(int row)
     const QVariantList item = content->libraryPage()->get(row).toList();
     selectLibraryFile(item.value(0).toString(), item.value(1).toString(), item.value(3).toString());
     if (auto *main = Registry::instance().find<ShellController>())
-        main->setSelectedMenuIndex(ScreenTable::LibraryVideoPlayer);
+        main->show(ScreenTable::LibraryVideoPlayer);
     return true;
 }
 

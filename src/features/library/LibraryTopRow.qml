@@ -7,19 +7,13 @@ RowLayout {
     id: row
     signal powerRequested()
 
-    // The main area's mouse back button looks for these; Escape and Alt+Left do the same.
-    readonly property bool backEnabled: visible
-    function goBack() {
-        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
-    }
-
     IconButton {
         objectName: "libraryBack"
         Layout.fillWidth: true
         iconName: "arrow_back"
         iconSize: Theme.largeIconSize
         accessibleName: qsTr("Back")
-        onClicked: row.goBack()
+        onClicked: ShellController.back()
     }
     IconButton {
         id: powerButton
@@ -55,13 +49,10 @@ RowLayout {
         iconName: "bookmarks"
         iconSize: Theme.largeIconSize
         accessibleName: qsTr("Collections")
-        onClicked: ShellController.selectedMenuIndex = ScreenTable.PlaylistCollection
+        onClicked: ShellController.show(ScreenTable.PlaylistCollection)
     }
 
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: row.backEnabled
-        onActivated: row.goBack()
-        onActivatedAmbiguously: row.goBack()
+    BackShortcut {
+        enabled: row.visible
     }
 }

@@ -40,7 +40,7 @@ void CollectionDetailController::openCollection(const QVariant &name)
 {
     setSelectedCollectionName(name.toString());
     if (auto *main = Registry::instance().find<ShellController>())
-        main->setSelectedMenuIndex(ScreenTable::PlaylistCollectionDetail);
+        main->show(ScreenTable::PlaylistCollectionDetail);
 }
 
 bool CollectionDetailController::screenBuilt()

@@ -24,7 +24,6 @@ Item {
         id: appBar
         width: parent.width
         title: CollectionDetailController.selectedCollectionName
-        backIndex: ScreenTable.PlaylistCollection
     }
 
     ListView {

@@ -23,7 +23,6 @@ Item {
         width: parent.width
         title: qsTr("Playlist Collection")
         showBack: screen.phone
-        backIndex: ScreenTable.RemoteControl
     }
 
     ListView {

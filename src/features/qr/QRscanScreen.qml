@@ -11,7 +11,7 @@ Page {
     id: screen
     objectName: "qrScanScreen"
     background: ScreenBackground {}
-    header: BackTitleBar { title: qsTr("QR Scan"); backIndex: ScreenTable.Login }
+    header: BackTitleBar { title: qsTr("QR Scan") }
 
     readonly property bool hasCamera: devices.videoInputs.length > 0
     // Made only where a camera exists: the media backend complains loudly about a camera
@@ -32,7 +32,7 @@ Page {
         }
         // A map's keys are unknown to the linter.
         ShellController.setNewServerFields(server.serverIP, server.serverIP, server.serverPort) // qmllint disable type
-        ShellController.selectedMenuIndex = ScreenTable.NewServer
+        ShellController.show(ScreenTable.NewServer)
     }
 
     MediaDevices { id: devices }

@@ -14,7 +14,6 @@ Page {
     header: BackTitleBar {
         title: qsTr("Share QR")
         showBack: Responsive.isMobile(screen.width)
-        backIndex: ScreenTable.RemoteControl
     }
 
     FitFlickable {

@@ -152,7 +152,7 @@ Item {
     Loader {
         id: powerOff
         active: false
-        source: "qrc:/Tuneloft/shell/PowerOffDialog.qml"
+        source: ShellParts.powerOffDialog
         function confirmPoerOff() {
             active = true
             item.confirmPoerOff() // qmllint disable type

@@ -270,7 +270,7 @@ void RemoteControlViewModel::togglePlaylist(double width)
     if (!m_nav)
         return;
     if (Responsive::mobile(width)) {
-        m_nav->setSelectedMenuIndex(ScreenTable::Playlist);
+        m_nav->show(ScreenTable::Playlist);
         return;
     }
     m_nav->toggleSidePlaylist();

@@ -65,7 +65,7 @@ Column {
             visible: RemoteControlViewModel.tvModeShown
             source: "qrc:/assets/images/tvmode.png"
             accessibleName: qsTr("TV Mode")
-            onClicked: ShellController.selectedMenuIndex = ScreenTable.WebView
+            onClicked: ShellController.show(ScreenTable.WebView)
         }
         ImageButton {
             objectName: "remotePhone_sing"

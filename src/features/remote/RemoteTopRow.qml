@@ -15,7 +15,7 @@ RowLayout {
         iconName: "search"
         iconSize: Theme.largeIconSize
         accessibleName: qsTr("Search")
-        onClicked: ShellController.selectedMenuIndex = ScreenTable.Library
+        onClicked: ShellController.show(ScreenTable.Library)
     }
     IconButton {
         id: powerButton

@@ -23,6 +23,6 @@ ServerForm {
                 }
             }
         }
-        ShellController.selectedMenuIndex = ScreenTable.Login
+        ShellController.show(ScreenTable.Login)
     }
 }

@@ -11,6 +11,6 @@ ServerForm {
     onSaved: {
         MyStorageController.addServer(ShellController.newServerName, ShellController.newServerIP,
                                       ShellController.newServerPort)
-        ShellController.selectedMenuIndex = ScreenTable.Login
+        ShellController.show(ScreenTable.Login)
     }
 }

@@ -18,7 +18,7 @@ Page {
     signal saved()
 
     background: ScreenBackground {}
-    header: BackTitleBar { title: form.title; backIndex: ScreenTable.Login }
+    header: BackTitleBar { title: form.title }
 
     FitFlickable {
         id: view

@@ -13,10 +13,6 @@ ToolBar {
     // Escape, Alt+Left and the mouse's back button act like the back arrow while it shows.
     readonly property bool backEnabled: visible && Responsive.isMobile(screenWidth) && connectedAtBuild
 
-    function goBack() {
-        ShellController.selectedMenuIndex = ScreenTable.RemoteControl
-    }
-
     implicitHeight: Theme.barHeight
     background: Rectangle { color: Theme.barShade }
 
@@ -36,7 +32,7 @@ ToolBar {
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
             color: Theme.primary
-            onClicked: bar.goBack()
+            onClicked: ShellController.back()
         }
         Item { implicitWidth: Theme.spacingMedium; visible: !(Responsive.isMobile(bar.screenWidth) && bar.connectedAtBuild) }
         MaterialIcon {
@@ -57,7 +53,7 @@ ToolBar {
             iconName: "add_circle"
             accessibleName: qsTr("New Server")
             color: Theme.brand
-            onClicked: ShellController.selectedMenuIndex = ScreenTable.NewServer
+            onClicked: ShellController.show(ScreenTable.NewServer)
         }
         IconButton {
             objectName: "qrScanButton"
@@ -65,15 +61,11 @@ ToolBar {
             iconName: "qr_code_scanner"
             accessibleName: qsTr("QR Scan")
             color: Theme.brand
-            onClicked: ShellController.selectedMenuIndex = ScreenTable.QRscan
+            onClicked: ShellController.show(ScreenTable.QRscan)
         }
     }
 
-    Shortcut {
-        // Alt+Left is also the platform's Back on some desktops: listed once, each stays unambiguous.
-        sequences: ["Esc", "Alt+Left", "Back"]
+    BackShortcut {
         enabled: bar.backEnabled
-        onActivated: bar.goBack()
-        onActivatedAmbiguously: bar.goBack()
     }
 }

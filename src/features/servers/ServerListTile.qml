@@ -104,7 +104,7 @@ ItemDelegate {
                     onTriggered: {
                         ShellController.setEditServerFields(tile.server.serverID, tile.server.serverName,
                                                                  tile.server.serverIP, tile.server.serverPort)
-                        ShellController.selectedMenuIndex = ScreenTable.EditServer
+                        ShellController.show(ScreenTable.EditServer)
                     }
                 }
                 MenuItem {

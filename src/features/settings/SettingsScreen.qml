@@ -24,7 +24,6 @@ Page {
     header: BackTitleBar {
         title: qsTr("Settings")
         showBack: screen.phone
-        backIndex: ScreenTable.RemoteControl
 
         AbstractButton {
             id: saveControl

@@ -3,20 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tuneloft
 
-// A screen's app bar: an optional back arrow that selects a fixed menu index, and its title.
-// While the arrow shows, Escape and Alt+Left (and the mouse's back button, through the main
-// area) do what it does.
+// A screen's app bar: an optional back arrow, and its title. Where back leads is the screen
+// table's business. While the arrow shows, Escape and Alt+Left (and the mouse's back button,
+// through the main area) do what it does.
 ToolBar {
     id: bar
     objectName: "backTitleBar"
     property string title
     property bool showBack: true
-    property int backIndex: ScreenTable.Login
-    readonly property bool backEnabled: showBack && visible
-
-    function goBack() {
-        ShellController.selectedMenuIndex = bar.backIndex
-    }
 
     implicitHeight: Theme.toolBarHeight
     background: Rectangle { color: Theme.barShade }
@@ -31,7 +25,7 @@ ToolBar {
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
             color: Theme.primary
-            onClicked: bar.goBack()
+            onClicked: ShellController.back()
         }
         PlainLabel {
             objectName: "screenTitle"
@@ -45,11 +39,7 @@ ToolBar {
         }
     }
 
-    Shortcut {
-        // Alt+Left is also the platform's Back on some desktops: listed once, each stays unambiguous.
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: bar.backEnabled
-        onActivated: bar.goBack()
-        onActivatedAmbiguously: bar.goBack()
+    BackShortcut {
+        enabled: bar.showBack && bar.visible
     }
 }
