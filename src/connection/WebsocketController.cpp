@@ -1,6 +1,7 @@
 #include "connection/WebsocketController.h"
 
 #include "connection/ServerMessageDispatcher.h"
+#include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
 #include "features/channels/HomeTvShowController.h"
 #include "features/equalizer/EqualizerController.h"
@@ -10,10 +11,11 @@
 #include "features/messages/EmojiMessageController.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/remote/PlayerStateController.h"
+#include "features/servers/ServerListModel.h"
 #include "features/videos/YtController.h"
 #include "protocol/Commands.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
 
 #include <QLoggingCategory>
 
@@ -25,7 +27,9 @@ WebsocketController::WebsocketController(QObject *parent)
     : QObject(parent)
 {
     Registry &r = Registry::instance();
-    m_storage = r.find<MyStorageController>();
+    m_settings = r.find<AppSettings>();
+    m_servers = r.find<ServerListModel>();
+    m_adminAccess = r.find<AdminAccess>();
     r.find<CollectionDetailController>();
     r.find<EqualizerController>();
     m_serverData = r.find<PlayerStateController>();
@@ -68,20 +72,19 @@ void WebsocketController::setCurrentServer(const ServerItem &server)
 
 void WebsocketController::selectServer(int indexInList)
 {
-    if (m_storage)
-        setCurrentServer(m_storage->serverAt(indexInList));
+    if (m_servers)
+        setCurrentServer(m_servers->serverAt(indexInList));
 }
 
 void WebsocketController::onInit()
 {
     // The first requests carry the keys: while start-up still reads them, wait.
-    if (m_storage && m_storage->credentials().secretsPending()) {
-        connect(&m_storage->credentials(), &CredentialStore::secretsArrived, this, &WebsocketController::onInit,
-                Qt::SingleShotConnection);
+    if (m_settings && m_settings->secretsPending()) {
+        connect(m_settings, &AppSettings::secretsArrived, this, &WebsocketController::onInit, Qt::SingleShotConnection);
         return;
     }
-    if (m_storage)
-        setCurrentServer(m_storage->defaultServer());
+    if (m_servers)
+        setCurrentServer(m_servers->defaultServer());
     wsConnect();
 }
 
@@ -217,15 +220,15 @@ void WebsocketController::attemptSucceeded(WsClient *socket)
     m_linkTimer.start();
     setConnected(true);
     getInitialData();
-    if (m_storage)
-        m_storage->saveDefaultServer(m_currentServer);
+    if (m_servers)
+        m_servers->setDefaultServer(m_currentServer);
     messageListen(socket);
     moveToHomePage();
 }
 
 void WebsocketController::getInitialData()
 {
-    const QString adminKey = m_storage ? m_storage->settings().adminkey : QString();
+    const QString adminKey = m_settings ? m_settings->settings().adminkey : QString();
     const QString tvSearch = m_tvShows ? m_tvShows->channelSearchText() : QString();
     for (const QString &text : protocol::initialRequests(adminKey, tvSearch))
         sendCommandToPlayer(text);
@@ -409,8 +412,8 @@ void WebsocketController::wsConnectionLosed()
 {
     closeChannel();
     setConnected(false);
-    if (m_storage)
-        m_storage->setChkAdmin(false);
+    if (m_adminAccess)
+        m_adminAccess->setGranted(false);
     if (m_nav)
         m_nav->setSelectedMenuIndex(ScreenTable::Login);
     if (m_artists)
@@ -438,7 +441,7 @@ void WebsocketController::moveToHomePage()
 
 void WebsocketController::sendDownloadListRequest()
 {
-    sendCommandToPlayer(protocol::ytDownloadList(m_storage ? m_storage->settings().adminkey : QString()));
+    sendCommandToPlayer(protocol::ytDownloadList(m_settings ? m_settings->settings().adminkey : QString()));
 }
 
 void WebsocketController::startYouTubeDownloadTimer()

@@ -17,7 +17,9 @@
 namespace tuneloft {
 
 class ServerMessageDispatcher;
-class MyStorageController;
+class AdminAccess;
+class AppSettings;
+class ServerListModel;
 class ShellController;
 class PlayerStateController;
 class ArtistsController;
@@ -126,7 +128,9 @@ private:
     void setConnected(bool v);
     void sendDownloadListRequest();
 
-    MyStorageController *m_storage = nullptr;
+    AppSettings *m_settings = nullptr;
+    ServerListModel *m_servers = nullptr;
+    AdminAccess *m_adminAccess = nullptr;
     ShellController *m_nav = nullptr;
     PlayerStateController *m_serverData = nullptr;
     ArtistsController *m_artists = nullptr;

@@ -9,7 +9,7 @@
 
 namespace tuneloft {
 
-// Which screen the main area shows, and the shell's own flags and form fields.
+// Which screen the main area shows, and the shell's own flags.
 class ShellController : public QObject
 {
     Q_OBJECT
@@ -27,14 +27,6 @@ class ShellController : public QObject
     Q_PROPERTY(QUrl selectedScreenSource READ selectedScreenSource NOTIFY selectedScreenChanged)
     Q_PROPERTY(QString selectedScreenName READ selectedScreenName NOTIFY selectedScreenChanged)
     Q_PROPERTY(tuneloft::ScreenTable *screens READ screens CONSTANT)
-
-    Q_PROPERTY(QString newServerName MEMBER m_newServerName NOTIFY newServerChanged)
-    Q_PROPERTY(QString newServerIP MEMBER m_newServerIP NOTIFY newServerChanged)
-    Q_PROPERTY(QString newServerPort MEMBER m_newServerPort NOTIFY newServerChanged)
-    Q_PROPERTY(QString editServerID MEMBER m_editServerID NOTIFY editServerChanged)
-    Q_PROPERTY(QString editServerName MEMBER m_editServerName NOTIFY editServerChanged)
-    Q_PROPERTY(QString editServerIP MEMBER m_editServerIP NOTIFY editServerChanged)
-    Q_PROPERTY(QString editServerPort MEMBER m_editServerPort NOTIFY editServerChanged)
 
 public:
     explicit ShellController(QObject *parent);
@@ -57,25 +49,12 @@ public:
     Q_INVOKABLE void toggleMenu() { setMenuCollapsed(!m_menuCollapsed); }
     Q_INVOKABLE void toggleSidePlaylist() { setSidePlaylist(!m_sidePlaylist); }
 
-    QString newServerName() const { return m_newServerName; }
-    QString newServerIP() const { return m_newServerIP; }
-    QString newServerPort() const { return m_newServerPort; }
-    Q_INVOKABLE void setNewServerFields(const QString &name, const QString &ip, const QString &port);
-    Q_INVOKABLE void setEditServerFields(const QString &id, const QString &name, const QString &ip,
-                                         const QString &port);
-    QString editServerID() const { return m_editServerID; }
-    QString editServerName() const { return m_editServerName; }
-    QString editServerIP() const { return m_editServerIP; }
-    QString editServerPort() const { return m_editServerPort; }
-
 signals:
     void selectedMenuIndexChanged();
     void lastContentMenuIndexChanged();
     void menuCollapsedChanged();
     void sidePlaylistChanged();
     void selectedScreenChanged();
-    void newServerChanged();
-    void editServerChanged();
 
 private:
     int m_selectedMenuIndex = 10;
@@ -83,13 +62,6 @@ private:
     bool m_menuCollapsed = true;
     bool m_sidePlaylist = false;
     ScreenTable *m_screens;
-    QString m_newServerName;
-    QString m_newServerIP;
-    QString m_newServerPort = QStringLiteral("8091");
-    QString m_editServerID;
-    QString m_editServerName;
-    QString m_editServerIP;
-    QString m_editServerPort = QStringLiteral("8091");
 };
 
 } // namespace tuneloft

@@ -105,8 +105,8 @@ Item {
                     color: Theme.textColor
                     placeholderText: "Message in end session"
                     Accessible.name: "Message in end session"
-                    text: MyStorageController.sessionMessageField
-                    onTextEdited: MyStorageController.editSessionMessage(text)
+                    text: SettingsFormController.sessionMessageField
+                    onTextEdited: SettingsFormController.editSessionMessage(text)
                 }
             }
         }

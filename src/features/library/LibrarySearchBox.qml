@@ -17,7 +17,7 @@ TextField {
     }
 
     color: Theme.textColor
-    placeholderText: "Search [" + MyStorageController.settings.searchmethod + "]"
+    placeholderText: "Search [" + AppSettings.settings.searchmethod + "]"
     placeholderTextColor: Theme.hintTextColor
     font.pixelSize: Theme.captionFontSize + 2
     leftPadding: clearButton.width + 4

@@ -14,7 +14,7 @@ Page {
     // Width classes follow the window, not the main area; tests pass their own.
     property real layoutWidth: Window.width
     readonly property bool phone: Responsive.isMobile(layoutWidth)
-    readonly property var settings: MyStorageController.settings
+    readonly property var settings: AppSettings.settings
     // The ring around the theme colour's disc.
     readonly property color ringColor: "#2196F3"
     readonly property int fieldWidth: 100
@@ -32,13 +32,13 @@ Page {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            enabled: MyStorageController.isSettingsChanged
+            enabled: SettingsFormController.unsavedChanges
             padding: Theme.spacing
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: "Save"
             Keys.onReturnPressed: saveControl.clicked()
-            onClicked: MyStorageController.saveSettings()
+            onClicked: SettingsFormController.save()
             contentItem: Row {
                 spacing: Theme.spacingSmall
                 MaterialIcon {
@@ -61,8 +61,8 @@ Page {
     }
 
     Connections {
-        target: MyStorageController
-        function onSettingsSaved(ok) {
+        target: SettingsFormController
+        function onSaved(ok) {
             if (!ok)
                 snackBar.show("Settings", "The settings could not be saved.")
         }
@@ -112,7 +112,7 @@ Page {
                     Material.accent: Theme.primary
                     checked: screen.settings.tabletctrlbarglow
                     Accessible.name: "Glow Tablet CtrlBar"
-                    onToggled: MyStorageController.setTabletCtrlBarGlow(checked)
+                    onToggled: SettingsFormController.setTabletCtrlBarGlow(checked)
                 }
             }
 
@@ -121,7 +121,7 @@ Page {
                 name: "searchMethod"
                 choices: ["start", "contain", "end"]
                 value: screen.settings.searchmethod
-                onChosen: (value) => MyStorageController.setSearchMethod(value)
+                onChosen: (value) => SettingsFormController.setSearchMethod(value)
             }
 
             SettingsChoiceRow {
@@ -129,7 +129,7 @@ Page {
                 name: "pageSize"
                 choices: ["5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "100", "200"]
                 value: screen.settings.pagesize
-                onChosen: (value) => MyStorageController.setPageSize(value)
+                onChosen: (value) => SettingsFormController.setPageSize(value)
             }
 
             SettingsChoiceRow {
@@ -137,7 +137,7 @@ Page {
                 name: "sorting"
                 choices: ["AZ", "ZA"]
                 value: screen.settings.sorting
-                onChosen: (value) => MyStorageController.setSorting(value)
+                onChosen: (value) => SettingsFormController.setSorting(value)
             }
 
             SettingsRow {
@@ -148,36 +148,36 @@ Page {
                     implicitWidth: screen.fieldWidth
                     horizontalAlignment: TextInput.AlignRight
                     Accessible.name: "Mark as Text or Symbol"
-                    text: MyStorageController.watchedString
-                    onTextEdited: MyStorageController.saveWatchedString(text)
+                    text: WatchedItems.marker
+                    onTextEdited: WatchedItems.setMarker(text)
                 }
             }
 
             SettingsRow {
                 Layout.fillWidth: true
                 label: "User Key"
-                problem: MyStorageController.userKeyProblem
+                problem: SettingsFormController.userKeyProblem
                 SettingsSecretField {
                     objectName: "userKey"
                     name: "User Key"
-                    text: MyStorageController.userKeyField
-                    hidden: MyStorageController.hideUserKey
-                    onToggleHidden: MyStorageController.hideUserKey = !MyStorageController.hideUserKey
-                    onEdited: (text) => MyStorageController.editUserKey(text)
+                    text: SettingsFormController.userKeyField
+                    hidden: SettingsFormController.hideUserKey
+                    onToggleHidden: SettingsFormController.hideUserKey = !SettingsFormController.hideUserKey
+                    onEdited: (text) => SettingsFormController.editUserKey(text)
                 }
             }
 
             SettingsRow {
                 Layout.fillWidth: true
                 label: "Admin Key"
-                problem: MyStorageController.adminKeyProblem
+                problem: SettingsFormController.adminKeyProblem
                 SettingsSecretField {
                     objectName: "adminKey"
                     name: "Admin Key"
-                    text: MyStorageController.adminKeyField
-                    hidden: MyStorageController.hideAdminKey
-                    onToggleHidden: MyStorageController.hideAdminKey = !MyStorageController.hideAdminKey
-                    onEdited: (text) => MyStorageController.editAdminKey(text)
+                    text: SettingsFormController.adminKeyField
+                    hidden: SettingsFormController.hideAdminKey
+                    onToggleHidden: SettingsFormController.hideAdminKey = !SettingsFormController.hideAdminKey
+                    onEdited: (text) => SettingsFormController.editAdminKey(text)
                 }
             }
 
@@ -187,10 +187,10 @@ Page {
                 SettingsSecretField {
                     objectName: "tvPassword"
                     name: "TV Mode Password"
-                    text: MyStorageController.tvModePasswordField
-                    hidden: MyStorageController.hideTvPassword
-                    onToggleHidden: MyStorageController.hideTvPassword = !MyStorageController.hideTvPassword
-                    onEdited: (text) => MyStorageController.editTvModePassword(text)
+                    text: SettingsFormController.tvModePasswordField
+                    hidden: SettingsFormController.hideTvPassword
+                    onToggleHidden: SettingsFormController.hideTvPassword = !SettingsFormController.hideTvPassword
+                    onEdited: (text) => SettingsFormController.editTvModePassword(text)
                 }
             }
 
@@ -198,7 +198,7 @@ Page {
                 Layout.fillWidth: true
                 objectName: "tvPortRow"
                 label: "TV Mode Port"
-                problem: MyStorageController.tvModePortProblem
+                problem: SettingsFormController.tvModePortProblem
                 Column {
                     PlainLabel {
                         text: "Enter a number"
@@ -214,8 +214,8 @@ Page {
                         Accessible.description: "Enter a number"
                         inputMethodHints: Qt.ImhDigitsOnly
                         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
-                        text: MyStorageController.tvModePortField
-                        onTextEdited: MyStorageController.editTvModePort(text)
+                        text: SettingsFormController.tvModePortField
+                        onTextEdited: SettingsFormController.editTvModePort(text)
                     }
                 }
             }
