@@ -3,12 +3,10 @@
 #include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
 #include "shell/Navigator.h"
-#include "storage/MyStorageController.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,14 +26,12 @@ struct Remote
         // Each refused frame is reported once; millions of those only slow the run down.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         QStandardPaths::setTestModeEnabled(true);
-        registry.put(new MyStorageController(dir.path(), CredentialStore::Backend::File));
         registry.lazyPut<Navigator>();
         Registry::setInstance(&registry);
         dispatcher = new ServerMessageDispatcher(registry, [] {});
     }
 
     QCoreApplication *app;
-    QTemporaryDir dir;
     Registry registry;
     ServerMessageDispatcher *dispatcher;
 };

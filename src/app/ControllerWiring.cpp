@@ -3,7 +3,9 @@
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
+#include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
+#include "features/channels/FavouriteChannels.h"
 #include "features/channels/HomeTvShowController.h"
 #include "features/equalizer/EqualizerController.h"
 #include "features/files/FileUploadController.h"
@@ -17,11 +19,16 @@
 #include "features/playlist/PlaylistController.h"
 #include "features/remote/PlayerController.h"
 #include "features/remote/PlayerStateController.h"
+#include "features/servers/ServerFormController.h"
+#include "features/servers/ServerListModel.h"
+#include "features/settings/SettingsFormController.h"
 #include "features/videos/YtController.h"
 #include "shell/LifeCycleController.h"
 #include "shell/Navigator.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
+#include "storage/StoreService.h"
+#include "storage/WatchedItems.h"
 
 namespace tuneloft {
 
@@ -29,8 +36,15 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
 {
     r.lazyPut<LifeCycleController>();
     r.lazyPut<ShellController>();
-    r.lazyPut<MyStorageController>(
-        [dir = options.dataDirectory, backend = options.credentials] { return new MyStorageController(dir, backend); });
+    r.lazyPut<StoreService>(
+        [dir = options.dataDirectory, backend = options.credentials] { return new StoreService(dir, backend); });
+    r.lazyPut<AppSettings>([&r] { return new AppSettings(r.find<StoreService>()); });
+    r.lazyPut<SettingsFormController>([&r] { return new SettingsFormController(r.find<AppSettings>()); });
+    r.lazyPut<ServerListModel>([&r] { return new ServerListModel(r.find<StoreService>()); });
+    r.lazyPut<ServerFormController>([&r] { return new ServerFormController(r.find<ServerListModel>()); });
+    r.lazyPut<WatchedItems>([&r] { return new WatchedItems(r.find<StoreService>()); });
+    r.lazyPut<FavouriteChannels>([&r] { return new FavouriteChannels(r.find<StoreService>()); });
+    r.lazyPut<AdminAccess>();
     r.lazyPut<Navigator>();
     r.lazyPut<WebsocketController>();
     r.lazyPut<PlayerStateController>();
@@ -50,7 +64,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<KeyboardController>();
     r.lazyPut<SessionCoordinator>([&r] {
         return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(),
-                                       r.find<MyStorageController>(), r.find<PlayerStateController>(),
+                                       r.find<AppSettings>(), r.find<AdminAccess>(), r.find<PlayerStateController>(),
                                        r.find<ArtistsController>(), r.find<HomeTvShowController>()});
     });
 }

@@ -3,10 +3,15 @@
 #include "app/ControllerWiring.h"
 #include "connection/SessionCoordinator.h"
 #include "core/Registry.h"
+#include "features/channels/FavouriteChannels.h"
+#include "features/servers/ServerListModel.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/LifeCycleController.h"
 #include "shell/Navigator.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
+#include "storage/StoreService.h"
+#include "storage/WatchedItems.h"
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
@@ -55,15 +60,15 @@ void prepareQuick()
 
 namespace {
 
-// The loaders in the order the store expects them; the settings take the secrets known so far.
-void loadStoredValues(MyStorageController &storage, const Secrets &secrets)
+// Each holder of stored values reads its own; the settings take the secrets known so far.
+void loadStoredValues(Registry &registry, const Secrets &secrets)
 {
-    storage.getAllSettings(secrets);
-    storage.restoreServerList();
-    storage.getDefaultServer();
-    storage.getWatchedList();
-    storage.getWatchedString();
-    storage.getFavChList();
+    registry.find<AppSettings>()->restore(secrets);
+    // With no list stored at all the server list is where the remote starts.
+    if (!registry.find<ServerListModel>()->restore())
+        registry.find<ShellController>()->show(ScreenTable::Logout);
+    registry.find<WatchedItems>()->restore();
+    registry.find<FavouriteChannels>()->restore();
 }
 
 } // namespace
@@ -77,31 +82,34 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
 
     registry.find<LifeCycleController>();
     registry.find<ShellController>();
-    auto *storage = registry.find<MyStorageController>();
+    auto *store = registry.find<StoreService>();
+    auto *settings = registry.find<AppSettings>();
+    // The form's fields follow every reading of the settings, the first one included.
+    registry.find<SettingsFormController>();
     registry.find<Navigator>();
 
     // The plain store is read first; the secrets come from the keychain, which may take seconds
     // to answer. The window does not wait for them, the connection does.
-    auto loadStore = [&registry, storage, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
-        storage->store().open();
-        loadStoredValues(*storage, {});
-        storage->credentials().setSecretsPending(true);
+    auto loadStore = [&registry, store, settings, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
+        store->open();
+        loadStoredValues(registry, {});
+        settings->setSecretsPending(true);
         if (storeLoaded)
             storeLoaded();
-        auto applySecrets = [&registry, storage, ready](const Secrets &secrets) {
+        auto applySecrets = [&registry, settings, ready](const Secrets &secrets) {
             if (!secrets.isEmpty())
-                storage->getAllSettings(secrets);
+                settings->restore(secrets);
             // The connection controller exists before any screen, so that no screen has to name
             // it to bring it into being, and the session's rules come with it; both stand before
             // the secrets are released, which starts the connection to the stored server.
             registry.find<SessionCoordinator>();
-            storage->credentials().setSecretsPending(false);
+            settings->setSecretsPending(false);
             if (ready)
                 ready();
         };
-        storage->credentials().readAll(CredentialStore::secretKeys(), applySecrets);
+        store->readSecrets(applySecrets);
     };
-    QTimer::singleShot(0, storage, loadStore);
+    QTimer::singleShot(0, settings, loadStore);
 }
 
 } // namespace tuneloft

@@ -1,6 +1,7 @@
 #include "connection/ServerMessageDispatcher.h"
 
 #include "core/Registry.h"
+#include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
 #include "features/channels/HomeTvShowController.h"
 #include "features/equalizer/EqualizerController.h"
@@ -14,7 +15,6 @@
 #include "features/videos/YtController.h"
 #include "protocol/FrameReader.h"
 #include "shell/Navigator.h"
-#include "storage/MyStorageController.h"
 
 #include <QLoggingCategory>
 #include <QRunnable>
@@ -130,8 +130,8 @@ void serverMessage(const Targets &t, const Kept &, Value v, Decoded &out)
 void chkAdmin(const Targets &t, const Kept &, Value v, Decoded &out)
 {
     const bool accepted = wire::boolean(v, "chkadmin");
-    if (t.storage)
-        out.then("chkadmin", [s = t.storage, accepted] { s->setChkAdmin(accepted); });
+    if (t.adminAccess)
+        out.then("chkadmin", [a = t.adminAccess, accepted] { a->setGranted(accepted); });
 }
 
 void flyingText(const Targets &t, const Kept &, Value v, Decoded &out)
@@ -178,7 +178,7 @@ void sessionInfo(const Targets &t, const Kept &, Value v, Decoded &out)
     const bool ended = wire::boolean(wire::member(v, "sessionend"), "sessionend");
     out.then("sessioninfo", [&t, ended] {
         t.admin->setSessionEnded(ended);
-        if (t.storage && t.storage->settings().chkadmin)
+        if (t.adminAccess && t.adminAccess->granted())
             return; // an administrator stays where they are
         if (t.admin->sessionEnded())
             t.navigator->replace(QString::fromLatin1(Navigator::kEndSession));
@@ -598,8 +598,7 @@ ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::functi
 {
     Targets &t = m_targets;
     t.logout = std::move(logout);
-    // The store is made at start-up with its directory; never create one here.
-    t.storage = registry.isRegistered<MyStorageController>() ? registry.find<MyStorageController>() : nullptr;
+    t.adminAccess = target<AdminAccess>(registry);
     t.admin = target<AdminController>(registry);
     t.data = target<PlayerStateController>(registry);
     t.content = target<LibraryContentController>(registry);
@@ -611,8 +610,6 @@ ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::functi
     t.tvShow = target<HomeTvShowController>(registry);
     t.yt = target<YtController>(registry);
     t.navigator = target<Navigator>(registry);
-    if (!t.storage)
-        qCWarning(lcDispatch) << "no storage controller: the admin flag is not kept";
     // One worker: large frames are rare, and one at a time bounds the memory they take.
     m_pool.setMaxThreadCount(1);
 }

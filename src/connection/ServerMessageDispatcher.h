@@ -11,6 +11,7 @@
 
 namespace tuneloft {
 
+class AdminAccess;
 class AdminController;
 class ArtistsController;
 class EmojiMessageController;
@@ -19,7 +20,6 @@ class FileUploadController;
 class FrameReader;
 class HomeTvShowController;
 class LibraryContentController;
-class MyStorageController;
 class Navigator;
 class NetworkDriveController;
 class Registry;
@@ -43,7 +43,7 @@ public:
     struct Targets
     {
         std::function<void()> logout;
-        MyStorageController *storage = nullptr;
+        AdminAccess *adminAccess = nullptr;
         AdminController *admin = nullptr;
         PlayerStateController *data = nullptr;
         LibraryContentController *content = nullptr;

@@ -6,7 +6,8 @@
 #include "features/remote/PlayerStateController.h"
 #include "protocol/Commands.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "features/admin/AdminAccess.h"
+#include "storage/AppSettings.h"
 
 namespace tuneloft {
 
@@ -14,7 +15,8 @@ SessionCoordinator::SessionCoordinator(const Parts &parts, QObject *parent)
     : QObject(parent)
     , m_connection(parts.connection)
     , m_shell(parts.shell)
-    , m_storage(parts.storage)
+    , m_settings(parts.settings)
+    , m_adminAccess(parts.adminAccess)
     , m_playerState(parts.playerState)
     , m_artists(parts.artists)
     , m_tvShows(parts.tvShows)
@@ -44,8 +46,8 @@ void SessionCoordinator::connectionEstablished()
 void SessionCoordinator::connectionLost()
 {
     // The admin flag is asked for again with the next connection.
-    if (m_storage)
-        m_storage->setChkAdmin(false);
+    if (m_adminAccess)
+        m_adminAccess->setGranted(false);
     showServerList();
     if (m_artists)
         m_artists->resetOnDisconnect();
@@ -76,7 +78,7 @@ void SessionCoordinator::sendInitialRequests()
 {
     if (!m_connection)
         return;
-    const QString adminKey = m_storage ? m_storage->settings().adminkey : QString();
+    const QString adminKey = m_settings ? m_settings->settings().adminkey : QString();
     const QString tvSearch = m_tvShows ? m_tvShows->channelSearchText() : QString();
     for (const QString &text : protocol::initialRequests(adminKey, tvSearch))
         m_connection->sendCommandToPlayer(text);
@@ -98,7 +100,7 @@ void SessionCoordinator::pollDownloadList()
 
 bool SessionCoordinator::sendDownloadListRequest()
 {
-    const QString adminKey = m_storage ? m_storage->settings().adminkey : QString();
+    const QString adminKey = m_settings ? m_settings->settings().adminkey : QString();
     return m_connection && m_connection->sendCommandToPlayer(protocol::ytDownloadList(adminKey));
 }
 

@@ -6,9 +6,10 @@
 
 namespace tuneloft {
 
+class AdminAccess;
+class AppSettings;
 class ArtistsController;
 class HomeTvShowController;
-class MyStorageController;
 class PlayerStateController;
 class ShellController;
 class WebsocketController;
@@ -24,7 +25,8 @@ public:
     {
         WebsocketController *connection = nullptr;
         ShellController *shell = nullptr;
-        MyStorageController *storage = nullptr;
+        AppSettings *settings = nullptr;
+        AdminAccess *adminAccess = nullptr;
         PlayerStateController *playerState = nullptr;
         ArtistsController *artists = nullptr;
         HomeTvShowController *tvShows = nullptr;
@@ -50,7 +52,8 @@ private:
 
     QPointer<WebsocketController> m_connection;
     QPointer<ShellController> m_shell;
-    QPointer<MyStorageController> m_storage;
+    QPointer<AppSettings> m_settings;
+    QPointer<AdminAccess> m_adminAccess;
     QPointer<PlayerStateController> m_playerState;
     QPointer<ArtistsController> m_artists;
     QPointer<HomeTvShowController> m_tvShows;

@@ -1,7 +1,8 @@
 #include "connection/WebsocketController.h"
 
 #include "connection/ServerMessageDispatcher.h"
-#include "storage/MyStorageController.h"
+#include "features/servers/ServerListModel.h"
+#include "storage/AppSettings.h"
 
 #include <QLoggingCategory>
 
@@ -13,7 +14,8 @@ WebsocketController::WebsocketController(QObject *parent)
     : QObject(parent)
 {
     Registry &r = Registry::instance();
-    m_storage = r.find<MyStorageController>();
+    m_settings = r.find<AppSettings>();
+    m_servers = r.find<ServerListModel>();
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { wsLogout(); });
     m_linkTimer.setInterval(kLinkCheckMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
@@ -45,20 +47,19 @@ void WebsocketController::setCurrentServer(const ServerItem &server)
 
 void WebsocketController::selectServer(int indexInList)
 {
-    if (m_storage)
-        setCurrentServer(m_storage->serverAt(indexInList));
+    if (m_servers)
+        setCurrentServer(m_servers->serverAt(indexInList));
 }
 
 void WebsocketController::onInit()
 {
     // The first requests carry the keys: while start-up still reads them, wait.
-    if (m_storage && m_storage->credentials().secretsPending()) {
-        connect(&m_storage->credentials(), &CredentialStore::secretsArrived, this, &WebsocketController::onInit,
-                Qt::SingleShotConnection);
+    if (m_settings && m_settings->secretsPending()) {
+        connect(m_settings, &AppSettings::secretsArrived, this, &WebsocketController::onInit, Qt::SingleShotConnection);
         return;
     }
-    if (m_storage)
-        setCurrentServer(m_storage->defaultServer());
+    if (m_servers)
+        setCurrentServer(m_servers->defaultServer());
     wsConnect();
 }
 
@@ -191,8 +192,8 @@ void WebsocketController::attemptSucceeded(WsClient *socket)
     m_lastPing.start();
     m_linkTimer.start();
     setConnected(true);
-    if (m_storage)
-        m_storage->saveDefaultServer(m_currentServer);
+    if (m_servers)
+        m_servers->setDefaultServer(m_currentServer);
     messageListen(socket);
     emit connectionEstablished();
 }

@@ -17,7 +17,8 @@
 namespace tuneloft {
 
 class ServerMessageDispatcher;
-class MyStorageController;
+class AppSettings;
+class ServerListModel;
 
 // Owns the one WebSocket to the player server. Every command goes out through
 // sendCommandToPlayer; every received frame goes to the dispatcher. What the connection's
@@ -128,7 +129,8 @@ private:
     static void dispose(WsClient *socket);
     void setConnected(bool v);
 
-    MyStorageController *m_storage = nullptr;
+    AppSettings *m_settings = nullptr;
+    ServerListModel *m_servers = nullptr;
 
     std::unique_ptr<ServerMessageDispatcher> m_dispatcher;
     QPointer<WsClient> m_channel;

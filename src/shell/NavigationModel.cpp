@@ -1,9 +1,9 @@
 #include "shell/NavigationModel.h"
 
 #include "core/Registry.h"
+#include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
 
 #include <QSet>
 
@@ -12,21 +12,19 @@
 namespace tuneloft {
 
 NavigationModel::NavigationModel(QObject *parent)
-    : NavigationModel(
-        Menu, Registry::instance().find<ShellController>(), Registry::instance().find<PlayerStateController>(),
-        Registry::instance().isRegistered<MyStorageController>() ? Registry::instance().find<MyStorageController>()
-                                                                 : nullptr,
-        parent)
+    : NavigationModel(Menu, Registry::instance().find<ShellController>(),
+                      Registry::instance().find<PlayerStateController>(), Registry::instance().find<AdminAccess>(),
+                      parent)
 {
 }
 
 NavigationModel::NavigationModel(Placement placement, ShellController *nav, PlayerStateController *data,
-                                 MyStorageController *storage, QObject *parent)
+                                 AdminAccess *adminAccess, QObject *parent)
     : QAbstractListModel(parent)
     , m_placement(placement)
     , m_nav(nav)
     , m_data(data)
-    , m_storage(storage)
+    , m_adminAccess(adminAccess)
 {
     watch();
     m_items = compute();
@@ -44,8 +42,8 @@ void NavigationModel::watch()
     m_watching = true;
     if (m_data)
         connect(m_data, &PlayerStateController::featureMapChanged, this, &NavigationModel::sync);
-    if (m_storage)
-        connect(m_storage, &MyStorageController::settingsChanged, this, &NavigationModel::sync);
+    if (m_adminAccess)
+        connect(m_adminAccess, &AdminAccess::grantedChanged, this, &NavigationModel::sync);
     if (m_nav) {
         connect(m_nav->screens(), &ScreenTable::rowsChanged, this, [this] {
             beginResetModel();
@@ -75,7 +73,7 @@ QVariantMap NavigationModel::features() const
 
 bool NavigationModel::admin() const
 {
-    return m_storage && m_storage->settings().chkadmin;
+    return m_adminAccess && m_adminAccess->granted();
 }
 
 QList<NavigationModel::Item> NavigationModel::compute() const

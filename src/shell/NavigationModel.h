@@ -9,7 +9,7 @@
 
 namespace tuneloft {
 
-class MyStorageController;
+class AdminAccess;
 class PlayerStateController;
 class ShellController;
 
@@ -49,8 +49,8 @@ public:
 
     // Takes its sources from the registry.
     explicit NavigationModel(QObject *parent = nullptr);
-    NavigationModel(Placement placement, ShellController *nav, PlayerStateController *data,
-                    MyStorageController *storage, QObject *parent = nullptr);
+    NavigationModel(Placement placement, ShellController *nav, PlayerStateController *data, AdminAccess *adminAccess,
+                    QObject *parent = nullptr);
 
     Placement placement() const { return m_placement; }
     void setPlacement(Placement p);
@@ -87,7 +87,7 @@ private:
     Placement m_placement = Menu;
     QPointer<ShellController> m_nav;
     QPointer<PlayerStateController> m_data;
-    QPointer<MyStorageController> m_storage;
+    QPointer<AdminAccess> m_adminAccess;
     QList<Item> m_items;
     bool m_watching = false;
 };

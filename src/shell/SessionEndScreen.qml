@@ -22,7 +22,7 @@ Item {
         fontSizeMode: Text.Fit
         minimumPixelSize: 14
         textFormat: Text.PlainText
-        text: MyStorageController.sessionMessageField
+        text: SettingsFormController.sessionMessageField
         color: Theme.primary
         font.pixelSize: 40
         font.bold: true

@@ -63,22 +63,4 @@ void ShellController::setSidePlaylist(bool v)
     emit sidePlaylistChanged();
 }
 
-void ShellController::setNewServerFields(const QString &name, const QString &ip, const QString &port)
-{
-    m_newServerName = name;
-    m_newServerIP = ip;
-    m_newServerPort = port;
-    emit newServerChanged();
-}
-
-void ShellController::setEditServerFields(const QString &id, const QString &name, const QString &ip,
-                                          const QString &port)
-{
-    m_editServerID = id;
-    m_editServerName = name;
-    m_editServerIP = ip;
-    m_editServerPort = port;
-    emit editServerChanged();
-}
-
 } // namespace tuneloft

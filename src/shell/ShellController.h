@@ -9,8 +9,8 @@
 
 namespace tuneloft {
 
-// Which screen the main area shows, and the shell's own flags and form fields. QML and C++
-// navigate alike, through show() and back().
+// Which screen the main area shows, and the shell's own flags. QML and C++ navigate alike,
+// through show() and back().
 class ShellController : public QObject
 {
     Q_OBJECT
@@ -33,14 +33,6 @@ class ShellController : public QObject
     // acts only then, as the keys do.
     Q_PROPERTY(bool backOffered READ backOffered NOTIFY backOfferedChanged)
     Q_PROPERTY(tuneloft::ScreenTable *screens READ screens CONSTANT)
-
-    Q_PROPERTY(QString newServerName MEMBER m_newServerName NOTIFY newServerChanged)
-    Q_PROPERTY(QString newServerIP MEMBER m_newServerIP NOTIFY newServerChanged)
-    Q_PROPERTY(QString newServerPort MEMBER m_newServerPort NOTIFY newServerChanged)
-    Q_PROPERTY(QString editServerID MEMBER m_editServerID NOTIFY editServerChanged)
-    Q_PROPERTY(QString editServerName MEMBER m_editServerName NOTIFY editServerChanged)
-    Q_PROPERTY(QString editServerIP MEMBER m_editServerIP NOTIFY editServerChanged)
-    Q_PROPERTY(QString editServerPort MEMBER m_editServerPort NOTIFY editServerChanged)
 
 public:
     explicit ShellController(QObject *parent);
@@ -72,17 +64,6 @@ public:
     Q_INVOKABLE void toggleMenu() { setMenuCollapsed(!m_menuCollapsed); }
     Q_INVOKABLE void toggleSidePlaylist() { setSidePlaylist(!m_sidePlaylist); }
 
-    QString newServerName() const { return m_newServerName; }
-    QString newServerIP() const { return m_newServerIP; }
-    QString newServerPort() const { return m_newServerPort; }
-    Q_INVOKABLE void setNewServerFields(const QString &name, const QString &ip, const QString &port);
-    Q_INVOKABLE void setEditServerFields(const QString &id, const QString &name, const QString &ip,
-                                         const QString &port);
-    QString editServerID() const { return m_editServerID; }
-    QString editServerName() const { return m_editServerName; }
-    QString editServerIP() const { return m_editServerIP; }
-    QString editServerPort() const { return m_editServerPort; }
-
 signals:
     void selectedMenuIndexChanged();
     void lastContentMenuIndexChanged();
@@ -90,8 +71,6 @@ signals:
     void sidePlaylistChanged();
     void selectedScreenChanged();
     void backOfferedChanged();
-    void newServerChanged();
-    void editServerChanged();
 
 private:
     void withdrawBack(QObject *by) { offerBack(by, false); }
@@ -102,13 +81,6 @@ private:
     bool m_sidePlaylist = false;
     ScreenTable *m_screens;
     QList<QObject *> m_backOffers;
-    QString m_newServerName;
-    QString m_newServerIP;
-    QString m_newServerPort = QStringLiteral("8091");
-    QString m_editServerID;
-    QString m_editServerName;
-    QString m_editServerIP;
-    QString m_editServerPort = QStringLiteral("8091");
 };
 
 } // namespace tuneloft

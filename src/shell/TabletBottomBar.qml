@@ -10,7 +10,7 @@ Item {
     id: bar
     objectName: "tabletBottomBar"
     readonly property color themeColor: Theme.primary
-    readonly property bool glow: MyStorageController.settings.tabletctrlbarglow
+    readonly property bool glow: AppSettings.settings.tabletctrlbarglow
 
     // The narrowest a fixed slot gets: at the narrowest wide layout every slot still fits.
     readonly property int slotMinWidth: 36

@@ -25,18 +25,6 @@ public:
     virtual void writeAll(const Secrets &secrets, std::function<void(bool ok)> done) = 0;
     virtual QString describe() const = 0;
 
-    // Start-up marks the secrets pending while it reads them, so that nothing sends a key
-    // before it is known; false by default.
-    bool secretsPending() const { return m_secretsPending; }
-    void setSecretsPending(bool pending)
-    {
-        if (pending == m_secretsPending)
-            return;
-        m_secretsPending = pending;
-        if (!pending)
-            emit secretsArrived();
-    }
-
     // The names of the secrets the remote keeps.
     static QStringList secretKeys()
     {
@@ -46,12 +34,6 @@ public:
     // Automatic: the platform keychain, falling back to a 0600 file beside the store when
     // no keychain answers. Tests pass File.
     static std::unique_ptr<CredentialStore> make(Backend backend, const QString &directory);
-
-signals:
-    void secretsArrived();
-
-private:
-    bool m_secretsPending = false;
 };
 
 // secrets.json beside the store, owner read/write only.

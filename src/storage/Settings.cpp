@@ -35,7 +35,6 @@ Settings Settings::fromMap(const Json &map)
 {
     const Settings d;
     Settings s;
-    s.chkadmin = false;
     const qint64 colour = json::integer(json::member(map, "primarythemecolor"), "primarythemecolor");
     s.primarythemecolor = quint32(colour);
     s.adminkey = json::textOr(map, "adminkey", d.adminkey);

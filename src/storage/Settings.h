@@ -25,7 +25,6 @@ class Settings
     Q_PROPERTY(QString pagesize MEMBER pagesize)
     Q_PROPERTY(QString sorting MEMBER sorting)
     Q_PROPERTY(QString sessionmsg MEMBER sessionmsg)
-    Q_PROPERTY(bool chkadmin MEMBER chkadmin)
 public:
     // Factory defaults of the secrets; the user changes them on the settings screen.
     static const char *const kDefaultAdminKey;
@@ -42,11 +41,10 @@ public:
     QString pagesize = QStringLiteral("6");
     QString sorting = QStringLiteral("AZ");
     QString sessionmsg = QStringLiteral("Session End: Thank You.");
-    bool chkadmin = false; // runtime only
 
     QColor themeColor() const { return QColor::fromRgba(primarythemecolor); }
 
-    // Every field but chkadmin, secrets included, in the stored order.
+    // Every field, secrets included, in the stored order.
     Json toMap() const;
     // What the plain store keeps: toMap without the secrets.
     Json toPlainMap() const;

@@ -1,7 +1,7 @@
 #include "ui/Theme.h"
 
 #include "core/Registry.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
 #include "ui/Responsive.h"
 
 #include <algorithm>
@@ -11,27 +11,27 @@ namespace tuneloft {
 
 QColor Theme::primary() const
 {
-    if (!m_storage && Registry::instance().isRegistered<MyStorageController>()) {
-        if (auto *storage = Registry::instance().find<MyStorageController>())
-            follow(storage);
+    if (!m_settings && Registry::instance().isRegistered<AppSettings>()) {
+        if (auto *settings = Registry::instance().find<AppSettings>())
+            follow(settings);
     }
     return m_primary;
 }
 
-void Theme::follow(MyStorageController *storage) const
+void Theme::follow(AppSettings *settings) const
 {
     QObject::disconnect(m_connection);
-    m_storage = storage;
-    m_primary = storage->settings().themeColor();
+    m_settings = settings;
+    m_primary = settings->settings().themeColor();
     // Every settings write notifies; the theme's dependants hear of it only when the colour moved.
-    m_connection = connect(storage, &MyStorageController::settingsChanged, this, &Theme::updatePrimary);
+    m_connection = connect(settings, &AppSettings::settingsChanged, this, &Theme::updatePrimary);
 }
 
 void Theme::updatePrimary()
 {
-    if (!m_storage)
+    if (!m_settings)
         return;
-    const QColor colour = m_storage->settings().themeColor();
+    const QColor colour = m_settings->settings().themeColor();
     if (colour == m_primary)
         return;
     m_primary = colour;

@@ -10,7 +10,7 @@
 
 namespace tuneloft {
 
-class MyStorageController;
+class AppSettings;
 
 // Colours, sizes and pictures every screen shares, so that a look is written once. `primary` is
 // the user's theme colour and follows the settings; everything else is fixed.
@@ -185,11 +185,11 @@ signals:
     void primaryChanged();
 
 private:
-    void follow(MyStorageController *storage) const;
+    void follow(AppSettings *settings) const;
     void updatePrimary();
 
     // Looked up at the first read: the theme may be made before the store is registered.
-    mutable QPointer<MyStorageController> m_storage;
+    mutable QPointer<AppSettings> m_settings;
     mutable QMetaObject::Connection m_connection;
     mutable QColor m_primary = brand();
 };

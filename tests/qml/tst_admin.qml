@@ -69,20 +69,20 @@ TestCase {
         TestPeer.connectApp()
         tryCompare(WebsocketController, "connected", true, 5000)
         tryVerify(function() { return TestPeer.frameCount >= 14 }, 3000)
-        originalKey = MyStorageController.settings.adminkey
-        originalMessage = MyStorageController.settings.sessionmsg
+        originalKey = AppSettings.settings.adminkey
+        originalMessage = AppSettings.settings.sessionmsg
     }
 
     function init() {
-        verify(MyStorageController.editAdminKey("K"))
+        verify(SettingsFormController.editAdminKey("K"))
         resetPlayerState()
         TestPeer.clearFrames()
     }
 
     function cleanup() {
-        MyStorageController.editAdminKey(originalKey)
-        MyStorageController.editSessionMessage(originalMessage)
-        MyStorageController.isSettingsChanged = false
+        SettingsFormController.editAdminKey(originalKey)
+        SettingsFormController.editSessionMessage(originalMessage)
+        SettingsFormController.unsavedChanges = false
     }
 
     function test_flying_text_data() {
@@ -194,16 +194,16 @@ TestCase {
         field.selectAll()
         keyClick(Qt.Key_Delete)
         keyClick("B"); keyClick("y"); keyClick("e")
-        compare(MyStorageController.sessionMessageField, "Bye")
-        compare(MyStorageController.settings.sessionmsg, "Bye")
-        verify(MyStorageController.isSettingsChanged)
+        compare(SettingsFormController.sessionMessageField, "Bye")
+        compare(AppSettings.settings.sessionmsg, "Bye")
+        verify(SettingsFormController.unsavedChanges)
     }
 
     // A key that cannot be carried: nothing is sent and nothing is confirmed.
     function test_unsent_save_is_not_confirmed() {
-        var s = MyStorageController.settings
+        var s = AppSettings.settings
         s.adminkey = "k'y"
-        MyStorageController.settings = s
+        AppSettings.settings = s
         var screen = make("flying")
         mouseClick(control(screen, "flyingTextSaveButton"))
         compare(framesUpToMarker(), [])

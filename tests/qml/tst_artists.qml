@@ -79,7 +79,7 @@ TestCase {
         LibraryDetailController.searchText = ""
         LibraryDetailController.keyboardShown = false
         ArtistsController.artistSearchText = ""
-        MyStorageController.setSearchMethod("contain")
+        SettingsFormController.setSearchMethod("contain")
         ShellController.show(ScreenTable.Artist)
         artistPage(1, 1, [])
         TestPeer.clearFrames()

@@ -82,9 +82,9 @@ TestCase {
     }
 
     function resetWatched() {
-        var list = MyStorageController.watchedList
+        var list = WatchedItems.paths
         for (var i = 0; i < list.length; ++i)
-            MyStorageController.toggleWatchedList(list[i])
+            WatchedItems.toggle(list[i])
     }
 
     function initTestCase() {
@@ -162,7 +162,7 @@ TestCase {
         compare(findChild(list.itemAtIndex(0), "rowInfo").text, "01:05  3\u25B7")
         chooseEntry(openMenu(screen, "favoriteList", 0), "itemWatched")
         compare(findChild(list.itemAtIndex(0), "watchedBadge").visible, true)
-        compare(MyStorageController.watchedList, ["D:/films/night.mkv"])
+        compare(WatchedItems.paths, ["D:/films/night.mkv"])
         chooseEntry(openMenu(screen, "favoriteList", 0), "itemFullPath")
         compare(findChild(list.itemAtIndex(0), "rowFileName").text, "D:\\films\\night.mkv")
 

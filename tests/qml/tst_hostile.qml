@@ -24,7 +24,9 @@ TestCase {
         ServerListTile {
             width: 400
             index: 0
-            server: ({ serverID: "x", serverName: tc.markup, serverIP: "127.0.0.1", serverPort: "8091" })
+            serverID: "x"
+            serverName: tc.markup
+            address: "127.0.0.1:8091"
         }
     }
 

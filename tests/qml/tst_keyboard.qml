@@ -73,7 +73,7 @@ TestCase {
         LibraryDetailController.tableName = "video"
         LibraryDetailController.searchText = ""
         ArtistsController.artistSearchText = ""
-        MyStorageController.setSearchMethod("contain")
+        SettingsFormController.setSearchMethod("contain")
         ShellController.show(ScreenTable.LibraryDetail)
         layouts([ { name: "123", keys: [digits, ["A", "B", "C"]] }, { name: "xyz", keys: [["x"]] } ])
         TestPeer.clearFrames()
@@ -149,10 +149,10 @@ TestCase {
     function test_method() {
         var panel = make()
         var chooser = control(panel, "keyboardMethod")
-        MyStorageController.isSettingsChanged = false
+        SettingsFormController.unsavedChanges = false
         chooser.activated(0)
-        compare(MyStorageController.settings.searchmethod, "start")
-        verify(MyStorageController.isSettingsChanged)
+        compare(AppSettings.settings.searchmethod, "start")
+        verify(SettingsFormController.unsavedChanges)
         compare(chooser.currentText, "start")
         LibraryDetailController.searchText = "ab"
         chooser.activated(2)

@@ -313,9 +313,7 @@ TestCase {
 
     // A notice lies over the phone's transport row without swallowing a tap on it.
     function test_snackBarLetsTapsThrough() {
-        var s = MyStorageController.settings
-        s.chkadmin = false
-        MyStorageController.settings = s
+        AdminAccess.granted = false
         var win = makeWindow(400, 800)
         mouseClick(find(win, "rail_admin"))
         var bar = find(win, "snackBar")

@@ -86,9 +86,9 @@ TestCase {
     }
 
     function resetWatched() {
-        var list = MyStorageController.watchedList
+        var list = WatchedItems.paths
         for (var i = 0; i < list.length; ++i)
-            MyStorageController.toggleWatchedList(list[i])
+            WatchedItems.toggle(list[i])
     }
 
     function initTestCase() {
@@ -101,7 +101,7 @@ TestCase {
         ShellController.show(ScreenTable.RemoteControl)
         LibraryDetailController.searchShown = false
         LibraryDetailController.fullPath = false
-        MyStorageController.setSearchMethod("contain")
+        SettingsFormController.setSearchMethod("contain")
         var chosen = ArtistsController.selectedArtists
         for (var i = 0; i < chosen.length; ++i)
             ArtistsController.removeartistByID(chosen[i].artist_id, chosen[i].libid)
@@ -203,7 +203,7 @@ TestCase {
         var screen = make(detailComponent, 1100)
         var method = findChild(screen, "librarySearchMethod")
         method.activated(0)
-        compare(MyStorageController.settings.searchmethod, "start")
+        compare(AppSettings.settings.searchmethod, "start")
         compare(framesUpToMarker(), [])
         LibraryDetailController.searchText = "ab"
         method.activated(2)
@@ -338,7 +338,7 @@ TestCase {
         openFilms()
         var path = "D:\\films\\night\\a b.mkv"
         pushPage([[20, "Film", 65, path, 0, 3, 0]], 0, 6, 1)
-        MyStorageController.toggleWatchedList("D:/films/night/a b.mkv")
+        WatchedItems.toggle("D:/films/night/a b.mkv")
         var screen = make(detailComponent, 1100)
         var row = findChild(screen, "libraryList").itemAtIndex(0)
         compare(findChild(row, "watchedBadge").visible, true)
@@ -349,7 +349,7 @@ TestCase {
         menu = openMenu(screen, "libraryList", "libraryListMenu", 0)
         chooseEntry(menu, "itemWatched")
         compare(findChild(row, "watchedBadge").visible, false)
-        compare(MyStorageController.watchedList.length, 0)
+        compare(WatchedItems.paths.length, 0)
     }
 
     // Two artists of this library show as chips; the badge removes one and searches again.

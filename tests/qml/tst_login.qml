@@ -20,8 +20,8 @@ TestCase {
     function init() {
         if (WebsocketController.connected)
             WebsocketController.wsLogout()
-        while (MyStorageController.servers.length > 0)
-            MyStorageController.deleteServer(MyStorageController.servers[0].serverID)
+        while (ServerListModel.count > 0)
+            ServerListModel.deleteServer(ServerListModel.serverAt(0).serverID)
         ShellController.show(10)
     }
 
@@ -78,8 +78,8 @@ TestCase {
         compare(control(form, "serverNameField").text, "Den")
         mouseClick(control(form, "serverSaveButton"))
 
-        var servers = MyStorageController.servers
-        compare(servers.length, 2)
+        compare(ServerListModel.count, 2)
+        var servers = [ServerListModel.serverAt(0), ServerListModel.serverAt(1)]
         for (var i = 0; i < 2; ++i) {
             compare(servers[i].serverName, "Den")
             compare(servers[i].serverIP, "127.0.0.1")
@@ -90,41 +90,45 @@ TestCase {
     }
 
     function test_editChangesTheEntryInPlace() {
-        MyStorageController.addServer("A", "127.0.0.1", "1")
-        MyStorageController.addServer("B", "127.0.0.1", "2")
+        ServerListModel.addServer("A", "127.0.0.1", "1")
+        ServerListModel.addServer("B", "127.0.0.1", "2")
         var list = make(loginComponent)
+        var tile = control(list, "serverTile_1")
         tapRowAction(list, "serverEdit", 1)
         compare(ShellController.selectedMenuIndex, 102)
-        compare(ShellController.editServerID, MyStorageController.servers[1].serverID)
+        compare(ServerFormController.editServerID, ServerListModel.serverAt(1).serverID)
 
         var form = make(editComponent)
         compare(control(form, "serverNameField").text, "B")
         typeInto(form, "serverNameField", "B2")
         mouseClick(control(form, "serverSaveButton"))
         compare(ShellController.selectedMenuIndex, 10)
-        compare(MyStorageController.servers.length, 2)
-        compare(MyStorageController.servers[0].serverName, "A")
-        compare(MyStorageController.servers[1].serverName, "B2")
+        compare(ServerListModel.count, 2)
+        compare(ServerListModel.serverAt(0).serverName, "A")
+        compare(ServerListModel.serverAt(1).serverName, "B2")
+        // The row's tile stays and shows the new name.
+        compare(control(list, "serverTile_1"), tile)
+        compare(control(tile, "serverName").text, "B2")
     }
 
     function test_deleteRemovesTheRow() {
-        MyStorageController.addServer("A", "127.0.0.1", "1")
-        MyStorageController.addServer("B", "127.0.0.1", "2")
+        ServerListModel.addServer("A", "127.0.0.1", "1")
+        ServerListModel.addServer("B", "127.0.0.1", "2")
         var list = make(loginComponent)
         tapRowAction(list, "serverDelete", 0)
-        compare(MyStorageController.servers.length, 1)
-        compare(MyStorageController.servers[0].serverName, "B")
+        compare(ServerListModel.count, 1)
+        compare(ServerListModel.serverAt(0).serverName, "B")
         tryVerify(function() { return findChild(list, "serverTile_1") === null })
     }
 
     function test_connectOpensTheConnection() {
-        MyStorageController.addServer("elsewhere", "127.0.0.1", "1")
-        MyStorageController.addServer("peer", "127.0.0.1", String(TestPeer.port))
+        ServerListModel.addServer("elsewhere", "127.0.0.1", "1")
+        ServerListModel.addServer("peer", "127.0.0.1", String(TestPeer.port))
         var list = make(loginComponent)
         verify(control(list, "qrScanButton").visible)
         tapRowAction(list, "serverConnect", 1)
         tryCompare(WebsocketController, "connected", true, 3000)
-        compare(WebsocketController.currentServer.serverID, MyStorageController.servers[1].serverID)
+        compare(WebsocketController.currentServer.serverID, ServerListModel.serverAt(1).serverID)
         // The connected server's row has no menu; the others keep theirs.
         tryVerify(function() { return !control(list, "serverMenu_1").visible })
         verify(control(list, "serverMenu_0").visible)
@@ -134,7 +138,7 @@ TestCase {
 
     // A failed attempt names the server and says why; the list stays as it was.
     function test_failedConnectSaysWhy() {
-        MyStorageController.addServer("<b>nowhere</b>", "127.0.0.1", "1")
+        ServerListModel.addServer("<b>nowhere</b>", "127.0.0.1", "1")
         var list = make(loginComponent)
         var bar = control(list, "connectFailedBar")
         tapRowAction(list, "serverConnect", 0)

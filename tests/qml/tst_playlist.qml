@@ -106,9 +106,9 @@ TestCase {
     }
 
     function resetWatched() {
-        var list = MyStorageController.watchedList
+        var list = WatchedItems.paths
         for (var i = 0; i < list.length; ++i)
-            MyStorageController.toggleWatchedList(list[i])
+            WatchedItems.toggle(list[i])
     }
 
     function initTestCase() {
@@ -233,7 +233,7 @@ TestCase {
         var screen = make(playlistComponent, 400, 800)
         var menu = openRowMenu(screen, data.row)
         compare(menu.watchedEntry.visible, true)
-        compare(menu.watchedEntry.text, "Set " + MyStorageController.watchedString)
+        compare(menu.watchedEntry.text, "Set " + WatchedItems.marker)
         compare(menu.fileNameEntry.visible, data.fileName)
         compare(menu.removeEntry.visible, data.remove)
         if (data.remove) {
@@ -257,7 +257,7 @@ TestCase {
         var menu = openRowMenu(screen, 0)
         compare(menu.watchedEntry.glyph, "check_box_outline_blank")
         mouseClick(menu.watchedEntry)
-        compare(MyStorageController.watchedList, ["D:/Music/a.mp3"])
+        compare(WatchedItems.paths, ["D:/Music/a.mp3"])
         compare(findChild(row(screen, 0), "watchedBadge").visible, true)
         compare(findChild(row(screen, 1), "watchedBadge").visible, true)
         compare(findChild(row(screen, 2), "watchedBadge").visible, false)

@@ -42,8 +42,9 @@ TestCase {
         verify(screen.notice.length > 0)
         screen.useScanned("ws://127.0.0.1:8091")
         compare(ShellController.selectedMenuIndex, 101)
-        compare(ShellController.newServerIP, "127.0.0.1")
-        compare(ShellController.newServerPort, "8091")
+        compare(ServerFormController.newServerName, "127.0.0.1")
+        compare(ServerFormController.newServerIP, "127.0.0.1")
+        compare(ServerFormController.newServerPort, "8091")
     }
 
     // The shared address is written under the code too, exactly as encoded, for typing by hand;

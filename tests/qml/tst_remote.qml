@@ -182,7 +182,7 @@ TestCase {
     function test_rails(data) {
         pushFeatures(data.gas)
         // An admin does not lift the gates of the rails.
-        pushAndWait('{"chkadmin": true}', function() { return MyStorageController.settings.chkadmin })
+        pushAndWait('{"chkadmin": true}', function() { return AdminAccess.granted })
         var item = make("phone")
         tap(item, data.control)
         compare(ShellController.selectedMenuIndex, data.index)
@@ -194,7 +194,7 @@ TestCase {
     }
     function test_admin_rail(data) {
         pushAndWait(JSON.stringify({ chkadmin: data.admin }), function() {
-            return MyStorageController.settings.chkadmin === data.admin
+            return AdminAccess.granted === data.admin
         })
         var item = make("phone")
         tap(item, "rail_admin")
@@ -215,7 +215,7 @@ TestCase {
         return [ { tag: "yes", answer: "powerOffYes", sends: true }, { tag: "no", answer: "powerOffNo", sends: false } ]
     }
     function test_power_off(data) {
-        var key = MyStorageController.settings.adminkey
+        var key = AppSettings.settings.adminkey
         verify(key.length > 0)
         var item = make("phone")
         tap(item, "remote_power")
@@ -336,10 +336,10 @@ TestCase {
 
     // A command that cannot be carried is not sent, and the user is told why.
     function test_refused_command_is_explained() {
-        var s = MyStorageController.settings
+        var s = AppSettings.settings
         var key = s.adminkey
         s.adminkey = "k'y"
-        MyStorageController.settings = s
+        AppSettings.settings = s
         var area = createTemporaryObject(mainAreaComponent, root, { width: 400, height: 800 })
         var item = make("phone")
         tap(item, "remote_power")
@@ -351,7 +351,7 @@ TestCase {
         compare(bar.message, "Cannot send: the text contains a quote")
         compare(framesUpToMarker(), [])
         s.adminkey = key
-        MyStorageController.settings = s
+        AppSettings.settings = s
     }
     Component {
         id: mainAreaComponent

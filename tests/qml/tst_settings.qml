@@ -54,49 +54,49 @@ TestCase {
     // Plain copies: every file of the run shares the one store, so this file puts back what it
     // changes.
     function initTestCase() {
-        var s = MyStorageController.settings
+        var s = AppSettings.settings
         var c = Theme.primary
         original = {
             colour: [c.r, c.g, c.b, c.a], glow: s.tabletctrlbarglow, searchmethod: s.searchmethod,
             pagesize: s.pagesize, sorting: s.sorting, userkey: s.userkey, adminkey: s.adminkey,
             tvmodepassword: s.tvmodepassword, tvmodeport: s.tvmodeport, sessionmsg: s.sessionmsg
         }
-        originalMarker = MyStorageController.watchedString
+        originalMarker = WatchedItems.marker
     }
 
     function cleanup() {
         var o = original
-        MyStorageController.setThemeColor(Qt.rgba(o.colour[0], o.colour[1], o.colour[2], o.colour[3]))
-        MyStorageController.setTabletCtrlBarGlow(o.glow)
-        MyStorageController.setSearchMethod(o.searchmethod)
-        MyStorageController.setPageSize(o.pagesize)
-        MyStorageController.setSorting(o.sorting)
-        MyStorageController.editUserKey(o.userkey)
-        MyStorageController.editAdminKey(o.adminkey)
-        MyStorageController.editTvModePassword(o.tvmodepassword)
-        MyStorageController.editTvModePort(o.tvmodeport)
-        MyStorageController.editSessionMessage(o.sessionmsg)
-        MyStorageController.isSettingsChanged = false
-        MyStorageController.hideAdminKey = true
-        if (MyStorageController.watchedString !== originalMarker)
-            MyStorageController.saveWatchedString(originalMarker)
+        SettingsFormController.setThemeColor(Qt.rgba(o.colour[0], o.colour[1], o.colour[2], o.colour[3]))
+        SettingsFormController.setTabletCtrlBarGlow(o.glow)
+        SettingsFormController.setSearchMethod(o.searchmethod)
+        SettingsFormController.setPageSize(o.pagesize)
+        SettingsFormController.setSorting(o.sorting)
+        SettingsFormController.editUserKey(o.userkey)
+        SettingsFormController.editAdminKey(o.adminkey)
+        SettingsFormController.editTvModePassword(o.tvmodepassword)
+        SettingsFormController.editTvModePort(o.tvmodeport)
+        SettingsFormController.editSessionMessage(o.sessionmsg)
+        SettingsFormController.unsavedChanges = false
+        SettingsFormController.hideAdminKey = true
+        if (WatchedItems.marker !== originalMarker)
+            WatchedItems.setMarker(originalMarker)
     }
 
     function test_save_control_follows_the_flag() {
         var screen = make()
         verify(!saveControlLit(screen))
         mouseClick(control(screen, "glowSwitch"))
-        verify(MyStorageController.settings.tabletctrlbarglow)
+        verify(AppSettings.settings.tabletctrlbarglow)
         verify(saveControlLit(screen))
         mouseClick(control(screen, "settingsSaveButton"))
-        tryVerify(function() { return !MyStorageController.isSettingsChanged }, 3000)
+        tryVerify(function() { return !SettingsFormController.unsavedChanges }, 3000)
         verify(!saveControlLit(screen))
     }
 
     function test_watched_marker_is_not_a_setting() {
         var screen = make()
         typeInto(control(screen, "watchedMarkerField"), "*", true)
-        compare(MyStorageController.watchedString, "*")
+        compare(WatchedItems.marker, "*")
         verify(!saveControlLit(screen))
     }
 
@@ -113,11 +113,11 @@ TestCase {
         var box = control(screen, data.box)
         box.forceActiveFocus()
         keyClick(Qt.Key_Down)
-        compare(MyStorageController.settings[data.field], data.value)
+        compare(AppSettings.settings[data.field], data.value)
         compare(box.displayText, data.value)
         verify(saveControlLit(screen))
         if (data.direction)
-            compare(MyStorageController.sortDirection, data.direction)
+            compare(AppSettings.sortDirection, data.direction)
     }
 
     function test_colour_picker() {
@@ -155,24 +155,24 @@ TestCase {
         verify(!saveControlLit(screen))
 
         typeInto(field, "8080", true)
-        compare(MyStorageController.settings.tvmodeport, "8080")
+        compare(AppSettings.settings.tvmodeport, "8080")
         verify(saveControlLit(screen))
         verify(!problem.visible)
 
         typeInto(field, "0", false)
         compare(field.text, "80800")
-        compare(MyStorageController.settings.tvmodeport, "8080")
+        compare(AppSettings.settings.tvmodeport, "8080")
         verify(problem.visible)
-        compare(problem.text, MyStorageController.tvModePortProblem)
+        compare(problem.text, SettingsFormController.tvModePortProblem)
     }
 
     function test_key_with_a_quote_is_refused() {
         var screen = make()
         var field = control(screen, "adminKeyField")
         typeInto(field, "ab'", true)
-        compare(MyStorageController.settings.adminkey, "ab")
+        compare(AppSettings.settings.adminkey, "ab")
         compare(field.text, "ab'")
-        verify(MyStorageController.adminKeyProblem !== "")
+        verify(SettingsFormController.adminKeyProblem !== "")
     }
 
     function test_show_hide() {

@@ -16,9 +16,7 @@ TestCase {
     Component { id: toggleComponent; ToggleMenuButton { screenHeight: 300 } }
 
     function setAdmin(on) {
-        var s = MyStorageController.settings
-        s.chkadmin = on
-        MyStorageController.settings = s
+        AdminAccess.granted = on
     }
 
     // The labels of the menu rows as the open menu shows them.
@@ -33,8 +31,8 @@ TestCase {
     function connectToPeer() {
         if (WebsocketController.connected)
             return
-        MyStorageController.addServer("peer", "127.0.0.1", String(TestPeer.port))
-        WebsocketController.selectServer(MyStorageController.servers.length - 1)
+        ServerListModel.addServer("peer", "127.0.0.1", String(TestPeer.port))
+        WebsocketController.selectServer(ServerListModel.count - 1)
         WebsocketController.wsConnect()
         tryCompare(WebsocketController, "connected", true, 3000)
     }

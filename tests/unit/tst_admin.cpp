@@ -2,7 +2,8 @@
 // intents, local state that moves only with a sent command, and the templates list.
 #include "connection/WebsocketController.h"
 #include "features/admin/AdminController.h"
-#include "storage/MyStorageController.h"
+#include "features/settings/SettingsFormController.h"
+#include "storage/AppSettings.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -44,7 +45,7 @@ private slots:
     void init()
     {
         QVERIFY(m_remote.start());
-        QVERIFY(m_remote.find<MyStorageController>()->editAdminKey(QStringLiteral("K")));
+        QVERIFY(m_remote.find<SettingsFormController>()->editAdminKey(QStringLiteral("K")));
     }
     void cleanup() { m_remote.stop(); }
 
@@ -141,10 +142,10 @@ private slots:
         LoopbackPeer peer;
         if (connected) {
             QVERIFY(m_remote.connectTo(peer));
-            auto *storage = m_remote.find<MyStorageController>();
-            Settings s = storage->settings();
+            auto *settings = m_remote.find<AppSettings>();
+            Settings s = settings->settings();
             s.adminkey = QStringLiteral("k'y"); // as a store edited by hand could hold it
-            storage->setSettings(s);
+            settings->setSettings(s);
         }
         QSignalSpy flying(admin(), &AdminController::flyingTextChanged);
         QVERIFY(!admin()->toggleRandomColor());

@@ -5,9 +5,10 @@
 #include "features/library/KeyboardController.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/library/SearchFilter.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
 #include "ui/Base64ImageProvider.h"
 
 #include <QBuffer>
@@ -71,7 +72,8 @@ class TestArtists : public QObject
     ArtistsController *artists() { return m_remote.find<ArtistsController>(); }
     KeyboardController *keys() { return m_remote.find<KeyboardController>(); }
     LibraryDetailController *library() { return m_remote.find<LibraryDetailController>(); }
-    MyStorageController *storage() { return m_remote.find<MyStorageController>(); }
+    AppSettings *settings() { return m_remote.find<AppSettings>(); }
+    SettingsFormController *settingsForm() { return m_remote.find<SettingsFormController>(); }
     void show(int index) { m_remote.find<ShellController>()->show(index); }
 
     void setPage(int current, int total, const QVariantList &items = {})
@@ -156,7 +158,7 @@ private slots:
         show(ScreenTable::Artist);
         artists()->setArtistSearchText(startText);
         setPage(current, total);
-        storage()->setIsSettingsChanged(false);
+        settingsForm()->setUnsavedChanges(false);
         for (const QString &a : action.split(QLatin1Char(','))) {
             const QString arg = a.section(QLatin1Char(':'), 1);
             if (a.startsWith(QLatin1String("type:"))) {
@@ -166,8 +168,8 @@ private slots:
                 artists()->searchArtists();
             else if (a.startsWith(QLatin1String("method:"))) {
                 artists()->chooseSearchMethod(arg);
-                QCOMPARE(storage()->settings().searchmethod, arg);
-                QVERIFY(storage()->isSettingsChanged());
+                QCOMPARE(settings()->settings().searchmethod, arg);
+                QVERIFY(settingsForm()->unsavedChanges());
             } else if (a == QLatin1String("next"))
                 artists()->nextPage();
             else
@@ -183,7 +185,7 @@ private slots:
         show(ScreenTable::LibraryDetail);
         artists()->setArtistSearchText(QStringLiteral("ab"));
         QVERIFY(!artists()->chooseSearchMethod(QStringLiteral("start")));
-        QCOMPARE(storage()->settings().searchmethod, QStringLiteral("start"));
+        QCOMPARE(settings()->settings().searchmethod, QStringLiteral("start"));
         QCOMPARE(sent(), QStringList());
     }
 

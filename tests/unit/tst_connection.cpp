@@ -2,9 +2,10 @@
 #include "app/Startup.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
+#include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/StoreService.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -98,7 +99,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Registry> m_registry;
     ShellController *m_nav = nullptr;
-    MyStorageController *m_storage = nullptr;
+    StoreService *m_store = nullptr;
+    AdminAccess *m_adminAccess = nullptr;
     QList<int> m_screens; // the selected screen index from start-up on, every change
 
     // A fresh remote whose stored default server is `server` (nothing stored when null).
@@ -122,7 +124,8 @@ private:
                 atReady();
         });
         m_nav = m_registry->find<ShellController>();
-        m_storage = m_registry->find<MyStorageController>();
+        m_store = m_registry->find<StoreService>();
+        m_adminAccess = m_registry->find<AdminAccess>();
         m_screens = {m_nav->selectedMenuIndex()};
         connect(m_nav, &ShellController::selectedMenuIndexChanged, this,
                 [this] { m_screens << m_nav->selectedMenuIndex(); });
@@ -172,7 +175,7 @@ private slots:
         QTRY_VERIFY(ws()->isConnected());
         QCOMPARE(m_nav->selectedMenuIndex(), 0);
         QTRY_COMPARE(peer.frames.size(), 14);
-        m_storage->store().waitForWrites();
+        m_store->store().waitForWrites();
         QFile f(m_dir->filePath(QStringLiteral("store.json")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const Json doc = Json::parse(f.readAll().toStdString());
@@ -186,13 +189,13 @@ private slots:
         startRemote(&s);
         QTRY_VERIFY(ws()->isConnected());
         m_nav->show(7);
-        m_storage->setChkAdmin(true);
+        m_adminAccess->setGranted(true);
         QTRY_VERIFY(peer.last());
         peer.last()->close();
         QTRY_VERIFY(!ws()->isConnected());
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
         QCOMPARE(ws()->currentServer(), s);
-        QVERIFY(!m_storage->settings().chkadmin);
+        QVERIFY(!m_adminAccess->granted());
 
         // Reconnecting returns to the screen shown before the loss.
         ws()->wsConnect();

@@ -1,5 +1,6 @@
 #include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
+#include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
 #include "features/channels/HomeTvShowController.h"
 #include "features/equalizer/EqualizerController.h"
@@ -12,7 +13,6 @@
 #include "features/videos/YtController.h"
 #include "protocol/JsonFrame.h"
 #include "shell/Navigator.h"
-#include "storage/MyStorageController.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -93,7 +93,6 @@ void TestDispatcher::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     Registry &r = *m_registry;
-    r.put(new MyStorageController(m_dir->path(), CredentialStore::Backend::File));
     r.lazyPut<Navigator>();
     m_logouts = 0;
     // The dispatcher registers what it needs itself.
@@ -109,7 +108,7 @@ void TestDispatcher::init()
                {"yt", r.find<YtController>()},
                {"content", r.find<LibraryContentController>()},
                {"nav", r.find<Navigator>()},
-               {"storage", r.find<MyStorageController>()}};
+               {"adminAccess", r.find<AdminAccess>()}};
     for (auto *o : std::as_const(m_roots))
         QVERIFY(o);
 }
@@ -280,8 +279,7 @@ void TestDispatcher::frames_data()
     // chkadmin is handled before sessioninfo whatever the frame's order.
     QTest::newRow("session end leaves an admin in place")
         << QByteArrayList{R"({"sessioninfo":{"onoff":false,"sessionofftime":0,"showhide":false,"sessionend":true},"chkadmin":true})"}
-        << QVariantMap{
-               {"nav.currentRoute", "/tuneloft"}, {"admin.sessionEnded", true}, {"storage.settings.chkadmin", true}};
+        << QVariantMap{{"nav.currentRoute", "/tuneloft"}, {"admin.sessionEnded", true}, {"adminAccess.granted", true}};
     QTest::newRow("session time must be an integer")
         << QByteArrayList{R"({"sessioninfo":{"onoff":true,"sessionofftime":1.5,"showhide":true,"sessionend":true}})"}
         << QVariantMap{{"admin.sessionOn", true}, {"admin.sessionEnded", false}, {"nav.currentRoute", "/tuneloft"}};
@@ -406,12 +404,12 @@ void TestDispatcher::frames_data()
                                           << QVariantMap{{"data.featureMap.tv", QVariant()},
                                                          {"data.featureMap.cs", true},
                                                          {"notified.data.featureMapChanged", 2}};
-    QTest::newRow("chkadmin notifies the settings")
+    QTest::newRow("chkadmin notifies once")
         << QByteArrayList{R"({"chkadmin":true})", R"({"chkadmin":true})"}
-        << QVariantMap{{"storage.settings.chkadmin", true}, {"notified.storage.settingsChanged", 1}};
+        << QVariantMap{{"adminAccess.granted", true}, {"notified.adminAccess.grantedChanged", 1}};
     QTest::newRow("chkadmin withdrawn") << QByteArrayList{R"({"chkadmin":true})", R"({"chkadmin":false})"}
-                                        << QVariantMap{{"storage.settings.chkadmin", false},
-                                                       {"notified.storage.settingsChanged", 2}};
+                                        << QVariantMap{{"adminAccess.granted", false},
+                                                       {"notified.adminAccess.grantedChanged", 2}};
     QTest::newRow("file listings") << QByteArrayList{R"({"getuserfiles":{"root":"a/b","dirs":["c"],"files":[]},
             "getnetworkfiles":{"root":"/share","filelist":[{"name":"f","type":"dir"}]}})"}
                                    << QVariantMap{{"files.userFiles.root", "a/b"},

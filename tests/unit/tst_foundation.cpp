@@ -6,7 +6,8 @@
 #include "shell/LifeCycleController.h"
 #include "shell/Navigator.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
+#include "storage/StoreService.h"
 #include "ui/Responsive.h"
 
 #include <QQmlComponent>
@@ -120,14 +121,15 @@ private slots:
         QCOMPARE(&Registry::instance(), &r);
         QVERIFY(r.isCreated<LifeCycleController>());
         QVERIFY(r.isCreated<ShellController>());
-        QVERIFY(r.isCreated<MyStorageController>());
+        QVERIFY(r.isCreated<StoreService>());
+        QVERIFY(r.isCreated<AppSettings>());
         QVERIFY(r.isCreated<Navigator>());
         QVERIFY(!r.isCreated<WebsocketController>()); // the store loads in the event loop
         QTRY_COMPARE(readyCalls, 1);
         QVERIFY(connectionAtReady);
         QVERIFY(r.isRegistered<LibraryDetailController>());
         QVERIFY(!r.isCreated<LibraryDetailController>());
-        QCOMPARE(r.find<MyStorageController>()->store().directory(), dir.path());
+        QCOMPARE(r.find<StoreService>()->store().directory(), dir.path());
     }
 
     // What the screens show after "version" is the build's version, reachable from QML.

@@ -1,11 +1,11 @@
 // A player that sends markup in every string it can: the real window shows it literally and
 // no request leaves for the pictures and links it names.
 #include "app/Startup.h"
+#include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
 #include "models/JsonTypes.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
 #include "ui/DisplayText.h"
 
 #include <QQmlApplicationEngine>
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(remote.connectTo(peer));
         auto *data = remote.find<PlayerStateController>();
         auto *nav = remote.find<ShellController>();
-        auto *storage = remote.find<MyStorageController>();
+        auto *adminAccess = remote.find<AdminAccess>();
 
         const std::string m = markup().toStdString();
         Json templ = Json::object();
@@ -119,7 +119,7 @@ private slots:
         frame["getemojimsg"] = emoji;
         peer.last()->sendTextMessage(QString::fromStdString(frame.dump()));
         QTRY_COMPARE(data->repeatMode(), markup());
-        QTRY_VERIFY(storage->settings().chkadmin);
+        QTRY_VERIFY(adminAccess->granted());
 
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));

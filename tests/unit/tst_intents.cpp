@@ -5,7 +5,7 @@
 #include "features/remote/PlayerController.h"
 #include "protocol/Commands.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -83,7 +83,7 @@ private slots:
         LoopbackPeer peer;
         QSignalSpy refused(ws(), &WebsocketController::commandRefused);
         auto *nav = m_remote.find<ShellController>();
-        auto *storage = m_remote.find<MyStorageController>();
+        auto *settings = m_remote.find<AppSettings>();
 
         // Not connected: nothing goes out, the server list shows.
         nav->show(4);
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(m_remote.connectTo(peer));
         QVERIFY(player()->transport(PlayerController::Replay));
         QVERIFY(player()->audioTrack(2));
-        Settings s = storage->settings();
+        Settings s = settings->settings();
         const QString key = s.adminkey;
         QVERIFY(player()->powerOff());
         QTRY_COMPARE(peer.frames.size(), 4);
@@ -103,7 +103,7 @@ private slots:
 
         // A stored key holding its delimiting quote cannot be carried: refused, and the user is told.
         s.adminkey = QStringLiteral("k'y");
-        storage->setSettings(s);
+        settings->setSettings(s);
         nav->show(4);
         QVERIFY(!player()->powerOff());
         QCOMPARE(refused.size(), 1);
@@ -146,7 +146,7 @@ private slots:
         // The scanner itself catches what it is meant to.
         QCOMPARE(offences(QStringLiteral("command: \"vol_plus\"")).size(), 1);
         QCOMPARE(offences(QStringLiteral("onClicked: send({'poweroff': k})")).size(), 1);
-        QCOMPARE(offences(QStringLiteral("x: MyStorageController.settings.adminkey")).size(), 1);
+        QCOMPARE(offences(QStringLiteral("x: AppSettings.settings.adminkey")).size(), 1);
         QCOMPARE(offences(QStringLiteral("iconName: \"stop\"")).size(), 0);
 
         int files = 0;

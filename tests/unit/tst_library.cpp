@@ -6,9 +6,11 @@
 #include "features/library/LibraryContentController.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/remote/PlayerStateController.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
+#include "storage/WatchedItems.h"
 
 #include <QTest>
 
@@ -145,10 +147,10 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, sent);
-        auto *storage = m_remote.find<MyStorageController>();
-        Settings s = storage->settings();
+        auto *settings = m_remote.find<AppSettings>();
+        Settings s = settings->settings();
         s.pagesize = stored;
-        storage->setSettings(s);
+        settings->setSettings(s);
         QCOMPARE(m_detail->currentQuery(QString()).pageSize, sent);
     }
 
@@ -204,8 +206,8 @@ private slots:
                              QStringLiteral("{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':'start', "
                                             "'order':'ASC', 'q_str':'cd', 'artists':[17]}}"),
                          }));
-        QCOMPARE(m_remote.find<MyStorageController>()->settings().searchmethod, QStringLiteral("start"));
-        QVERIFY(m_remote.find<MyStorageController>()->isSettingsChanged());
+        QCOMPARE(m_remote.find<AppSettings>()->settings().searchmethod, QStringLiteral("start"));
+        QVERIFY(m_remote.find<SettingsFormController>()->unsavedChanges());
     }
 
     void pages_data()
@@ -226,7 +228,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(int, total);
         QFETCH(QStringList, expected);
-        QVERIFY(m_remote.find<MyStorageController>()->setSorting(QStringLiteral("ZA")));
+        QVERIFY(m_remote.find<SettingsFormController>()->setSorting(QStringLiteral("ZA")));
         QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
         m_detail->setSearchText(QStringLiteral("x"));
         sent();
@@ -340,11 +342,11 @@ private slots:
 
         // A backslash path is watched when the list holds it with slashes.
         const QString path = QStringLiteral("D:\\films\\a b.mkv");
-        auto *storage = m_remote.find<MyStorageController>();
-        QVERIFY(!m_detail->isWatched(storage->watchedList(), path));
+        auto *watched = m_remote.find<WatchedItems>();
+        QVERIFY(!m_detail->isWatched(watched->paths(), path));
         m_detail->toggleWatched(path);
-        QCOMPARE(storage->watchedList(), QStringList{QStringLiteral("D:/films/a b.mkv")});
-        QVERIFY(m_detail->isWatched(storage->watchedList(), path));
+        QCOMPARE(watched->paths(), QStringList{QStringLiteral("D:/films/a b.mkv")});
+        QVERIFY(m_detail->isWatched(watched->paths(), path));
         QCOMPARE(m_detail->fileName(path, false), QStringLiteral("a b.mkv"));
         QCOMPARE(m_detail->fileName(path, true), path);
     }

@@ -115,9 +115,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, ip);
         QFETCH(QString, port);
-        const QVariantMap server = QrDecoder::serverFromText(text);
-        QCOMPARE(server.value(QStringLiteral("serverIP")).toString(), ip);
-        QCOMPARE(server.value(QStringLiteral("serverPort")).toString(), port);
+        const ServerItem server = QrDecoder::serverFromText(text);
+        QCOMPARE(server.serverIP, ip);
+        QCOMPARE(server.serverPort, port);
     }
 };
 

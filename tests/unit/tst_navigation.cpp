@@ -2,12 +2,12 @@
 // list models that follow the feature map and the admin flag, the main area, the remember
 // rule and back — and a screen added through the table alone appearing in all of them.
 #include "core/Registry.h"
+#include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
 #include "shell/NavigationModel.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 #include "shell/ShellParts.h"
-#include "storage/MyStorageController.h"
 
 #include <QAbstractItemModelTester>
 #include <QDirIterator>
@@ -47,9 +47,9 @@ class TestNavigation : public QObject
     StartedRemote m_remote;
     ShellController *nav = nullptr;
     PlayerStateController *data = nullptr;
-    MyStorageController *storage = nullptr;
+    AdminAccess *adminAccess = nullptr;
 
-    void setAdmin(bool on) { storage->setChkAdmin(on); }
+    void setAdmin(bool on) { adminAccess->setGranted(on); }
 
 private slots:
     void init()
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(m_remote.start());
         nav = m_remote.find<ShellController>();
         data = m_remote.find<PlayerStateController>();
-        storage = m_remote.find<MyStorageController>();
+        adminAccess = m_remote.find<AdminAccess>();
     }
     void cleanup() { m_remote.stop(); }
 
@@ -198,7 +198,7 @@ private slots:
     {
         setAdmin(true);
         data->setFeatureMap({{"tv", true}, {"ar", true}});
-        NavigationModel menu(NavigationModel::Menu, nav, data, storage);
+        NavigationModel menu(NavigationModel::Menu, nav, data, adminAccess);
         QCOMPARE(labels(menu), QStringList({"Home", "TV Mode", "Collections", "Equalizer", "Favorites", "Emoji & Text",
                                             "File Upload", "Network Drive", "TV Show", "vidHub", "Share QR", "Servers",
                                             "Admin", "Settings", "Logout"}));
@@ -219,7 +219,7 @@ private slots:
     // A "gas" or "chkadmin" answer alone changes an open menu, row by row.
     void menuFollowsFeaturesAndAdminInPlace()
     {
-        NavigationModel menu(NavigationModel::Menu, nav, data, storage);
+        NavigationModel menu(NavigationModel::Menu, nav, data, adminAccess);
         QAbstractItemModelTester tester(&menu, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&menu, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&menu, &QAbstractItemModel::rowsRemoved);
@@ -247,8 +247,8 @@ private slots:
 
     void railsShowEveryButtonAndTellWhetherItActs()
     {
-        NavigationModel left(NavigationModel::LeftRail, nav, data, storage);
-        NavigationModel right(NavigationModel::RightRail, nav, data, storage);
+        NavigationModel left(NavigationModel::LeftRail, nav, data, adminAccess);
+        NavigationModel right(NavigationModel::RightRail, nav, data, adminAccess);
         QAbstractItemModelTester tester(&left, QAbstractItemModelTester::FailureReportingMode::QtTest);
         auto ids = [](const NavigationModel &m) {
             QStringList out;

@@ -4,7 +4,8 @@
 #include "models/VariantCompare.h"
 #include "protocol/FrameReader.h"
 #include "shell/Navigator.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
+#include "storage/StoreService.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -70,7 +71,9 @@ void TestReader::init()
     m_registry = std::make_unique<Registry>();
     Registry::setInstance(m_registry.get());
     m_dir = std::make_unique<QTemporaryDir>();
-    m_registry->put(new MyStorageController(m_dir->path(), CredentialStore::Backend::File));
+    auto *store = new StoreService(m_dir->path(), CredentialStore::Backend::File);
+    m_registry->put(store);
+    m_registry->put(new AppSettings(store));
     m_registry->lazyPut<Navigator>();
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(*m_registry, [] {});
 }

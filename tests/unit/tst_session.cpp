@@ -9,7 +9,8 @@
 #include "protocol/Commands.h"
 #include "shell/LifeCycleController.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "features/admin/AdminAccess.h"
+#include "storage/AppSettings.h"
 
 #include <QTest>
 
@@ -94,11 +95,11 @@ private slots:
     {
         QFETCH(QString, end);
         QFETCH(bool, logout);
-        auto *storage = m_remote.find<MyStorageController>();
+        auto *admin = m_remote.find<AdminAccess>();
         auto *state = m_remote.find<PlayerStateController>();
         auto *artists = m_remote.find<ArtistsController>();
         const ServerItem server = m_ws->currentServer();
-        storage->setChkAdmin(true);
+        admin->setGranted(true);
         state->setKeyboardLayouts({QVariantMap{{QStringLiteral("name"), QStringLiteral("en")}}});
         QVERIFY(artists->addSelectedArtist({{QStringLiteral("artist_id"), 4}, {QStringLiteral("libid"), 2}}));
         QCOMPARE(state->keyboardLayouts()->rowCount(), 1);
@@ -115,7 +116,7 @@ private slots:
         QTRY_VERIFY(!m_ws->isConnected());
 
         QCOMPARE(m_shell->selectedMenuIndex(), int(ScreenTable::Login));
-        QVERIFY(!storage->settings().chkadmin);
+        QVERIFY(!admin->granted());
         QCOMPARE(state->keyboardLayouts()->rowCount(), 0);
         QVERIFY(artists->selectedArtists().isEmpty());
         QCOMPARE(m_ws->currentServer().isPlaceholder(), logout);
@@ -137,7 +138,7 @@ private slots:
     void downloadListPolledWhileItsScreenShows()
     {
         auto *session = m_remote.find<SessionCoordinator>();
-        const QString request = protocol::ytDownloadList(m_remote.find<MyStorageController>()->settings().adminkey);
+        const QString request = protocol::ytDownloadList(m_remote.find<AppSettings>()->settings().adminkey);
         m_shell->show(ScreenTable::YtDownload);
         session->startDownloadListPolling();
         QCOMPARE(framesSoFar(), QStringList{request});

@@ -1,8 +1,11 @@
 // The settings form's edits: which ones change the record and light the save control, which
 // are refused and why, and what a save and a restart keep.
 #include "core/Registry.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
+#include "storage/StoreService.h"
+#include "storage/WatchedItems.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -15,8 +18,16 @@
 
 using namespace tuneloft;
 
-Q_DECLARE_METATYPE(std::function<bool(MyStorageController *)>)
-Q_DECLARE_METATYPE(std::function<bool(const MyStorageController *)>)
+// The pieces an edit touches, as start-up made them.
+struct Form
+{
+    SettingsFormController *form;
+    AppSettings *settings;
+    WatchedItems *watched;
+    Settings current() const { return settings->settings(); }
+};
+
+Q_DECLARE_METATYPE(std::function<bool(Form)>)
 
 class TestSettings : public QObject
 {
@@ -25,10 +36,10 @@ class TestSettings : public QObject
     StartedRemote m_remote;
 
     // A fresh registry on the same data directory, as a restart has.
-    MyStorageController *start()
+    Form start()
     {
         [&] { QVERIFY(m_remote.start()); }();
-        return m_remote.find<MyStorageController>();
+        return {m_remote.find<SettingsFormController>(), m_remote.find<AppSettings>(), m_remote.find<WatchedItems>()};
     }
 
 private slots:
@@ -36,87 +47,93 @@ private slots:
 
     void edits_data()
     {
-        using Edit = std::function<bool(MyStorageController *)>;
-        using Check = std::function<bool(const MyStorageController *)>;
+        using Edit = std::function<bool(Form)>;
+        using Check = std::function<bool(Form)>;
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("raises");
         QTest::addColumn<Check>("check");
-        const auto settings = [](const MyStorageController *s) { return s->settings(); };
+        const auto settings = [](Form s) { return s.current(); };
         const Settings d;
 
-        QTest::newRow("watched marker is stored apart") << Edit([](auto *s) {
-            s->saveWatchedString(QStringLiteral("✓"));
+        QTest::newRow("watched marker is stored apart") << Edit([](auto s) {
+            s.watched->setMarker(QStringLiteral("✓"));
             return true;
-        }) << true << false << Check([](auto *s) { return s->watchedString() == QStringLiteral("✓"); });
-        QTest::newRow("the colour in use") << Edit([](auto *s) { return s->setThemeColor(QColor(0x00, 0xBC, 0xD4)); })
-                                           << false << false << Check([](auto *) { return true; });
-        QTest::newRow("another colour") << Edit([](auto *s) { return s->setThemeColor(QColor(0xE9, 0x1E, 0x63)); })
+        }) << true << false << Check([](auto s) { return s.watched->marker() == QStringLiteral("✓"); });
+        QTest::newRow("the colour in use")
+            << Edit([](auto s) { return s.form->setThemeColor(QColor(0x00, 0xBC, 0xD4)); }) << false << false
+            << Check([](auto) { return true; });
+        QTest::newRow("another colour") << Edit([](auto s) { return s.form->setThemeColor(QColor(0xE9, 0x1E, 0x63)); })
                                         << true << true
-                                        << Check([=](auto *s) { return settings(s).primarythemecolor == 0xFFE91E63; });
-        QTest::newRow("glow") << Edit([](auto *s) {
-            s->setTabletCtrlBarGlow(true);
+                                        << Check([=](auto s) { return settings(s).primarythemecolor == 0xFFE91E63; });
+        QTest::newRow("glow") << Edit([](auto s) {
+            s.form->setTabletCtrlBarGlow(true);
             return true;
-        }) << true << true << Check([=](auto *s) { return settings(s).tabletctrlbarglow; });
-        QTest::newRow("search method") << Edit([](auto *s) { return s->setSearchMethod(QStringLiteral("start")); })
+        }) << true << true << Check([=](auto s) { return settings(s).tabletctrlbarglow; });
+        QTest::newRow("search method") << Edit([](auto s) { return s.form->setSearchMethod(QStringLiteral("start")); })
                                        << true << true
-                                       << Check([=](auto *s) { return settings(s).searchmethod == "start"; });
+                                       << Check([=](auto s) { return settings(s).searchmethod == "start"; });
         QTest::newRow("unknown search method")
-            << Edit([](auto *s) { return s->setSearchMethod(QStringLiteral("fuzzy")); }) << false << false
-            << Check([=](auto *s) { return settings(s).searchmethod == d.searchmethod; });
-        QTest::newRow("page size") << Edit([](auto *s) { return s->setPageSize(QStringLiteral("20")); }) << true << true
-                                   << Check([=](auto *s) { return settings(s).pagesize == "20"; });
-        QTest::newRow("page size zero") << Edit([](auto *s) { return s->setPageSize(QStringLiteral("0")); }) << false
-                                        << false << Check([=](auto *s) { return settings(s).pagesize == d.pagesize; });
-        QTest::newRow("sorting ZA") << Edit([](auto *s) { return s->setSorting(QStringLiteral("ZA")); }) << true << true
-                                    << Check([](auto *s) { return s->sortDirection() == "DESC"; });
-        QTest::newRow("sorting already AZ") << Edit([](auto *s) { return s->setSorting(QStringLiteral("AZ")); }) << true
-                                            << false << Check([](auto *s) { return s->sortDirection() == "ASC"; });
-        QTest::newRow("user key") << Edit([](auto *s) { return s->editUserKey(QStringLiteral("u-1")); }) << true << true
-                                  << Check([=](auto *s) { return settings(s).userkey == "u-1"; });
-        QTest::newRow("user key with a quote") << Edit([](auto *s) {
-            return s->editUserKey(QStringLiteral("it's"));
-        }) << false << false << Check([=](auto *s) {
-            return settings(s).userkey == d.userkey && s->userKeyField() == "it's" && !s->userKeyProblem().isEmpty();
-        });
+            << Edit([](auto s) { return s.form->setSearchMethod(QStringLiteral("fuzzy")); }) << false << false
+            << Check([=](auto s) { return settings(s).searchmethod == d.searchmethod; });
+        QTest::newRow("page size") << Edit([](auto s) { return s.form->setPageSize(QStringLiteral("20")); }) << true
+                                   << true << Check([=](auto s) { return settings(s).pagesize == "20"; });
+        QTest::newRow("page size zero") << Edit([](auto s) { return s.form->setPageSize(QStringLiteral("0")); })
+                                        << false << false
+                                        << Check([=](auto s) { return settings(s).pagesize == d.pagesize; });
+        QTest::newRow("sorting ZA") << Edit([](auto s) { return s.form->setSorting(QStringLiteral("ZA")); }) << true
+                                    << true << Check([](auto s) { return s.settings->sortDirection() == "DESC"; });
+        QTest::newRow("sorting already AZ")
+            << Edit([](auto s) { return s.form->setSorting(QStringLiteral("AZ")); }) << true << false
+            << Check([](auto s) { return s.settings->sortDirection() == "ASC"; });
+        QTest::newRow("user key") << Edit([](auto s) { return s.form->editUserKey(QStringLiteral("u-1")); }) << true
+                                  << true << Check([=](auto s) { return settings(s).userkey == "u-1"; });
+        QTest::newRow("user key with a quote")
+            << Edit([](auto s) { return s.form->editUserKey(QStringLiteral("it's")); }) << false << false
+            << Check([=](auto s) {
+                   return settings(s).userkey == d.userkey && s.form->userKeyField() == "it's"
+                          && !s.form->userKeyProblem().isEmpty();
+               });
         QTest::newRow("admin key with a quote")
-            << Edit([](auto *s) { return s->editAdminKey(QStringLiteral("'")); }) << false << false
-            << Check([=](auto *s) { return settings(s).adminkey == d.adminkey && !s->adminKeyProblem().isEmpty(); });
-        QTest::newRow("empty admin key") << Edit([](auto *s) { return s->editAdminKey(QString()); }) << true << true
-                                         << Check([=](auto *s) {
-                                                return settings(s).adminkey.isEmpty() && s->adminKeyProblem().isEmpty();
-                                            });
-        QTest::newRow("TV password") << Edit([](auto *s) { return s->editTvModePassword(QStringLiteral("p'w")); })
+            << Edit([](auto s) { return s.form->editAdminKey(QStringLiteral("'")); }) << false << false
+            << Check(
+                   [=](auto s) { return settings(s).adminkey == d.adminkey && !s.form->adminKeyProblem().isEmpty(); });
+        QTest::newRow("empty admin key") << Edit([](auto s) {
+            return s.form->editAdminKey(QString());
+        }) << true << true << Check([=](auto s) {
+            return settings(s).adminkey.isEmpty() && s.form->adminKeyProblem().isEmpty();
+        });
+        QTest::newRow("TV password") << Edit([](auto s) { return s.form->editTvModePassword(QStringLiteral("p'w")); })
                                      << true << true
-                                     << Check([=](auto *s) { return settings(s).tvmodepassword == "p'w"; });
-        QTest::newRow("port") << Edit([](auto *s) { return s->editTvModePort(QStringLiteral("8080")); }) << true << true
-                              << Check([=](auto *s) { return settings(s).tvmodeport == "8080"; });
+                                     << Check([=](auto s) { return settings(s).tvmodepassword == "p'w"; });
+        QTest::newRow("port") << Edit([](auto s) { return s.form->editTvModePort(QStringLiteral("8080")); }) << true
+                              << true << Check([=](auto s) { return settings(s).tvmodeport == "8080"; });
         QTest::newRow("port with a leading zero")
-            << Edit([](auto *s) { return s->editTvModePort(QStringLiteral("08080")); }) << true << true
-            << Check([=](auto *s) { return settings(s).tvmodeport == "8080" && s->tvModePortField() == "08080"; });
+            << Edit([](auto s) { return s.form->editTvModePort(QStringLiteral("08080")); }) << true << true
+            << Check([=](auto s) { return settings(s).tvmodeport == "8080" && s.form->tvModePortField() == "08080"; });
         for (const char *bad : {"", "0", "65536", "99999999", "80a", "-1"}) {
             QTest::addRow("port \"%s\"", bad)
-                << Edit([bad](auto *s) { return s->editTvModePort(QString::fromLatin1(bad)); }) << false << false
-                << Check([=](auto *s) {
-                       return settings(s).tvmodeport == d.tvmodeport && s->tvModePortField() == QLatin1String(bad)
-                              && !s->tvModePortProblem().isEmpty();
+                << Edit([bad](auto s) { return s.form->editTvModePort(QString::fromLatin1(bad)); }) << false << false
+                << Check([=](auto s) {
+                       return settings(s).tvmodeport == d.tvmodeport && s.form->tvModePortField() == QLatin1String(bad)
+                              && !s.form->tvModePortProblem().isEmpty();
                    });
         }
-        QTest::newRow("session message") << Edit([](auto *s) {
-            s->editSessionMessage(QStringLiteral("Bye"));
+        QTest::newRow("session message") << Edit([](auto s) {
+            s.form->editSessionMessage(QStringLiteral("Bye"));
             return true;
-        }) << true << true << Check([=](auto *s) {
-            return settings(s).sessionmsg == "Bye" && s->sessionMessageField() == "Bye";
+        }) << true << true << Check([=](auto s) {
+            return settings(s).sessionmsg == "Bye" && s.form->sessionMessageField() == "Bye";
         });
     }
     void edits()
     {
-        QFETCH(std::function<bool(MyStorageController *)>, edit);
-        QFETCH(std::function<bool(const MyStorageController *)>, check);
-        MyStorageController *s = start();
-        QSignalSpy flag(s, &MyStorageController::isSettingsChangedChanged);
+        QFETCH(std::function<bool(Form)>, edit);
+        QFETCH(std::function<bool(Form)>, check);
+        const Form s = start();
+        QSignalSpy flag(s.form, &SettingsFormController::unsavedChangesChanged);
         QTEST(edit(s), "accepted");
-        QTEST(s->isSettingsChanged(), "raises");
+        QTEST(s.form->unsavedChanges(), "raises");
         QVERIFY(flag.count() <= 1);
         QVERIFY(check(s));
     }
@@ -124,7 +141,7 @@ private slots:
     // A later good edit clears the field's complaint.
     void problemClearsOnAGoodEdit()
     {
-        MyStorageController *s = start();
+        SettingsFormController *s = start().form;
         QVERIFY(!s->editTvModePort(QStringLiteral("70000")));
         QVERIFY(s->editTvModePort(QStringLiteral("7000")));
         QVERIFY(s->tvModePortProblem().isEmpty());
@@ -135,7 +152,7 @@ private slots:
 
     void saveKeepsEverythingAcrossARestart()
     {
-        MyStorageController *s = start();
+        SettingsFormController *s = start().form;
         s->setThemeColor(QColor(0x4C, 0xAF, 0x50));
         s->setSorting(QStringLiteral("ZA"));
         s->setPageSize(QStringLiteral("20"));
@@ -144,12 +161,12 @@ private slots:
         s->editUserKey(QStringLiteral("user-secret"));
         s->editTvModePassword(QStringLiteral("tv-secret"));
         s->editTvModePort(QStringLiteral("8081"));
-        QSignalSpy saved(s, &MyStorageController::settingsSaved);
-        s->saveSettings();
+        QSignalSpy saved(s, &SettingsFormController::saved);
+        s->save();
         QTRY_COMPARE(saved.count(), 1);
         QCOMPARE(saved.first().first().toBool(), true);
-        QVERIFY(!s->isSettingsChanged());
-        s->store().waitForWrites();
+        QVERIFY(!s->unsavedChanges());
+        m_remote.find<StoreService>()->store().waitForWrites();
 
         QFile plain(m_remote.dir->filePath(QStringLiteral("store.json")));
         QVERIFY(plain.open(QIODevice::ReadOnly));
@@ -157,29 +174,29 @@ private slots:
         for (const char *secret : {"admin-secret", "user-secret", "tv-secret"})
             QVERIFY2(!bytes.contains(secret), secret);
 
-        MyStorageController *again = start();
-        const Settings r = again->settings();
+        const Form again = start();
+        const Settings r = again.current();
         QCOMPARE(r.primarythemecolor, 0xFF4CAF50u);
-        QCOMPARE(again->sortDirection(), QStringLiteral("DESC"));
+        QCOMPARE(again.settings->sortDirection(), QStringLiteral("DESC"));
         QCOMPARE(r.pagesize, QStringLiteral("20"));
-        QCOMPARE(again->sessionMessageField(), QStringLiteral("See you"));
-        QCOMPARE(again->adminKeyField(), QStringLiteral("admin-secret"));
-        QCOMPARE(again->userKeyField(), QStringLiteral("user-secret"));
-        QCOMPARE(again->tvModePasswordField(), QStringLiteral("tv-secret"));
-        QCOMPARE(again->tvModePortField(), QStringLiteral("8081"));
-        QVERIFY(!again->isSettingsChanged());
+        QCOMPARE(again.form->sessionMessageField(), QStringLiteral("See you"));
+        QCOMPARE(again.form->adminKeyField(), QStringLiteral("admin-secret"));
+        QCOMPARE(again.form->userKeyField(), QStringLiteral("user-secret"));
+        QCOMPARE(again.form->tvModePasswordField(), QStringLiteral("tv-secret"));
+        QCOMPARE(again.form->tvModePortField(), QStringLiteral("8081"));
+        QVERIFY(!again.form->unsavedChanges());
     }
 
     // Unsaved edits are gone after a restart; the watched marker was stored when it changed.
     void restartWithoutSaving()
     {
-        MyStorageController *s = start();
-        s->setThemeColor(QColor(0x9C, 0x27, 0xB0));
-        s->saveWatchedString(QStringLiteral("seen"));
-        s->store().waitForWrites();
-        MyStorageController *again = start();
-        QCOMPARE(again->settings().primarythemecolor, Settings().primarythemecolor);
-        QCOMPARE(again->watchedString(), QStringLiteral("seen"));
+        const Form s = start();
+        s.form->setThemeColor(QColor(0x9C, 0x27, 0xB0));
+        s.watched->setMarker(QStringLiteral("seen"));
+        m_remote.find<StoreService>()->store().waitForWrites();
+        const Form again = start();
+        QCOMPARE(again.current().primarythemecolor, Settings().primarythemecolor);
+        QCOMPARE(again.watched->marker(), QStringLiteral("seen"));
     }
 };
 

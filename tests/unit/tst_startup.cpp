@@ -3,7 +3,9 @@
 #include "app/Startup.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
-#include "storage/MyStorageController.h"
+#include "features/servers/ServerListModel.h"
+#include "storage/AppSettings.h"
+#include "storage/WatchedItems.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,13 +44,12 @@ private slots:
             registry, {dir.path(), CredentialStore::Backend::File},
             [&] {
                 steps << QStringLiteral("ready");
-                QCOMPARE(registry.find<MyStorageController>()->settings().adminkey, QStringLiteral("k-9"));
+                QCOMPARE(registry.find<AppSettings>()->settings().adminkey, QStringLiteral("k-9"));
             },
             [&] {
                 steps << QStringLiteral("store");
-                auto *storage = registry.find<MyStorageController>();
-                QCOMPARE(storage->serverList().servers.size(), 1);
-                QCOMPARE(storage->watchedString(), QStringLiteral("Seen"));
+                QCOMPARE(registry.find<ServerListModel>()->count(), 1);
+                QCOMPARE(registry.find<WatchedItems>()->marker(), QStringLiteral("Seen"));
                 // The window names the connection at once: it exists, but does not connect yet.
                 QVERIFY(registry.find<WebsocketController>()->currentServer().serverPort != peer.port());
             });

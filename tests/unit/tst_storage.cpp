@@ -1,9 +1,17 @@
-// Records, the plain store, the credential file and the six loaders.
+// Records, the plain store, the credential file, and what start-up reads from them.
+#include "app/Startup.h"
 #include "core/Registry.h"
+#include "features/admin/AdminAccess.h"
+#include "features/channels/FavouriteChannels.h"
+#include "features/servers/ServerList.h"
+#include "features/servers/ServerListModel.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/ShellController.h"
+#include "storage/AppSettings.h"
 #include "storage/CredentialStore.h"
 #include "storage/KeyValueStore.h"
-#include "storage/MyStorageController.h"
+#include "storage/StoreService.h"
+#include "storage/WatchedItems.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -20,6 +29,8 @@ using namespace tuneloft;
 namespace {
 
 const char *kServerA = R"({"serverID":"a","serverName":"Den","serverIP":"127.0.0.1","serverPort":"8091"})";
+// Stored as the last server, start-up connects to it: nothing listens on port 1.
+const char *kStoredServer = R"({"serverID":"a","serverName":"Den","serverIP":"127.0.0.1","serverPort":"1"})";
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -48,33 +59,33 @@ class TestStorage : public QObject
 private:
     std::unique_ptr<Registry> m_registry;
     std::unique_ptr<QTemporaryDir> m_dir;
-    ShellController *m_nav = nullptr;
 
-    MyStorageController *load()
+    // Starts the remote the way the app does, on `directory` (the test's own by default), and
+    // returns once every stored value is in memory. A second call is a restart.
+    bool start(const QString &directory = {})
     {
-        auto *s = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
-        m_registry->put(s);
+        m_registry.reset();
+        m_registry = std::make_unique<Registry>();
         bool ready = false;
-        s->initStorage([&ready] { ready = true; });
-        [&] { QTRY_VERIFY(ready); }();
-        return s;
+        startUp(*m_registry, {directory.isEmpty() ? m_dir->path() : directory, CredentialStore::Backend::File},
+                [&ready] { ready = true; });
+        return QTest::qWaitFor([&ready] { return ready; }, 5000);
     }
-    QString storePath() const { return m_dir->filePath(QStringLiteral("store.json")); }
-    void flush(MyStorageController *s)
+    template <class T>
+    T *find()
     {
-        s->store().waitForWrites();
+        return m_registry->find<T>();
+    }
+    Settings settings() { return find<AppSettings>()->settings(); }
+    QString storePath() const { return m_dir->filePath(QStringLiteral("store.json")); }
+    void flush()
+    {
+        find<StoreService>()->store().waitForWrites();
         QCoreApplication::processEvents();
     }
 
 private slots:
-    void init()
-    {
-        m_registry = std::make_unique<Registry>();
-        Registry::setInstance(m_registry.get());
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_nav = new ShellController(nullptr);
-        m_registry->put(m_nav);
-    }
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
     void cleanup()
     {
         m_registry.reset();
@@ -93,17 +104,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TypeError, ServerItem::fromMap(Json::parse(
                                                 R"({"serverID":1,"serverName":"x","serverIP":"h","serverPort":"1"})")));
 
-        ServerList l = ServerList::fromMap(
-            Json::parse(std::string(R"({"currentServerIndex":4,"servers":[)") + kServerA + "," + kServerA
-                        + R"(,{"serverID":"b","serverName":"B","serverIP":"h","serverPort":"1"}]})"));
+        const ServerList l = ServerList::fromMap(
+            Json::parse(std::string(R"({"currentServerIndex":4,"servers":[)") + kServerA + "," + kServerA + "]}"));
+        QCOMPARE(l.servers.size(), 2);
         QCOMPARE(l.toMap()["currentServerIndex"].get<int>(), -1);
-        l.deleteServer(QStringLiteral("a")); // both entries with the id go
-        QCOMPARE(l.servers.size(), 1);
-        ServerItem unknown = l.servers.first();
-        unknown.serverID = QStringLiteral("zzz");
-        unknown.serverName = QStringLiteral("changed");
-        l.updateServer(unknown);
-        QCOMPARE(l.servers.first().serverName, QStringLiteral("B"));
 
         const Settings d = Settings::fromMap(Json::parse(R"({"primarythemecolor":4278190335})"));
         QCOMPARE(d.sorting, QStringLiteral("AZ"));
@@ -122,16 +126,17 @@ private slots:
 
     void firstStartWritesNothing()
     {
-        MyStorageController *s = load();
-        QCOMPARE(m_nav->selectedMenuIndex(), 112);
-        QVERIFY(s->serverList().servers.isEmpty());
-        QVERIFY(s->defaultServer().isPlaceholder());
-        QCOMPARE(s->defaultServer().serverPort, QStringLiteral("8091"));
-        QCOMPARE(s->watchedString(), QStringLiteral("Watched"));
-        QCOMPARE(s->settings(), Settings());
-        QCOMPARE(s->adminKeyField(), Settings().adminkey);
-        QCOMPARE(s->sortDirection(), QStringLiteral("ASC"));
-        flush(s);
+        QVERIFY(start());
+        QCOMPARE(find<ShellController>()->selectedMenuIndex(), 112);
+        auto *servers = find<ServerListModel>();
+        QCOMPARE(servers->count(), 0);
+        QVERIFY(servers->defaultServer().isPlaceholder());
+        QCOMPARE(servers->defaultServer().serverPort, QStringLiteral("8091"));
+        QCOMPARE(find<WatchedItems>()->marker(), QStringLiteral("Watched"));
+        QCOMPARE(settings(), Settings());
+        QCOMPARE(find<SettingsFormController>()->adminKeyField(), Settings().adminkey);
+        QCOMPARE(find<AppSettings>()->sortDirection(), QStringLiteral("ASC"));
+        flush();
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -141,25 +146,27 @@ private slots:
                   QByteArray(R"({"appsettings":{"primarythemecolor":4294198070,"tvmodeport":"8080",)"
                              R"("tabletctrlbarglow":true,"searchmethod":"start","pagesize":"12","sorting":"ZA",)"
                              R"("sessionmsg":"Bye"},"serverlist":{"currentServerIndex":3,"servers":[)")
-                      + kServerA + R"(]},"defaultserver":)" + kServerA
+                      + kStoredServer + R"(]},"defaultserver":)" + kStoredServer
                       + R"(,"watchedlist":["C:/a.mkv"],"watchedstring":"✓","Favchannels":["x,,y,,z"]})");
-        MyStorageController *s = load();
-        QCOMPARE(m_nav->selectedMenuIndex(), 10);
-        QCOMPARE(s->sortDirection(), QStringLiteral("DESC"));
-        QCOMPARE(s->tvModePortField(), QStringLiteral("8080"));
-        QCOMPARE(s->sessionMessageField(), QStringLiteral("Bye"));
-        QCOMPARE(s->settings().pagesize, QStringLiteral("12"));
-        QVERIFY(s->settings().tabletctrlbarglow);
-        QCOMPARE(s->serverList().servers.size(), 1);
-        QCOMPARE(s->serverList().currentServerIndex, -1);
-        QCOMPARE(s->defaultServer().serverName, QStringLiteral("Den"));
-        QCOMPARE(s->watchedList(), QStringList{QStringLiteral("C:/a.mkv")});
-        QCOMPARE(s->watchedString(), QStringLiteral("✓"));
-        QCOMPARE(s->favChannels(), QStringList{QStringLiteral("x,,y,,z")});
-        QVERIFY(s->checkWatchedItem(QStringLiteral("C:\\a.mkv")));
+        QVERIFY(start());
+        QCOMPARE(find<ShellController>()->selectedMenuIndex(), 10);
+        QCOMPARE(find<AppSettings>()->sortDirection(), QStringLiteral("DESC"));
+        auto *form = find<SettingsFormController>();
+        QCOMPARE(form->tvModePortField(), QStringLiteral("8080"));
+        QCOMPARE(form->sessionMessageField(), QStringLiteral("Bye"));
+        QCOMPARE(settings().pagesize, QStringLiteral("12"));
+        QVERIFY(settings().tabletctrlbarglow);
+        auto *servers = find<ServerListModel>();
+        QCOMPARE(servers->count(), 1);
+        QCOMPARE(servers->defaultServer().serverName, QStringLiteral("Den"));
+        auto *watched = find<WatchedItems>();
+        QCOMPARE(watched->paths(), QStringList{QStringLiteral("C:/a.mkv")});
+        QCOMPARE(watched->marker(), QStringLiteral("✓"));
+        QCOMPARE(find<FavouriteChannels>()->channels(), QStringList{QStringLiteral("x,,y,,z")});
+        QVERIFY(watched->isWatched(QStringLiteral("C:\\a.mkv")));
 
-        s->storeServerList();
-        flush(s);
+        servers->deleteServer(QStringLiteral("none"));
+        flush();
         QCOMPARE(readJson(storePath())["serverlist"]["currentServerIndex"].get<int>(), -1);
     }
 
@@ -168,17 +175,17 @@ private slots:
     {
         writeFile(storePath(), QByteArray(R"({"appsettings":{"primarythemecolor":"cyan","sorting":"ZA"},)"
                                           R"("serverlist":{"currentServerIndex":-1,"servers":[)")
-                                   + kServerA
+                                   + kStoredServer
                                    + R"(]},"defaultserver":{"serverID":"a"},"watchedlist":"nope",)"
                                      R"("watchedstring":7,"Favchannels":["ok"]})");
-        MyStorageController *s = load();
-        QCOMPARE(s->settings(), Settings());
-        QCOMPARE(s->sortDirection(), QStringLiteral("ASC"));
-        QCOMPARE(s->serverList().servers.size(), 1);
-        QVERIFY(s->defaultServer().isPlaceholder());
-        QVERIFY(s->watchedList().isEmpty());
-        QCOMPARE(s->watchedString(), QStringLiteral("Watched"));
-        QCOMPARE(s->favChannels(), QStringList{QStringLiteral("ok")});
+        QVERIFY(start());
+        QCOMPARE(settings(), Settings());
+        QCOMPARE(find<AppSettings>()->sortDirection(), QStringLiteral("ASC"));
+        QCOMPARE(find<ServerListModel>()->count(), 1);
+        QVERIFY(find<ServerListModel>()->defaultServer().isPlaceholder());
+        QVERIFY(find<WatchedItems>()->paths().isEmpty());
+        QCOMPARE(find<WatchedItems>()->marker(), QStringLiteral("Watched"));
+        QCOMPARE(find<FavouriteChannels>()->channels(), QStringList{QStringLiteral("ok")});
     }
 
     void secretsNeverInThePlainStore()
@@ -186,19 +193,17 @@ private slots:
         // An older store still holding the keys: read once, gone at the next save.
         writeFile(storePath(), R"({"appsettings":{"primarythemecolor":4278238420,"adminkey":"old-admin",)"
                                R"("userkey":"old-user","tvmodepassword":"old-tv","sorting":"AZ"}})");
-        MyStorageController *s = load();
-        QCOMPARE(s->settings().adminkey, QStringLiteral("old-admin"));
-        QCOMPARE(s->adminKeyField(), QStringLiteral("old-admin"));
-        Settings edited = s->settings();
-        edited.userkey = QStringLiteral("new-user");
-        s->setSettings(edited);
-        s->setIsSettingsChanged(true);
-        QSignalSpy saved(s, &MyStorageController::settingsSaved);
-        s->saveSettings();
+        QVERIFY(start());
+        QCOMPARE(settings().adminkey, QStringLiteral("old-admin"));
+        auto *form = find<SettingsFormController>();
+        QCOMPARE(form->adminKeyField(), QStringLiteral("old-admin"));
+        QVERIFY(form->editUserKey(QStringLiteral("new-user")));
+        QSignalSpy saved(form, &SettingsFormController::saved);
+        form->save();
         QTRY_COMPARE(saved.count(), 1);
         QCOMPARE(saved.first().first().toBool(), true);
-        QVERIFY(!s->isSettingsChanged());
-        flush(s);
+        QVERIFY(!form->unsavedChanges());
+        flush();
 
         const QByteArray plain = readFile(storePath());
         for (const char *secret : {"old-admin", "new-user", "old-tv", "adminkey", "userkey", "tvmodepassword"})
@@ -212,33 +217,32 @@ private slots:
         QCOMPARE(readJson(secretsPath)["userkey"].get<std::string>(), std::string("new-user"));
 
         // The next start takes the secrets from the credential store.
-        m_registry.reset();
-        init_keepDir();
-        MyStorageController *again = load();
-        QCOMPARE(again->settings().userkey, QStringLiteral("new-user"));
-        QCOMPARE(again->settings().adminkey, QStringLiteral("old-admin"));
+        QVERIFY(start());
+        QCOMPARE(settings().userkey, QStringLiteral("new-user"));
+        QCOMPARE(settings().adminkey, QStringLiteral("old-admin"));
     }
 
     // The player's admin answer shows at once and lives only as long as the process.
     void adminFlagNotifiesAndIsNeverStored()
     {
-        MyStorageController *s = load();
-        QSignalSpy changed(s, &MyStorageController::settingsChanged);
-        s->setChkAdmin(true);
-        s->setChkAdmin(true);
+        QVERIFY(start());
+        auto *access = find<AdminAccess>();
+        QSignalSpy changed(access, &AdminAccess::grantedChanged);
+        access->setGranted(true);
+        access->setGranted(true);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(s->settings().chkadmin);
+        QVERIFY(access->granted());
 
-        QSignalSpy saved(s, &MyStorageController::settingsSaved);
-        s->saveSettings();
+        auto *form = find<SettingsFormController>();
+        QSignalSpy saved(form, &SettingsFormController::saved);
+        form->save();
         QTRY_COMPARE(saved.count(), 1);
-        flush(s);
+        flush();
         QVERIFY(!readFile(storePath()).contains("chkadmin"));
         QVERIFY(!readFile(m_dir->filePath(QStringLiteral("secrets.json"))).contains("chkadmin"));
 
-        m_registry.reset();
-        init_keepDir();
-        QVERIFY(!load()->settings().chkadmin);
+        QVERIFY(start());
+        QVERIFY(!find<AdminAccess>()->granted());
     }
 
     void corruptStoreIsMovedAside_data()
@@ -253,13 +257,13 @@ private slots:
     {
         QFETCH(QByteArray, content);
         writeFile(storePath(), content);
-        MyStorageController *s = load();
-        QCOMPARE(m_nav->selectedMenuIndex(), 112);
+        QVERIFY(start());
+        QCOMPARE(find<ShellController>()->selectedMenuIndex(), 112);
         const QStringList aside = QDir(m_dir->path()).entryList({QStringLiteral("store.json.corrupt-*")});
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readFile(m_dir->filePath(aside.first())), content);
-        s->saveWatchedString(QStringLiteral("seen"));
-        flush(s);
+        find<WatchedItems>()->setMarker(QStringLiteral("seen"));
+        flush();
         QCOMPARE(readJson(storePath())["watchedstring"].get<std::string>(), std::string("seen"));
     }
 
@@ -268,43 +272,64 @@ private slots:
         // The data directory cannot be created: its parent is a file.
         const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
         writeFile(blocker, "x");
-        auto *s = new MyStorageController(blocker + QStringLiteral("/data"), CredentialStore::Backend::File);
-        m_registry->put(s);
-        bool ready = false;
-        s->initStorage([&ready] { ready = true; });
-        QTRY_VERIFY(ready);
-        QSignalSpy done(&s->store(), &KeyValueStore::writeFinished);
-        s->saveWatchedString(QStringLiteral("kept"));
+        QVERIFY(start(blocker + QStringLiteral("/data")));
+        QSignalSpy done(&find<StoreService>()->store(), &KeyValueStore::writeFinished);
+        find<WatchedItems>()->setMarker(QStringLiteral("kept"));
         QTRY_COMPARE(done.count(), 1);
         QCOMPARE(done.first().first().toBool(), false);
-        QCOMPARE(s->watchedString(), QStringLiteral("kept"));
+        QCOMPARE(find<WatchedItems>()->marker(), QStringLiteral("kept"));
     }
 
     void watchedToggleNormalisesSeparators()
     {
-        MyStorageController *s = load();
-        s->toggleWatchedList(QStringLiteral("D:\\Films\\a.mkv"));
-        QCOMPARE(s->watchedList(), QStringList{QStringLiteral("D:/Films/a.mkv")});
-        s->toggleWatchedList(QStringLiteral("D:/Films/a.mkv"));
-        QVERIFY(s->watchedList().isEmpty());
-        s->toggleWatchedList(QStringLiteral("x"));
-        flush(s);
+        QVERIFY(start());
+        auto *watched = find<WatchedItems>();
+        watched->toggle(QStringLiteral("D:\\Films\\a.mkv"));
+        QCOMPARE(watched->paths(), QStringList{QStringLiteral("D:/Films/a.mkv")});
+        watched->toggle(QStringLiteral("D:/Films/a.mkv"));
+        QVERIFY(watched->paths().isEmpty());
+        watched->toggle(QStringLiteral("x"));
+        flush();
         QCOMPARE(readJson(storePath())["watchedlist"].dump(), std::string(R"(["x"])"));
     }
 
     void serversAddedTwiceGetDistinctIds()
     {
-        MyStorageController *s = load();
-        const QString a = s->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"), QStringLiteral("8091"));
-        const QString b = s->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"), QStringLiteral("8091"));
+        QVERIFY(start());
+        auto *servers = find<ServerListModel>();
+        const QString a = servers->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"),
+                                             QStringLiteral("8091"));
+        const QString b = servers->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"),
+                                             QStringLiteral("8091"));
         QVERIFY(a != b);
         QCOMPARE(QUuid::fromString(a).version(), QUuid::Random);
-        s->updateServer(b, QStringLiteral("Loft"), QStringLiteral("127.0.0.2"), QStringLiteral("9000"));
-        s->deleteServer(a);
-        flush(s);
+        servers->updateServer(b, QStringLiteral("Loft"), QStringLiteral("127.0.0.2"), QStringLiteral("9000"));
+        servers->deleteServer(a);
+        flush();
         const Json stored = readJson(storePath())["serverlist"]["servers"];
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0]["serverName"].get<std::string>(), std::string("Loft"));
+    }
+
+    // What is stored at once, without the settings' save, is back after a restart.
+    void immediateWritesSurviveARestart()
+    {
+        QVERIFY(start());
+        find<WatchedItems>()->toggle(QStringLiteral("D:\\a.mkv"));
+        find<WatchedItems>()->setMarker(QStringLiteral("seen"));
+        find<FavouriteChannels>()->setChannels({QStringLiteral("x,,y")});
+        auto *servers = find<ServerListModel>();
+        const QString id = servers->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"), QStringLiteral("1"));
+        servers->setDefaultServer(servers->serverAt(0));
+        flush();
+        QCOMPARE(readJson(storePath())["Favchannels"].dump(), std::string(R"(["x,,y"])"));
+
+        QVERIFY(start());
+        QCOMPARE(find<WatchedItems>()->paths(), QStringList{QStringLiteral("D:/a.mkv")});
+        QCOMPARE(find<WatchedItems>()->marker(), QStringLiteral("seen"));
+        QCOMPARE(find<FavouriteChannels>()->channels(), QStringList{QStringLiteral("x,,y")});
+        QCOMPARE(find<ServerListModel>()->serverAt(0).serverID, id);
+        QCOMPARE(find<ServerListModel>()->defaultServer().serverID, id);
     }
 
     // A writer killed at any moment never leaves a half-written store behind.
@@ -409,15 +434,6 @@ private slots:
         QStringList expected = kept;
         expected.sort();
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
-    }
-
-private:
-    void init_keepDir()
-    {
-        m_registry = std::make_unique<Registry>();
-        Registry::setInstance(m_registry.get());
-        m_nav = new ShellController(nullptr);
-        m_registry->put(m_nav);
     }
 };
 

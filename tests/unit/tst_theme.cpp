@@ -1,13 +1,12 @@
 // The theme: the user's colour as seen by C++ and QML, and the background picture by width.
 #include "core/Registry.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
 #include "ui/Theme.h"
 
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -19,24 +18,23 @@ class TestTheme : public QObject
 {
     Q_OBJECT
 
-    MyStorageController *registerStorage()
+    AppSettings *registerSettings()
     {
-        auto *storage = new MyStorageController(m_dir->path(), CredentialStore::Backend::File);
-        m_registry->put(storage);
-        return storage;
+        auto *settings = new AppSettings(nullptr);
+        m_registry->put(settings);
+        return settings;
     }
 
-    static void setColour(MyStorageController *storage, quint32 argb)
+    static void setColour(AppSettings *settings, quint32 argb)
     {
-        Settings s = storage->settings();
+        Settings s = settings->settings();
         s.primarythemecolor = argb;
-        storage->setSettings(s);
+        settings->setSettings(s);
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
         m_registry = std::make_unique<Registry>();
         Registry::setInstance(m_registry.get());
     }
@@ -44,30 +42,29 @@ private slots:
     {
         m_registry.reset();
         Registry::setInstance(nullptr);
-        m_dir.reset();
     }
 
     // primary follows the stored colour and notifies only when the colour itself changes,
     // not on every settings write.
     void primaryFollowsTheSettings()
     {
-        MyStorageController *storage = registerStorage();
+        AppSettings *settings = registerSettings();
         Theme theme;
         QSignalSpy changed(&theme, &Theme::primaryChanged);
         QCOMPARE(theme.primary(), QColor(0x00, 0xBC, 0xD4)); // the settings' default is the brand cyan
         QCOMPARE(theme.primary(), Theme::brand());
 
-        setColour(storage, 0xFFFF5722);
+        setColour(settings, 0xFFFF5722);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(theme.primary(), QColor(0xFF, 0x57, 0x22));
 
-        Settings s = storage->settings();
+        Settings s = settings->settings();
         s.sorting = s.sorting == QStringLiteral("ZA") ? QStringLiteral("AZ") : QStringLiteral("ZA");
-        storage->setSettings(s);
-        storage->notifySettings();
+        settings->setSettings(s);
+        emit settings->settingsChanged();
         QCOMPARE(changed.count(), 1);
 
-        setColour(storage, 0xFF00BCD4);
+        setColour(settings, 0xFF00BCD4);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(theme.primary(), Theme::brand());
     }
@@ -78,11 +75,11 @@ private slots:
     {
         Theme theme;
         QCOMPARE(theme.primary(), Theme::brand());
-        MyStorageController *storage = registerStorage();
-        setColour(storage, 0xFF4CAF50);
+        AppSettings *settings = registerSettings();
+        setColour(settings, 0xFF4CAF50);
         QCOMPARE(theme.primary(), QColor(0x4C, 0xAF, 0x50));
         QSignalSpy changed(&theme, &Theme::primaryChanged);
-        setColour(storage, 0xFF9C27B0);
+        setColour(settings, 0xFF9C27B0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(theme.primary(), QColor(0x9C, 0x27, 0xB0));
     }
@@ -90,7 +87,7 @@ private slots:
     // A QML binding to Theme.primary sees a colour chosen after the binding was made.
     void qmlBindingFollowsTheColour()
     {
-        MyStorageController *storage = registerStorage();
+        AppSettings *settings = registerSettings();
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
@@ -101,7 +98,7 @@ private slots:
         QVERIFY2(obj, qPrintable(component.errorString()));
         QCOMPARE(obj->property("c").value<QColor>(), Theme::brand());
         QCOMPARE(obj->property("bar").toInt(), 60);
-        setColour(storage, 0xFFE91E63);
+        setColour(settings, 0xFFE91E63);
         QCOMPARE(obj->property("c").value<QColor>(), QColor(0xE9, 0x1E, 0x63));
     }
 
@@ -195,7 +192,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Registry> m_registry;
 };
 

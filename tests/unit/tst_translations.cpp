@@ -7,7 +7,8 @@
 #include "features/remote/RemoteControlViewModel.h"
 #include "shell/NavigationModel.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "features/admin/AdminAccess.h"
+#include "features/settings/SettingsFormController.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -187,11 +188,12 @@ private slots:
         QVERIFY(remote.start());
         BracketLanguage language;
         QVERIFY(QCoreApplication::installTranslator(&language));
-        auto *storage = remote.find<MyStorageController>();
-        storage->setChkAdmin(true);
+        auto *admin = remote.find<AdminAccess>();
+        admin->setGranted(true);
+        auto *form = remote.find<SettingsFormController>();
 
         NavigationModel menu(NavigationModel::Menu, remote.find<ShellController>(),
-                             remote.find<PlayerStateController>(), storage);
+                             remote.find<PlayerStateController>(), admin);
         QVERIFY(menu.rowCount() > 5);
         for (int row = 0; row < menu.rowCount(); ++row) {
             const QModelIndex i = menu.index(row);
@@ -200,14 +202,14 @@ private slots:
                      bracketed(menu.data(i, NavigationModel::EntryIdRole).toString()));
         }
         NavigationModel rail(NavigationModel::LeftRail, remote.find<ShellController>(),
-                             remote.find<PlayerStateController>(), storage);
+                             remote.find<PlayerStateController>(), admin);
         QStringList railLabels;
         for (int row = 0; row < rail.rowCount(); ++row)
             railLabels << rail.data(rail.index(row), NavigationModel::LabelRole).toString();
         QVERIFY2(railLabels.contains(QStringLiteral("[Equalizer]")), qPrintable(railLabels.join(QLatin1Char(' '))));
 
-        QVERIFY(!storage->editTvModePort(QStringLiteral("0")));
-        QCOMPARE(storage->tvModePortProblem(), QStringLiteral("[Enter a port from 1 to 65535]"));
+        QVERIFY(!form->editTvModePort(QStringLiteral("0")));
+        QCOMPARE(form->tvModePortProblem(), QStringLiteral("[Enter a port from 1 to 65535]"));
 
         auto *ws = remote.find<WebsocketController>();
         QSignalSpy refused(ws, &WebsocketController::commandRefused);
@@ -219,8 +221,8 @@ private slots:
         QCOMPARE(view.repeatLine(), QStringLiteral("[Repeat: None]"));
 
         QCoreApplication::removeTranslator(&language);
-        QVERIFY(!storage->editTvModePort(QStringLiteral("0")));
-        QCOMPARE(storage->tvModePortProblem(), QStringLiteral("Enter a port from 1 to 65535"));
+        QVERIFY(!form->editTvModePort(QStringLiteral("0")));
+        QCOMPARE(form->tvModePortProblem(), QStringLiteral("Enter a port from 1 to 65535"));
         remote.stop();
     }
 

@@ -2,7 +2,7 @@
 
 #include "connection/WebsocketController.h"
 #include "protocol/Commands.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -43,8 +43,8 @@ AdminController::AdminController(QObject *parent)
 
 QString AdminController::adminKey()
 {
-    auto *storage = Registry::instance().find<MyStorageController>();
-    return storage ? storage->settings().adminkey : QString();
+    auto *settings = Registry::instance().find<AppSettings>();
+    return settings ? settings->settings().adminkey : QString();
 }
 
 void AdminController::setSessionPickTime(int hour, int minute)

@@ -105,8 +105,8 @@ Item {
                     color: Theme.textColor
                     placeholderText: qsTr("Message in end session")
                     Accessible.name: qsTr("Message in end session")
-                    text: MyStorageController.sessionMessageField
-                    onTextEdited: MyStorageController.editSessionMessage(text)
+                    text: SettingsFormController.sessionMessageField
+                    onTextEdited: SettingsFormController.editSessionMessage(text)
                 }
             }
         }

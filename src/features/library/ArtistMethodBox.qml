@@ -11,7 +11,7 @@ ComboBox {
     signal chosen(string method)
 
     model: ["start", "contain", "end"]
-    currentIndex: Math.max(0, model.indexOf(MyStorageController.settings.searchmethod))
+    currentIndex: Math.max(0, model.indexOf(AppSettings.settings.searchmethod))
     implicitWidth: 110
     Material.foreground: Theme.textColor
     Accessible.name: qsTr("Search method")

@@ -3,9 +3,9 @@
 #include "connection/WebsocketController.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/library/SearchFilter.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
 
 namespace tuneloft {
 
@@ -100,8 +100,8 @@ bool ArtistsController::searchArtists()
 
 bool ArtistsController::chooseSearchMethod(const QString &method)
 {
-    auto *storage = Registry::instance().find<MyStorageController>();
-    if (!storage || !storage->setSearchMethod(method))
+    auto *form = Registry::instance().find<SettingsFormController>();
+    if (!form || !form->setSearchMethod(method))
         return false;
     auto *nav = Registry::instance().find<ShellController>();
     if (!nav || nav->selectedMenuIndex() != ScreenTable::Artist || m_artistSearchText.isEmpty())

@@ -3,9 +3,9 @@
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/library/SearchFilter.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
 
 namespace tuneloft {
 
@@ -125,8 +125,8 @@ bool KeyboardController::clear()
 
 bool KeyboardController::chooseSearchMethod(const QString &method)
 {
-    auto *storage = Registry::instance().find<MyStorageController>();
-    if (!storage || !storage->setSearchMethod(method))
+    auto *form = Registry::instance().find<SettingsFormController>();
+    if (!form || !form->setSearchMethod(method))
         return false;
     switch (target()) {
     case Target::Library:

@@ -63,7 +63,7 @@ ToolBar {
             Layout.preferredWidth: 110
             Material.foreground: Theme.textColor
             model: ["start", "contain", "end"]
-            currentIndex: Math.max(0, model.indexOf(MyStorageController.settings.searchmethod))
+            currentIndex: Math.max(0, model.indexOf(AppSettings.settings.searchmethod))
             Accessible.name: qsTr("Search method")
             onActivated: index => LibraryDetailController.changeSearchMethod(
                              textAt(index), ShellController.selectedMenuIndex === ScreenTable.LibraryDetail)

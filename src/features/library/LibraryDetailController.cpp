@@ -6,9 +6,11 @@
 #include "features/library/SearchFilter.h"
 #include "features/library/SelectedArtist.h"
 #include "features/remote/PlayerStateController.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
+#include "storage/WatchedItems.h"
 #include "ui/Converters.h"
 
 namespace tuneloft {
@@ -108,9 +110,9 @@ protocol::LibraryQuery LibraryDetailController::currentQuery(const QString &sear
     q.search = searchText;
     Settings s;
     QString order = QStringLiteral("ASC");
-    if (auto *storage = Registry::instance().find<MyStorageController>()) {
-        s = storage->settings();
-        order = storage->sortDirection();
+    if (auto *settings = Registry::instance().find<AppSettings>()) {
+        s = settings->settings();
+        order = settings->sortDirection();
     }
     q.pageSize = pageSizeOf(s.pagesize);
     q.wildcard = s.searchmethod;
@@ -182,8 +184,8 @@ bool LibraryDetailController::clearSearch()
 
 bool LibraryDetailController::changeSearchMethod(const QString &method, bool browserShown)
 {
-    auto *storage = Registry::instance().find<MyStorageController>();
-    if (!storage || !storage->setSearchMethod(method))
+    auto *form = Registry::instance().find<SettingsFormController>();
+    if (!form || !form->setSearchMethod(method))
         return false;
     if (!browserShown || m_searchText.isEmpty())
         return false;
@@ -298,8 +300,8 @@ bool LibraryDetailController::playLocal(int row)
 
 void LibraryDetailController::toggleWatched(const QString &path)
 {
-    if (auto *storage = Registry::instance().find<MyStorageController>())
-        storage->toggleWatchedList(path);
+    if (auto *watched = Registry::instance().find<WatchedItems>())
+        watched->toggle(path);
 }
 
 QString LibraryDetailController::fileName(const QString &path, bool fullPath) const

@@ -15,7 +15,7 @@ Item {
     required property var thumbnail
 
     property string infoText
-    readonly property bool watched: LibraryDetailController.isWatched(MyStorageController.watchedList, String(card.path))
+    readonly property bool watched: LibraryDetailController.isWatched(WatchedItems.paths, String(card.path))
 
     signal tapped()
     signal menuRequested(Item anchor)

@@ -22,7 +22,7 @@ Menu {
     // The check marks are green, which the theme does not have either.
     readonly property color checkColor: "#4CAF50"
     readonly property string itemPath: String(menu.record[3] ?? "")
-    readonly property bool watched: LibraryDetailController.isWatched(MyStorageController.watchedList, menu.itemPath)
+    readonly property bool watched: LibraryDetailController.isWatched(WatchedItems.paths, menu.itemPath)
 
     signal playLocal(int row)
     signal addToList(int row)
@@ -96,7 +96,7 @@ Menu {
         objectName: "itemWatched"
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
-        text: qsTr("Mark as %1").arg(MyStorageController.watchedString)
+        text: qsTr("Mark as %1").arg(WatchedItems.marker)
         onTriggered: LibraryDetailController.toggleWatched(menu.itemPath)
     }
     LibraryMenuEntry {

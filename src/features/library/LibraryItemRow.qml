@@ -17,7 +17,7 @@ Item {
     property string infoText
     // Position 9, shown only by the browser.
     property string extraLine
-    readonly property bool watched: LibraryDetailController.isWatched(MyStorageController.watchedList, String(row.path))
+    readonly property bool watched: LibraryDetailController.isWatched(WatchedItems.paths, String(row.path))
 
     signal tapped()
     signal menuRequested(Item anchor)

@@ -17,7 +17,7 @@ TextField {
     }
 
     color: Theme.textColor
-    placeholderText: qsTr("Search [%1]").arg(MyStorageController.settings.searchmethod)
+    placeholderText: qsTr("Search [%1]").arg(AppSettings.settings.searchmethod)
     placeholderTextColor: Theme.hintTextColor
     font.pixelSize: Theme.captionFontSize + 2
     leftPadding: clearButton.width + 4

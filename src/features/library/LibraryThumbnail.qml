@@ -31,7 +31,7 @@ Item {
         Label {
             id: badgeText
             anchors.centerIn: parent
-            text: MyStorageController.watchedString
+            text: WatchedItems.marker
             textFormat: Text.PlainText
             color: Theme.textColor
             font.pixelSize: 9

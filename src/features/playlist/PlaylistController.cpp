@@ -5,7 +5,7 @@
 #include "features/remote/PlayerController.h"
 #include "features/remote/PlayerStateController.h"
 #include "protocol/Commands.h"
-#include "storage/MyStorageController.h"
+#include "storage/WatchedItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,10 +85,10 @@ bool PlaylistController::removeRow(int row)
 void PlaylistController::toggleWatched(int row)
 {
     PlaylistModel *model = playlist();
-    auto *storage = Registry::instance().find<MyStorageController>();
-    if (!model || !storage || row < 0 || row >= model->count())
+    auto *watched = Registry::instance().find<WatchedItems>();
+    if (!model || !watched || row < 0 || row >= model->count())
         return;
-    storage->toggleWatchedList(model->get(row).filepath);
+    watched->toggle(model->get(row).filepath);
 }
 
 bool PlaylistController::isWatched(const QString &path, const QStringList &watchedList)

@@ -25,7 +25,7 @@ ListView {
         width: list.width
         playingRow: entry.index === PlayerStateController.currentIndex
         showFileName: LibraryDetailController.fullPath
-        watched: PlaylistController.isWatched(entry.filepath, MyStorageController.watchedList)
+        watched: PlaylistController.isWatched(entry.filepath, WatchedItems.paths)
         onTapped: PlaylistController.scrollToIndex(PlayerStateController.playlist.currentIndex)
         onMenuRequested: (anchor) => list.rowMenu.openFor(entry.index, entry.filepath, anchor)
         onDragMoved: (centreY) => list.dropGap = PlaylistController.gapAt(centreY, list.count)

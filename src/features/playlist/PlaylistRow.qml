@@ -92,7 +92,7 @@ Item {
                     PlainLabel {
                         id: badgeText
                         anchors.centerIn: parent
-                        text: MyStorageController.watchedString
+                        text: WatchedItems.marker
                         textFormat: Text.PlainText
                         color: Theme.textColor
                         font.pixelSize: 9

@@ -11,7 +11,7 @@ Menu {
     property int row: -1
     property string filepath
     readonly property bool currentRow: row === PlayerStateController.playlist.currentIndex
-    readonly property bool watched: PlaylistController.isWatched(filepath, MyStorageController.watchedList)
+    readonly property bool watched: PlaylistController.isWatched(filepath, WatchedItems.paths)
 
     // Entries, reachable by tests and by name.
     readonly property alias watchedEntry: watchedEntry
@@ -31,7 +31,7 @@ Menu {
         id: watchedEntry
         objectName: "menuWatched"
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
-        text: qsTr("Set %1").arg(MyStorageController.watchedString)
+        text: qsTr("Set %1").arg(WatchedItems.marker)
         onTriggered: PlaylistController.toggleWatched(menu.row)
     }
     MenuEntry {

@@ -26,12 +26,11 @@ Page {
 
     function useScanned(text) {
         const server = decoder.serverFromText(text)
-        if (!("serverIP" in server)) {
+        if (server.serverIP === "") {
             screen.notice = qsTr("Not a server code: %1").arg(text)
             return
         }
-        // A map's keys are unknown to the linter.
-        ShellController.setNewServerFields(server.serverIP, server.serverIP, server.serverPort) // qmllint disable type
+        ServerFormController.setNewServerFrom(server)
         ShellController.show(ScreenTable.NewServer)
     }
 

@@ -115,12 +115,16 @@ QString QrDecoder::decodeFile(const QUrl &fileUrl)
     return text;
 }
 
-QVariantMap QrDecoder::serverFromText(const QString &text)
+ServerItem QrDecoder::serverFromText(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
+    ServerItem server;
+    server.serverPort.clear();
     if (!url.isValid() || url.scheme() != QLatin1String("ws") || url.host().isEmpty() || url.port() < 0)
-        return {};
-    return {{QStringLiteral("serverIP"), url.host()}, {QStringLiteral("serverPort"), QString::number(url.port())}};
+        return server;
+    server.serverIP = url.host();
+    server.serverPort = QString::number(url.port());
+    return server;
 }
 
 bool QrDecoder::takesFrame()

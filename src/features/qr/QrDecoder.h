@@ -1,12 +1,13 @@
 #pragma once
 
+#include "features/servers/ServerItem.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
@@ -36,8 +37,8 @@ public:
     static QString decodeImage(const QImage &image);
     // Reads the picture at a local file URL; emits decoded on success.
     Q_INVOKABLE QString decodeFile(const QUrl &fileUrl);
-    // A "ws://host:port" text as server fields {serverIP, serverPort}; empty when it is not one.
-    Q_INVOKABLE static QVariantMap serverFromText(const QString &text);
+    // A "ws://host:port" text as a server's address and port; address and port empty when it is not one.
+    Q_INVOKABLE static tuneloft::ServerItem serverFromText(const QString &text);
 
     // For the camera's frame source: whether the next frame is wanted (not paused, and the
     // interval since the last one has passed), and the wanted frame as a picture.

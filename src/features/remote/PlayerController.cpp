@@ -2,7 +2,7 @@
 
 #include "connection/WebsocketController.h"
 #include "protocol/Commands.h"
-#include "storage/MyStorageController.h"
+#include "storage/AppSettings.h"
 
 namespace tuneloft {
 
@@ -39,8 +39,8 @@ bool PlayerController::audioTrack(int track)
 
 bool PlayerController::powerOff()
 {
-    auto *storage = Registry::instance().find<MyStorageController>();
-    return WebsocketController::sendToPlayer(protocol::powerOff(storage ? storage->settings().adminkey : QString()));
+    auto *settings = Registry::instance().find<AppSettings>();
+    return WebsocketController::sendToPlayer(protocol::powerOff(settings ? settings->settings().adminkey : QString()));
 }
 
 } // namespace tuneloft

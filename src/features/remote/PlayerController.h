@@ -7,7 +7,6 @@
 
 namespace tuneloft {
 
-class MyStorageController;
 class WebsocketController;
 
 // What the user asks the player to do with its own controls. Screens name an action; the

@@ -4,25 +4,17 @@ import Tuneloft
 ServerForm {
     objectName: "editServerScreen"
     title: qsTr("Edit Server")
-    name: ShellController.editServerName
-    ip: ShellController.editServerIP
-    port: ShellController.editServerPort
-    onEdited: (name, ip, port) => ShellController.setEditServerFields(ShellController.editServerID,
-                                                                             name, ip, port)
+    name: ServerFormController.editServerName
+    ip: ServerFormController.editServerIP
+    port: ServerFormController.editServerPort
+    onEdited: (name, ip, port) => ServerFormController.setEditServerFields(name, ip, port)
     onSaved: {
-        const id = ShellController.editServerID
-        MyStorageController.updateServer(id, ShellController.editServerName,
-                                         ShellController.editServerIP, ShellController.editServerPort)
+        ServerFormController.saveEditedServer()
         // The current server is the list entry itself, so it shows the new values too.
-        if (id !== "" && WebsocketController.currentServer.serverID === id) {
-            const servers = MyStorageController.servers
-            for (let i = 0; i < servers.length; ++i) {
-                if (servers[i].serverID === id) {
-                    WebsocketController.selectServer(i)
-                    break
-                }
-            }
-        }
+        const id = ServerFormController.editServerID
+        const row = ServerListModel.rowOf(id)
+        if (id !== "" && row >= 0 && WebsocketController.currentServer.serverID === id)
+            WebsocketController.selectServer(row)
         ShellController.show(ScreenTable.Login)
     }
 }

@@ -52,13 +52,11 @@ Page {
         anchors.bottom: parent.bottom
         anchors.top: connectingBar.bottom
         clip: true
-        model: MyStorageController.servers
+        model: ServerListModel
         activeFocusOnTab: true
         keyNavigationEnabled: true
         ScrollIndicator.vertical: ScrollIndicator {}
         delegate: ServerListTile {
-            required property var modelData
-            server: modelData
             width: ListView.view.width
         }
     }

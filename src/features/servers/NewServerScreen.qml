@@ -1,16 +1,15 @@
 import Tuneloft
 
-// Adds a player server; the typed texts live in the navigation controller and survive leaving.
+// Adds a player server; the typed texts live in the server form controller and survive leaving.
 ServerForm {
     objectName: "newServerScreen"
     title: qsTr("New Server")
-    name: ShellController.newServerName
-    ip: ShellController.newServerIP
-    port: ShellController.newServerPort
-    onEdited: (name, ip, port) => ShellController.setNewServerFields(name, ip, port)
+    name: ServerFormController.newServerName
+    ip: ServerFormController.newServerIP
+    port: ServerFormController.newServerPort
+    onEdited: (name, ip, port) => ServerFormController.setNewServerFields(name, ip, port)
     onSaved: {
-        MyStorageController.addServer(ShellController.newServerName, ShellController.newServerIP,
-                                      ShellController.newServerPort)
+        ServerFormController.saveNewServer()
         ShellController.show(ScreenTable.Login)
     }
 }

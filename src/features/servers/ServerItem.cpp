@@ -30,14 +30,6 @@ ServerItem ServerItem::fromMap(const Json &map)
     return s;
 }
 
-QVariantMap ServerItem::toVariantMap() const
-{
-    return {{QStringLiteral("serverID"), serverID},
-            {QStringLiteral("serverName"), serverName},
-            {QStringLiteral("serverIP"), serverIP},
-            {QStringLiteral("serverPort"), serverPort}};
-}
-
 QString ServerItem::getWSUrl() const
 {
     return QStringLiteral("ws://") + serverIP + QLatin1Char(':') + serverPort;

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
@@ -33,7 +32,6 @@ public:
 
     Json toMap() const;
     static ServerItem fromMap(const Json &map); // throws TypeError
-    QVariantMap toVariantMap() const;
 
     Q_INVOKABLE QString getWSUrl() const;
     Q_INVOKABLE QString toString() const;

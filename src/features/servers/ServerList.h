@@ -6,6 +6,7 @@
 
 namespace tuneloft {
 
+// The server list as the store keeps it.
 class ServerList
 {
 public:
@@ -14,11 +15,6 @@ public:
 
     Json toMap() const;
     static ServerList fromMap(const Json &map); // throws TypeError
-
-    // Copies name, address and port into the first server with the item's id.
-    void updateServer(const ServerItem &item);
-    // Removes every server with this id.
-    void deleteServer(const QString &id);
 };
 
 } // namespace tuneloft

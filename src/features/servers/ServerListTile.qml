@@ -7,16 +7,18 @@ import Tuneloft
 // One stored player server: logo, name, address, and a menu to connect, edit or delete it.
 ItemDelegate {
     id: tile
-    required property var server
     required property int index
-    readonly property bool current: server.serverID === WebsocketController.currentServer.serverID
+    required property string serverID
+    required property string serverName
+    required property string address
+    readonly property bool current: serverID === WebsocketController.currentServer.serverID
     readonly property bool menuShown: !(current && WebsocketController.connected)
     readonly property alias actionsMenu: actions
 
     objectName: "serverTile_" + index
     highlighted: current
     padding: Theme.spacing
-    Accessible.name: server.serverName + ", " + server.serverIP + ":" + server.serverPort
+    Accessible.name: serverName + ", " + address
     Material.foreground: current ? Theme.primary : Theme.textColor
     background: Rectangle {
         color: tile.current ? Theme.withAlpha(Theme.primary, Theme.selectedOpacity)
@@ -44,7 +46,7 @@ ItemDelegate {
             PlainLabel {
                 objectName: "serverName"
                 Layout.fillWidth: true
-                text: tile.server.serverName
+                text: tile.serverName
                 textFormat: Text.PlainText
                 color: tile.current ? Theme.primary : Theme.textColor
                 font.pixelSize: 16
@@ -53,7 +55,7 @@ ItemDelegate {
             PlainLabel {
                 objectName: "serverAddress"
                 Layout.fillWidth: true
-                text: tile.server.serverIP + ":" + tile.server.serverPort
+                text: tile.address
                 textFormat: Text.PlainText
                 color: tile.current ? Theme.primary : Theme.secondaryTextColor
                 font.pixelSize: 13
@@ -77,7 +79,7 @@ ItemDelegate {
                     objectName: "serverHeader_" + tile.index
                     // A long name is cut short: the menu keeps its width.
                     contentItem: PlainLabel {
-                        text: tile.server.serverName
+                        text: tile.serverName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         leftPadding: Theme.spacing
@@ -102,15 +104,14 @@ ItemDelegate {
                     objectName: "serverEdit_" + tile.index
                     text: qsTr("Edit")
                     onTriggered: {
-                        ShellController.setEditServerFields(tile.server.serverID, tile.server.serverName,
-                                                                 tile.server.serverIP, tile.server.serverPort)
+                        ServerFormController.startEditing(tile.index)
                         ShellController.show(ScreenTable.EditServer)
                     }
                 }
                 MenuItem {
                     objectName: "serverDelete_" + tile.index
                     text: qsTr("Delete")
-                    onTriggered: MyStorageController.deleteServer(tile.server.serverID)
+                    onTriggered: ServerListModel.deleteServer(tile.serverID)
                 }
             }
         }

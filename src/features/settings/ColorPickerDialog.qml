@@ -15,7 +15,7 @@ Dialog {
 
     MaterialColorPicker {
         current: Theme.primary
-        onPicked: (colour) => MyStorageController.setThemeColor(colour)
+        onPicked: (colour) => SettingsFormController.setThemeColor(colour)
     }
 
     footer: DialogButtonBox {

@@ -14,7 +14,7 @@ Page {
     // Width classes follow the window, not the main area; tests pass their own.
     property real layoutWidth: Window.width
     readonly property bool phone: Responsive.isMobile(layoutWidth)
-    readonly property var settings: MyStorageController.settings
+    readonly property var settings: AppSettings.settings
     // The ring around the theme colour's disc.
     readonly property color ringColor: "#2196F3"
     readonly property int fieldWidth: 100
@@ -31,13 +31,13 @@ Page {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            enabled: MyStorageController.isSettingsChanged
+            enabled: SettingsFormController.unsavedChanges
             padding: Theme.spacing
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Save")
             Keys.onReturnPressed: saveControl.clicked()
-            onClicked: MyStorageController.saveSettings()
+            onClicked: SettingsFormController.save()
             contentItem: Row {
                 spacing: Theme.spacingSmall
                 MaterialIcon {
@@ -60,8 +60,8 @@ Page {
     }
 
     Connections {
-        target: MyStorageController
-        function onSettingsSaved(ok) {
+        target: SettingsFormController
+        function onSaved(ok) {
             if (!ok)
                 snackBar.show(qsTr("Settings"), qsTr("The settings could not be saved."))
         }
@@ -111,7 +111,7 @@ Page {
                     Material.accent: Theme.primary
                     checked: screen.settings.tabletctrlbarglow
                     Accessible.name: qsTr("Glow Tablet CtrlBar")
-                    onToggled: MyStorageController.setTabletCtrlBarGlow(checked)
+                    onToggled: SettingsFormController.setTabletCtrlBarGlow(checked)
                 }
             }
 
@@ -120,7 +120,7 @@ Page {
                 name: "searchMethod"
                 choices: ["start", "contain", "end"]
                 value: screen.settings.searchmethod
-                onChosen: (value) => MyStorageController.setSearchMethod(value)
+                onChosen: (value) => SettingsFormController.setSearchMethod(value)
             }
 
             SettingsChoiceRow {
@@ -128,7 +128,7 @@ Page {
                 name: "pageSize"
                 choices: ["5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "100", "200"]
                 value: screen.settings.pagesize
-                onChosen: (value) => MyStorageController.setPageSize(value)
+                onChosen: (value) => SettingsFormController.setPageSize(value)
             }
 
             SettingsChoiceRow {
@@ -136,7 +136,7 @@ Page {
                 name: "sorting"
                 choices: ["AZ", "ZA"]
                 value: screen.settings.sorting
-                onChosen: (value) => MyStorageController.setSorting(value)
+                onChosen: (value) => SettingsFormController.setSorting(value)
             }
 
             SettingsRow {
@@ -147,36 +147,36 @@ Page {
                     implicitWidth: screen.fieldWidth
                     horizontalAlignment: TextInput.AlignRight
                     Accessible.name: qsTr("Mark as Text or Symbol")
-                    text: MyStorageController.watchedString
-                    onTextEdited: MyStorageController.saveWatchedString(text)
+                    text: WatchedItems.marker
+                    onTextEdited: WatchedItems.setMarker(text)
                 }
             }
 
             SettingsRow {
                 Layout.fillWidth: true
                 label: qsTr("User Key")
-                problem: MyStorageController.userKeyProblem
+                problem: SettingsFormController.userKeyProblem
                 SettingsSecretField {
                     objectName: "userKey"
                     name: qsTr("User Key")
-                    text: MyStorageController.userKeyField
-                    hidden: MyStorageController.hideUserKey
-                    onToggleHidden: MyStorageController.hideUserKey = !MyStorageController.hideUserKey
-                    onEdited: (text) => MyStorageController.editUserKey(text)
+                    text: SettingsFormController.userKeyField
+                    hidden: SettingsFormController.hideUserKey
+                    onToggleHidden: SettingsFormController.hideUserKey = !SettingsFormController.hideUserKey
+                    onEdited: (text) => SettingsFormController.editUserKey(text)
                 }
             }
 
             SettingsRow {
                 Layout.fillWidth: true
                 label: qsTr("Admin Key")
-                problem: MyStorageController.adminKeyProblem
+                problem: SettingsFormController.adminKeyProblem
                 SettingsSecretField {
                     objectName: "adminKey"
                     name: qsTr("Admin Key")
-                    text: MyStorageController.adminKeyField
-                    hidden: MyStorageController.hideAdminKey
-                    onToggleHidden: MyStorageController.hideAdminKey = !MyStorageController.hideAdminKey
-                    onEdited: (text) => MyStorageController.editAdminKey(text)
+                    text: SettingsFormController.adminKeyField
+                    hidden: SettingsFormController.hideAdminKey
+                    onToggleHidden: SettingsFormController.hideAdminKey = !SettingsFormController.hideAdminKey
+                    onEdited: (text) => SettingsFormController.editAdminKey(text)
                 }
             }
 
@@ -186,10 +186,10 @@ Page {
                 SettingsSecretField {
                     objectName: "tvPassword"
                     name: qsTr("TV Mode Password")
-                    text: MyStorageController.tvModePasswordField
-                    hidden: MyStorageController.hideTvPassword
-                    onToggleHidden: MyStorageController.hideTvPassword = !MyStorageController.hideTvPassword
-                    onEdited: (text) => MyStorageController.editTvModePassword(text)
+                    text: SettingsFormController.tvModePasswordField
+                    hidden: SettingsFormController.hideTvPassword
+                    onToggleHidden: SettingsFormController.hideTvPassword = !SettingsFormController.hideTvPassword
+                    onEdited: (text) => SettingsFormController.editTvModePassword(text)
                 }
             }
 
@@ -197,7 +197,7 @@ Page {
                 Layout.fillWidth: true
                 objectName: "tvPortRow"
                 label: qsTr("TV Mode Port")
-                problem: MyStorageController.tvModePortProblem
+                problem: SettingsFormController.tvModePortProblem
                 Column {
                     PlainLabel {
                         text: qsTr("Enter a number")
@@ -213,8 +213,8 @@ Page {
                         Accessible.description: qsTr("Enter a number")
                         inputMethodHints: Qt.ImhDigitsOnly
                         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
-                        text: MyStorageController.tvModePortField
-                        onTextEdited: MyStorageController.editTvModePort(text)
+                        text: SettingsFormController.tvModePortField
+                        onTextEdited: SettingsFormController.editTvModePort(text)
                     }
                 }
             }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Registry.h"
+#include "storage/CredentialStore.h"
+#include "storage/Settings.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace tuneloft {
+
+class StoreService;
+
+// The settings in use: read from the store at start, written back only when asked.
+class AppSettings : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    TUNELOFT_REGISTRY_SINGLETON(AppSettings)
+
+    Q_PROPERTY(tuneloft::Settings settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    // Follows the sorting setting: "DESC" for "ZA", else "ASC".
+    Q_PROPERTY(QString sortDirection READ sortDirection NOTIFY settingsChanged)
+
+public:
+    explicit AppSettings(StoreService *store, QObject *parent = nullptr);
+
+    Settings settings() const { return m_settings; }
+    void setSettings(const Settings &settings);
+    QString sortDirection() const;
+
+    // Takes the stored settings, with whichever secrets are known; the defaults when none are
+    // stored. A stored record that cannot be read leaves the settings as they are.
+    void restore(const Secrets &secrets);
+    // Writes the plain part to the store and the secrets to the credential store; done says
+    // whether both landed.
+    void save(std::function<void(bool ok)> done);
+
+    // Start-up marks the secrets pending while it reads them, so that nothing sends a key
+    // before it is known; false by default.
+    bool secretsPending() const { return m_secretsPending; }
+    void setSecretsPending(bool pending);
+
+signals:
+    void settingsChanged();
+    // The settings were read from the store (again: once more when the secrets arrive).
+    void restored();
+    void secretsArrived();
+
+private:
+    StoreService *m_store;
+    Settings m_settings;
+    bool m_secretsPending = false;
+};
+
+} // namespace tuneloft
