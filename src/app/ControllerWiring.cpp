@@ -63,8 +63,8 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<ArtistsController>();
     r.lazyPut<KeyboardController>();
     r.lazyPut<SessionCoordinator>([&r] {
-        return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(),
-                                       r.find<AppSettings>(), r.find<AdminAccess>(), r.find<PlayerStateController>(),
+        return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(), r.find<AppSettings>(),
+                                       r.find<AdminAccess>(), r.find<PlayerStateController>(),
                                        r.find<ArtistsController>(), r.find<HomeTvShowController>()});
     });
 }

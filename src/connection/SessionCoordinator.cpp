@@ -1,12 +1,12 @@
 #include "connection/SessionCoordinator.h"
 
 #include "connection/WebsocketController.h"
+#include "features/admin/AdminAccess.h"
 #include "features/channels/HomeTvShowController.h"
 #include "features/library/ArtistsController.h"
 #include "features/remote/PlayerStateController.h"
 #include "protocol/Commands.h"
 #include "shell/ShellController.h"
-#include "features/admin/AdminAccess.h"
 #include "storage/AppSettings.h"
 
 namespace tuneloft {

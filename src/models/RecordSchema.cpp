@@ -19,6 +19,21 @@ QVariant RecordSchema::field(const QVariant &record, qsizetype i) const
     return {};
 }
 
+QVariant RecordSchema::withField(const QVariant &record, qsizetype i, const QVariant &value) const
+{
+    const RecordField &f = fields.at(i);
+    if (f.position < 0) {
+        QVariantMap map = record.toMap();
+        map.insert(QString::fromLatin1(f.name), value);
+        return map;
+    }
+    QVariantList list = record.toList();
+    while (list.size() <= f.position)
+        list.append(0);
+    list[f.position] = value;
+    return list;
+}
+
 bool RecordSchema::sameRecord(const QVariant &a, const QVariant &b) const
 {
     if (key.isEmpty())
@@ -28,26 +43,6 @@ bool RecordSchema::sameRecord(const QVariant &a, const QVariant &b) const
             return false;
     }
     return true;
-}
-
-RecordSchema RecordSchema::mediaItem()
-{
-    return {{{"itemId", 0},
-             {"title", 1},
-             {"duration", 2},
-             {"path", 3},
-             {"thumbnail", 4},
-             {"info", 5},
-             {"favorite", 6},
-             {"videoWidth", 7},
-             {"videoHeight", 8},
-             {"extra", 9}},
-            {0}};
-}
-
-RecordSchema RecordSchema::artist()
-{
-    return {{{"artist_id"}, {"artist_name"}, {"artist_photo"}, {"libid"}}, {0, 3}};
 }
 
 RecordSchema RecordSchema::channel()
@@ -76,11 +71,6 @@ RecordSchema RecordSchema::library()
 RecordSchema RecordSchema::collection()
 {
     return {{{"filename"}}, {0}};
-}
-
-RecordSchema RecordSchema::collectionItem()
-{
-    return {{{"title", 0}, {"location", 1}}, {1}};
 }
 
 RecordSchema RecordSchema::keyboardLayout()

@@ -22,13 +22,12 @@ struct RecordSchema
     QList<int> key;
 
     QVariant field(const QVariant &record, qsizetype i) const;
+    // The record with the field set: by position in a list (a short one is padded with zeros
+    // first), by name in a map. A record of neither kind counts as an empty one.
+    QVariant withField(const QVariant &record, qsizetype i, const QVariant &value) const;
     bool sameRecord(const QVariant &a, const QVariant &b) const;
 
-    // Library page items and favourites, read by position. A favourite's itemId is the
-    // player's full item reference; a library item's is its bare id.
-    static RecordSchema mediaItem();
-    // Artist records (maps).
-    static RecordSchema artist();
+    // Typed records (MediaItem, Artist, CollectionItem) keep their own schemas.
     // Channel records: [logo address, name, stream address].
     static RecordSchema channel();
     // Online video search results (maps).
@@ -37,8 +36,6 @@ struct RecordSchema
     static RecordSchema library();
     // Saved playlist collections (maps with "filename").
     static RecordSchema collection();
-    // Items of a collection: [title, location].
-    static RecordSchema collectionItem();
     // Keyboard layouts (maps of "name" and "keys").
     static RecordSchema keyboardLayout();
 };

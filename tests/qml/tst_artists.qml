@@ -144,15 +144,15 @@ TestCase {
         var badge = control(first, "artistBadge")
         verify(!badge.visible)
         mouseClick(first)
-        compare(ArtistsController.get_seleceted_artists_ids(3), [4])
+        compare(ArtistsController.selectedArtistIds(3), [4])
         verify(badge.visible)
         mouseClick(control(grid, "artistCell_1"))
         mouseClick(first)
         verify(!badge.visible)
         compare(framesUpToMarker(), [libraryQuery("love", "[4]"), libraryQuery("love", "[4, 17]"),
                                      libraryQuery("love", "[17]")])
-        compare(ArtistsController.get_seleceted_artists_ids(3), [17])
-        ArtistsController.removeartistByID(17, 3)
+        compare(ArtistsController.selectedArtistIds(3), [17])
+        ArtistsController.removeSelectedArtist(17, 3)
     }
 
     // A picture that decodes is shown cut round; one that does not, and none, show the default.

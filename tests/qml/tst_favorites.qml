@@ -167,7 +167,7 @@ TestCase {
         compare(findChild(list.itemAtIndex(0), "rowFileName").text, "D:\\films\\night.mkv")
 
         LibraryDetailController.searchText = ""
-        verify(LibraryDetailController.openLibrary([3, "Films", "video"]))
+        verify(LibraryDetailController.openLibrary(3, "Films", "video"))
         TestPeer.push(JSON.stringify({ getlibraryitemsv207: { items: [[12, "Night", 65, "D:/films/night.mkv", 0, 3, 1]],
                                                               limitpageindex: 0, pagesize: 6, totalpage: 1 } }))
         tryVerify(function() { return LibraryContentController.libraryPage.count === 1

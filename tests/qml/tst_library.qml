@@ -81,8 +81,18 @@ TestCase {
     // Opens library 3 ("Films", video) with an empty box and no artists, then forgets the frames.
     function openFilms() {
         LibraryDetailController.searchText = ""
-        verify(LibraryDetailController.openLibrary([3, "Films", "video"]))
+        verify(LibraryDetailController.openLibrary(3, "Films", "video"))
         framesUpToMarker()
+    }
+
+    // Drops the artists the tests pick, in every library they pick them in.
+    function dropPicks() {
+        for (const library of [1, 3, 5]) {
+            const ids = ArtistsController.selectedArtistIds(library)
+            for (let i = 0; i < ids.length; ++i)
+                ArtistsController.removeSelectedArtist(ids[i], library)
+        }
+        compare(ArtistsController.selectedArtists.count, 0)
     }
 
     function resetWatched() {
@@ -102,9 +112,7 @@ TestCase {
         LibraryDetailController.searchShown = false
         LibraryDetailController.fullPath = false
         SettingsFormController.setSearchMethod("contain")
-        var chosen = ArtistsController.selectedArtists
-        for (var i = 0; i < chosen.length; ++i)
-            ArtistsController.removeartistByID(chosen[i].artist_id, chosen[i].libid)
+        dropPicks()
         ArtistsController.artistSearchText = ""
         resetWatched()
         pushFeatures({ ar: true })
@@ -159,7 +167,7 @@ TestCase {
     function test_second_library_keeps_old_page() {
         openFilms()
         pushPage(items(2), 0, 6, 1)
-        verify(LibraryDetailController.openLibrary([4, "Songs", "audio"]))
+        verify(LibraryDetailController.openLibrary(4, "Songs", "audio"))
         var screen = make(detailComponent, 1100)
         compare(findChild(screen, "libraryTitle").text, "Songs")
         var list = findChild(screen, "libraryList")
@@ -366,7 +374,7 @@ TestCase {
         mouseClick(findChild(chips, "artistChipRemove_0"))
         tryCompare(chips, "count", 1)
         compare(framesUpToMarker(), [query("3_video", "x", "17")])
-        verify(ArtistsController.checkExistByID(4, 5))
+        verify(ArtistsController.isSelected(4, 5))
         mouseClick(findChild(chips, "artistChipRemove_0"))
         tryCompare(chips, "visible", false)
         compare(framesUpToMarker(), [query("3_video", "x", "")])

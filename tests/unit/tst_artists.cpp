@@ -348,6 +348,23 @@ private slots:
         QTEST(artists()->artistSearchText(), "artistAfter");
     }
 
+    // A lost connection forgets the picks, in place, and the artist page.
+    void lostConnectionForgetsPicks()
+    {
+        setPage(2, 3, {artist(4, 3)});
+        QVERIFY(artists()->addSelectedArtist(artist(4, 3)));
+        QVERIFY(artists()->addSelectedArtist(artist(9, 5)));
+        SelectedArtistsModel *picks = artists()->selectedArtists();
+        QSignalSpy removed(picks, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(picks, &QAbstractItemModel::modelReset);
+        m_peer->last()->close();
+        QTRY_COMPARE(picks->count(), 0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(artists()->artistPage()->rowCount(), 0);
+        QCOMPARE(artists()->artistPage()->totalPages(), 0);
+    }
+
     // Before any library is opened the artist search names library -1, bare.
     void noLibraryOpen()
     {

@@ -5,8 +5,10 @@
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/LibraryDetailController.h"
+#include "features/library/LibraryItemText.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/settings/SettingsFormController.h"
+#include "models/MediaItem.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
@@ -91,7 +93,7 @@ private slots:
         QVERIFY(m_artists->addSelectedArtist(artist(17, 3)));
         m_artists->setArtistSearchText(QStringLiteral("be"));
 
-        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Songs"), QStringLiteral("Audio")}));
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Songs"), QStringLiteral("Audio")));
         QCOMPARE(sent(), QStringList({
                              QStringLiteral("{'getlibraryitemsv207': '3_Audio','q':{'pagesize':6,'wildcard':'contain', "
                                             "'order':'ASC', 'q_str':'old', 'artists':[4, 17]}}"),
@@ -103,22 +105,26 @@ private slots:
         QCOMPARE(m_detail->tableName(), QStringLiteral("Audio"));
         QCOMPARE(m_detail->searchText(), QStringLiteral("old"));
         QCOMPARE(m_remote.find<ShellController>()->selectedMenuIndex(), int(ScreenTable::LibraryDetail));
-        QCOMPARE(m_detail->libraryArtists().size(), 2);
+        QCOMPARE(m_detail->libraryArtists()->rowCount(), 2);
     }
 
     void openLibraryWithoutIntegerId_data()
     {
         QTest::addColumn<QVariant>("id");
-        QTest::newRow("text") << QVariant(QStringLiteral("x3"));
-        QTest::newRow("fraction") << QVariant(2.5);
-        QTest::newRow("missing") << QVariant();
+        QTest::addColumn<QVariant>("type");
+        const QVariant video(QStringLiteral("video"));
+        QTest::newRow("text") << QVariant(QStringLiteral("x3")) << video;
+        QTest::newRow("fraction") << QVariant(2.5) << video;
+        QTest::newRow("missing") << QVariant() << video;
+        QTest::newRow("no type") << QVariant(3) << QVariant();
     }
     void openLibraryWithoutIntegerId()
     {
         QFETCH(QVariant, id);
+        QFETCH(QVariant, type);
         auto *main = m_remote.find<ShellController>();
         const int before = main->selectedMenuIndex();
-        QVERIFY(!m_detail->openLibrary(QVariantList{id, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(!m_detail->openLibrary(id, QStringLiteral("Films"), type));
         QCOMPARE(sent(), QStringList());
         QCOMPARE(m_detail->libraryId(), QStringLiteral("-1"));
         QCOMPARE(m_detail->libraryName(), QString());
@@ -172,9 +178,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Films"), QStringLiteral("video")));
         sent();
-        QVERIFY(m_detail->onKeychangeSearch(typed));
+        QVERIFY(m_detail->searchTyped(typed));
         QCOMPARE(m_detail->searchText(), kept);
         QCOMPARE(sent(), QStringList({QStringLiteral("{'getlibraryitemsv207': '3_video','q':{'pagesize':6,'wildcard':"
                                                      "'contain', 'order':'ASC', 'q_str':'")
@@ -184,15 +190,15 @@ private slots:
     // The other triggers of the first page: clear, a removed chip, a new search method.
     void otherFirstPageTriggers()
     {
-        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Films"), QStringLiteral("video")));
         QVERIFY(m_artists->addSelectedArtist(artist(4, 3)));
         QVERIFY(m_artists->addSelectedArtist(artist(4, 5)));
         QVERIFY(m_artists->addSelectedArtist(artist(17, 3)));
-        m_detail->onKeychangeSearch(QStringLiteral("ab"));
+        m_detail->searchTyped(QStringLiteral("ab"));
         sent();
 
         QVERIFY(m_detail->removeLibraryArtist(4));
-        QVERIFY(m_artists->checkExistByID(4, 5));
+        QVERIFY(m_artists->isSelected(4, 5));
         QVERIFY(m_detail->clearSearch());
         QVERIFY(!m_detail->changeSearchMethod(QStringLiteral("start"), true)); // box empty
         m_detail->setSearchText(QStringLiteral("cd"));
@@ -229,7 +235,7 @@ private slots:
         QFETCH(int, total);
         QFETCH(QStringList, expected);
         QVERIFY(m_remote.find<SettingsFormController>()->setSorting(QStringLiteral("ZA")));
-        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Films"), QStringLiteral("video")));
         m_detail->setSearchText(QStringLiteral("x"));
         sent();
         setPage({item(1, 0)}, current, total);
@@ -241,14 +247,14 @@ private slots:
     // Queue commands carry id_table in the browser, the player's own reference in the favourites.
     void queueCommands()
     {
-        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Films"), QStringLiteral("video")));
         sent();
         setPage({item(11, 0), item(12, 0)}, 1, 1);
         m_content->setFavorites(rows({{QStringLiteral("40_audio"), QStringLiteral("F"), 5, "/f", 0, 1, 1}}));
-        QVERIFY(m_detail->addToList(1));
-        QVERIFY(m_detail->addToNext(1));
-        QVERIFY(m_detail->playNow(0));
-        QVERIFY(!m_detail->playNow(2));
+        QVERIFY(m_detail->itemActions()->addToList(1));
+        QVERIFY(m_detail->itemActions()->addToNext(1));
+        QVERIFY(m_detail->itemActions()->playNow(0));
+        QVERIFY(!m_detail->itemActions()->playNow(2));
         QVERIFY(m_content->addFavoriteToList(0));
         QVERIFY(m_content->addFavoriteToNext(0));
         QVERIFY(m_content->playFavoriteNow(0));
@@ -266,20 +272,17 @@ private slots:
     // The browser's toggle alternates and writes the flag into the row; it asks for nothing else.
     void browserFavoriteToggle()
     {
-        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Films"), QStringLiteral("video")));
         sent();
         setPage({item(12, 0)}, 1, 1);
-        const QVariant before = m_content->libraryPage()->get(0);
-        QCOMPARE(m_detail->favoriteText(before, true), QStringLiteral("\u2661 Add to favorites"));
-        QCOMPARE(m_detail->favoriteText(before, false), QStringLiteral("Add to favorites"));
-        QVERIFY(m_detail->toggleFavorite(0));
-        const QVariant after = m_content->libraryPage()->get(0);
-        QCOMPARE(m_detail->favoriteText(after, true), QStringLiteral("\u2764\uFE0E Remove from favorites"));
-        QCOMPARE(m_detail->favoriteText(after, false), QStringLiteral("Remove from favorites"));
-        QVERIFY(m_detail->toggleFavorite(0));
+        const auto favorite = [this] { return MediaItem(m_content->libraryPage()->get(0)).favorite(); };
+        QVERIFY(!favorite());
+        QVERIFY(m_detail->itemActions()->toggleFavorite(0));
+        QVERIFY(favorite());
+        QVERIFY(m_detail->itemActions()->toggleFavorite(0));
         QCOMPARE(sent(), QStringList({QStringLiteral("{'togglefavorite':'12_video_1'}"),
                                       QStringLiteral("{'togglefavorite':'12_video_0'}")}));
-        QCOMPARE(m_content->libraryPage()->get(0).toList().value(6).toInt(), 0);
+        QCOMPARE(m_content->libraryPage()->get(0), QVariant(item(12, 0)));
     }
 
     // The favourites' toggle asks for the list again; the row stays until the list comes.
@@ -318,9 +321,9 @@ private slots:
         QFETCH(bool, plays);
         QFETCH(bool, filter);
         m_remote.find<PlayerStateController>()->setFeatureMap(features);
-        QVERIFY(m_detail->openLibrary(QVariantList{3, QStringLiteral("Films"), QStringLiteral("video")}));
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Films"), QStringLiteral("video")));
         setPage({item(12, 0, QStringLiteral("D:\\m\\x.mkv"))}, 1, 1);
-        QCOMPARE(m_detail->playLocal(0), plays);
+        QCOMPARE(m_detail->itemActions()->playLocal(0), plays);
         QCOMPARE(m_detail->artistFilterAllowed(features), filter);
         QCOMPARE(m_remote.find<ShellController>()->selectedMenuIndex(),
                  plays ? int(ScreenTable::LibraryVideoPlayer) : int(ScreenTable::LibraryDetail));
@@ -330,25 +333,26 @@ private slots:
 
     void rowTexts()
     {
-        const QVariantList seven = item(1, 0);
-        QVariantList nine = seven;
-        nine << 1920 << 1080;
-        QCOMPARE(m_detail->infoText(seven), QStringLiteral("  3\u25B7 "));
-        QCOMPARE(m_detail->infoText(nine), QStringLiteral("  3\u25B7  1920x1080"));
-        QCOMPARE(m_detail->favoriteInfoText(nine, false), QStringLiteral("  3\u25B7"));
-        QCOMPARE(m_detail->favoriteInfoText(nine, true), QStringLiteral("3\u25B7"));
-        QCOMPARE(m_detail->durationText(3725), QStringLiteral("01:02:05"));
-        QCOMPARE(m_detail->durationText(65), QStringLiteral("01:05"));
+        QCOMPARE(LibraryItemText::infoText(3, QVariant(), QVariant()), QStringLiteral("  3\u25B7 "));
+        QCOMPARE(LibraryItemText::infoText(3, 1920, 1080), QStringLiteral("  3\u25B7  1920x1080"));
+        QCOMPARE(LibraryItemText::favoriteInfoText(3, false), QStringLiteral("  3\u25B7"));
+        QCOMPARE(LibraryItemText::favoriteInfoText(3, true), QStringLiteral("3\u25B7"));
+        QCOMPARE(LibraryItemText::durationText(3725), QStringLiteral("01:02:05"));
+        QCOMPARE(LibraryItemText::durationText(65), QStringLiteral("01:05"));
+        QCOMPARE(LibraryItemText::favoriteText(0, true), QStringLiteral("\u2661 Add to favorites"));
+        QCOMPARE(LibraryItemText::favoriteText(QVariant(), false), QStringLiteral("Add to favorites"));
+        QCOMPARE(LibraryItemText::favoriteText(1, true), QStringLiteral("\u2764\uFE0E Remove from favorites"));
+        QCOMPARE(LibraryItemText::favoriteText(1, false), QStringLiteral("Remove from favorites"));
 
         // A backslash path is watched when the list holds it with slashes.
         const QString path = QStringLiteral("D:\\films\\a b.mkv");
         auto *watched = m_remote.find<WatchedItems>();
-        QVERIFY(!m_detail->isWatched(watched->paths(), path));
-        m_detail->toggleWatched(path);
+        QVERIFY(!LibraryItemText::isWatched(watched->paths(), path));
+        watched->toggle(path);
         QCOMPARE(watched->paths(), QStringList{QStringLiteral("D:/films/a b.mkv")});
-        QVERIFY(m_detail->isWatched(watched->paths(), path));
-        QCOMPARE(m_detail->fileName(path, false), QStringLiteral("a b.mkv"));
-        QCOMPARE(m_detail->fileName(path, true), path);
+        QVERIFY(LibraryItemText::isWatched(watched->paths(), path));
+        QCOMPARE(LibraryItemText::fileName(path, false), QStringLiteral("a b.mkv"));
+        QCOMPARE(LibraryItemText::fileName(path, true), path);
     }
 
 private:

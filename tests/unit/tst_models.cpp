@@ -1,5 +1,10 @@
+#include "features/library/LibraryArtistsModel.h"
+#include "features/library/SelectedArtistsModel.h"
 #include "features/playlist/PlaylistModel.h"
 #include "features/videos/YtController.h"
+#include "models/Artist.h"
+#include "models/CollectionItem.h"
+#include "models/MediaItem.h"
 #include "models/PagedListModel.h"
 #include "models/RecordListModel.h"
 #include "models/VariantCompare.h"
@@ -87,6 +92,13 @@ private slots:
     void pageFields();
     void appendAndEditRows();
     void longListsReplaceWhole();
+    void mediaItemFields_data();
+    void mediaItemFields();
+    void favoriteWrittenIntoRecord_data();
+    void favoriteWrittenIntoRecord();
+    void artistAndCollectionFields();
+    void selectedArtists();
+    void libraryArtists();
 };
 
 // The player resends the whole playlist; the model tells views only what changed.
@@ -201,8 +213,8 @@ void TestModels::recordsInPlace()
     QFETCH(QString, schema);
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    const QHash<QString, RecordSchema> schemas{{"media", RecordSchema::mediaItem()},
-                                               {"artist", RecordSchema::artist()},
+    const QHash<QString, RecordSchema> schemas{{"media", MediaItem::schema()},
+                                               {"artist", Artist::schema()},
                                                {"channel", RecordSchema::channel()},
                                                {"keyboard", RecordSchema::keyboardLayout()}};
     RecordListModel model(schemas.value(schema));
@@ -245,7 +257,7 @@ void TestModels::sameValues()
 // Fields by position in list records and by name in map records; missing ones are undefined.
 void TestModels::recordRoles()
 {
-    RecordListModel media(RecordSchema::mediaItem());
+    RecordListModel media(MediaItem::schema());
     media.setRecords(records(R"([[12,"Film",3725,"D:\\v\\f.mkv",0,3,1,1920,1080],[13,"Short"]])"));
     const QHash<int, QByteArray> names = media.roleNames();
     const auto at = [&](int row, const QByteArray &role) { return media.data(media.index(row), names.key(role)); };
@@ -270,7 +282,7 @@ void TestModels::recordRoles()
 // Each page field notifies on its own, only when it changes; unset fields keep their value.
 void TestModels::pageFields()
 {
-    PagedListModel model(RecordSchema::mediaItem());
+    PagedListModel model(MediaItem::schema());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.currentPage(), 1);
     QCOMPARE(model.totalPages(), 0);
@@ -360,6 +372,171 @@ void TestModels::longListsReplaceWhole()
     log.lines.clear();
     model.setRecords(records(R"([["q"],["w"]])"));
     QCOMPARE(log.lines, QStringList{"insert 1-1"});
+}
+
+// The typed reading of a library item: the same field as the model's role of that name.
+void TestModels::mediaItemFields_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("itemId");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("favorite");
+
+    QTest::newRow("library item") << QByteArray(R"([12,"Film",3725,"D:\\v\\f.mkv",0,3,1,1920,1080])") << "12"
+                                  << "Film"
+                                  << "D:\\v\\f.mkv" << true;
+    QTest::newRow("favourite reference") << QByteArray(R"(["40_audio","Song",5,"/s.mp3",0,2,0])") << "40_audio"
+                                         << "Song"
+                                         << "/s.mp3" << false;
+    QTest::newRow("flag as a real") << QByteArray(R"([1,"a",5,"/a",0,2,2.0])") << "1"
+                                    << "a"
+                                    << "/a" << true;
+    QTest::newRow("short record") << QByteArray("[7]") << "7"
+                                  << ""
+                                  << "" << false;
+}
+
+void TestModels::mediaItemFields()
+{
+    QFETCH(QByteArray, record);
+    RecordListModel model(MediaItem::schema());
+    model.setRecords(records(("[" + record + "]").constData()));
+    const MediaItem item(model.get(0));
+    const auto role = [&](const QByteArray &name) { return model.data(model.index(0), model.roleNames().key(name)); };
+    QTEST(item.itemId(), "itemId");
+    QTEST(item.title(), "title");
+    QTEST(item.path(), "path");
+    QTEST(item.favorite(), "favorite");
+    QCOMPARE(role("itemId").toString(), item.itemId());
+    QCOMPARE(role("title").toString(), item.title());
+    QCOMPARE(role("path").toString(), item.path());
+    QCOMPARE(MediaItem::isFavorite(role("favorite")), item.favorite());
+}
+
+// The flag lands where the player keeps it; a record too short for it is padded with zeros.
+void TestModels::favoriteWrittenIntoRecord_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("favorite");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("set") << QByteArray(R"([1,"a",60,"p",0,5,0])") << true << QByteArray(R"([1,"a",60,"p",0,5,1])");
+    QTest::newRow("cleared, size kept") << QByteArray(R"([1,"a",60,"p",0,5,1,1920,1080])") << false
+                                        << QByteArray(R"([1,"a",60,"p",0,5,0,1920,1080])");
+    QTest::newRow("padded") << QByteArray(R"([1,"a"])") << true << QByteArray(R"([1,"a",0,0,0,0,1])");
+}
+
+void TestModels::favoriteWrittenIntoRecord()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, favorite);
+    QFETCH(QByteArray, after);
+    const QVariant written = MediaItem(toVariant(Json::parse(before.toStdString()))).withFavorite(favorite);
+    QVERIFY(sameVariant(written, toVariant(Json::parse(after.toStdString()))));
+    QCOMPARE(MediaItem(written).favorite(), favorite);
+}
+
+// Artist ids count only as integers (a whole real is one, as JavaScript hands ids back);
+// a collection item is [title, location].
+void TestModels::artistAndCollectionFields()
+{
+    const QVariantList artists = records(R"([{"artist_id":4,"artist_name":"A","libid":3},
+                                             {"artist_id":4.0,"libid":"3"},
+                                             {"artist_id":2.5},
+                                             [4,"A",0,3]])");
+    QCOMPARE(Artist(artists.at(0)).artistId().value_or(-1), qint64(4));
+    QCOMPARE(Artist(artists.at(0)).libraryId().value_or(-1), qint64(3));
+    QCOMPARE(Artist(artists.at(0)).name(), QVariant(QStringLiteral("A")));
+    QCOMPARE(Artist(artists.at(1)).artistId().value_or(-1), qint64(4));
+    QVERIFY(!Artist(artists.at(1)).libraryId());
+    QVERIFY(!Artist(artists.at(2)).artistId());
+    QVERIFY(!Artist(artists.at(3)).artistId()); // a list where a map belongs
+
+    const CollectionItem item(records(R"([["Song","D:\\m\\s.mp3"]])").at(0));
+    QCOMPARE(item.title(), QStringLiteral("Song"));
+    QCOMPARE(item.location(), QStringLiteral("D:\\m\\s.mp3"));
+}
+
+namespace {
+
+QVariantMap pick(const QVariant &artistId, const QVariant &libraryId, const QString &name)
+{
+    return {{QStringLiteral("artist_id"), artistId},
+            {QStringLiteral("artist_name"), name},
+            {QStringLiteral("artist_photo"), 0},
+            {QStringLiteral("libid"), libraryId}};
+}
+
+QStringList names(const QAbstractItemModel &model)
+{
+    QStringList out;
+    const int role = model.roleNames().key("artist_name");
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.data(model.index(row, 0), role).toString();
+    return out;
+}
+
+} // namespace
+
+// Picks come and go row by row, each pair at most once; ids that are not integers pick nothing.
+void TestModels::selectedArtists()
+{
+    SelectedArtistsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    SignalLog log(&model);
+    QSignalSpy count(&model, &SelectedArtistsModel::countChanged);
+
+    QVERIFY(model.add(pick(4, 3, "Ann")));
+    QVERIFY(model.add(pick(17, 3, "Bob")));
+    QVERIFY(model.add(pick(4, 5, "Ann"))); // the same id in another library
+    QVERIFY(!model.add(pick(4.0, 3, "Ann again")));
+    QVERIFY(!model.add(pick(QStringLiteral("9"), 3, "Text id")));
+    QVERIFY(!model.add(pick(9, QVariant(), "No library")));
+    QCOMPARE(model.artistIds(3), (QList<qint64>{4, 17}));
+    QCOMPARE(names(model), (QStringList{"Ann", "Bob", "Ann"}));
+
+    const QHash<int, QByteArray> roles = model.roleNames();
+    const auto at = [&](int row, const QByteArray &role) { return model.data(model.index(row), roles.key(role)); };
+    QCOMPARE(at(1, "artist_id").toLongLong(), 17);
+    QCOMPARE(at(1, "libid").toLongLong(), 3);
+    QCOMPARE(at(1, "artist_photo"), QVariant(0));
+
+    QVERIFY(model.remove(4, 3));
+    QVERIFY(!model.remove(4, 3));
+    QVERIFY(model.contains(4, 5));
+    QCOMPARE(model.artistIds(3), QList<qint64>{17});
+    model.clear();
+    model.clear();
+    QCOMPARE(log.lines, (QStringList{"insert 0-0", "insert 1-1", "insert 2-2", "remove 0-0", "remove 0-1"}));
+    QCOMPARE(count.size(), 5);
+}
+
+// The chips of the open library follow its picks, and another library, row by row.
+void TestModels::libraryArtists()
+{
+    SelectedArtistsModel picks;
+    LibraryArtistsModel chips;
+    chips.setSourceModel(&picks);
+    QAbstractItemModelTester tester(&chips, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(chips.rowCount(), 0); // no library yet
+    chips.setLibraryId(3);
+    SignalLog log(&chips);
+
+    picks.add(pick(4, 3, "Ann"));
+    picks.add(pick(9, 5, "Cy"));
+    picks.add(pick(17, 3, "Bob"));
+    QCOMPARE(names(chips), (QStringList{"Ann", "Bob"}));
+    picks.remove(4, 3);
+    QCOMPARE(names(chips), QStringList{"Bob"});
+    chips.setLibraryId(5);
+    QCOMPARE(names(chips), QStringList{"Cy"});
+    chips.setLibraryId(5);
+    chips.setLibraryId(std::nullopt);
+    QCOMPARE(chips.rowCount(), 0);
+    QCOMPARE(log.lines, (QStringList{"insert 0-0", "insert 1-1", "remove 0-0", // picks of library 3
+                                     "remove 0-0", "insert 0-0",               // to library 5
+                                     "remove 0-0"}));
 }
 
 #include "tst_models.moc"

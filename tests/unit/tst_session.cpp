@@ -3,13 +3,13 @@
 // download list asked for while its screen shows.
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
+#include "features/admin/AdminAccess.h"
 #include "features/library/ArtistsController.h"
 #include "features/remote/PlayerStateController.h"
 #include "models/RecordListModel.h"
 #include "protocol/Commands.h"
 #include "shell/LifeCycleController.h"
 #include "shell/ShellController.h"
-#include "features/admin/AdminAccess.h"
 #include "storage/AppSettings.h"
 
 #include <QTest>

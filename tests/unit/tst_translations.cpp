@@ -3,12 +3,12 @@
 // shown, and the catalogue is built into the application.
 #include "app/Translations.h"
 #include "connection/WebsocketController.h"
+#include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/remote/RemoteControlViewModel.h"
+#include "features/settings/SettingsFormController.h"
 #include "shell/NavigationModel.h"
 #include "shell/ShellController.h"
-#include "features/admin/AdminAccess.h"
-#include "features/settings/SettingsFormController.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -19,9 +19,9 @@ ItemDelegate {
 
     // Redrawn when the selection or the open library changes.
     readonly property bool picked: {
-        const selection = ArtistsController.selectedArtists
+        const picks = ArtistsController.selectedArtists.count
         const library = LibraryDetailController.libraryId
-        return selection.length > 0 && library !== "" && ArtistsController.isSelectedHere(cell.artist_id)
+        return picks > 0 && library !== "" && ArtistsController.isSelectedHere(cell.artist_id)
     }
     readonly property int pictureSide: Math.max(0, Math.min(width, height) - gap - name.implicitHeight - Theme.spacingSmall)
 

@@ -4,6 +4,8 @@
 #include "features/library/LibraryDetailController.h"
 #include "features/library/SearchFilter.h"
 #include "features/settings/SettingsFormController.h"
+#include "models/Artist.h"
+#include "models/VariantNumber.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 
@@ -11,7 +13,8 @@ namespace tuneloft {
 
 ArtistsController::ArtistsController(QObject *parent)
     : QObject(parent)
-    , m_artistPage(new PagedListModel(RecordSchema::artist(), this))
+    , m_artistPage(new PagedListModel(Artist::schema(), this))
+    , m_selected(new SelectedArtistsModel(this))
 {
 }
 
@@ -30,39 +33,27 @@ void ArtistsController::setArtistSearchText(const QString &text)
 
 bool ArtistsController::addSelectedArtist(const QVariantMap &record)
 {
-    if (!m_selected.add(record))
-        return false;
-    emit selectedArtistsChanged();
-    return true;
+    return m_selected->add(record);
 }
 
-void ArtistsController::removeartistByID(qint64 artistId, qint64 libraryId)
+void ArtistsController::removeSelectedArtist(qint64 artistId, qint64 libraryId)
 {
-    if (m_selected.removeartistByID(artistId, libraryId))
-        emit selectedArtistsChanged();
+    m_selected->remove(artistId, libraryId);
 }
 
-bool ArtistsController::checkExistByID(qint64 artistId, qint64 libraryId) const
+bool ArtistsController::isSelected(qint64 artistId, qint64 libraryId) const
 {
-    return m_selected.checkExistByID(artistId, libraryId);
+    return m_selected->contains(artistId, libraryId);
 }
 
-QList<qint64> ArtistsController::get_seleceted_artists_ids(qint64 libraryId) const
+QList<qint64> ArtistsController::selectedArtistIds(qint64 libraryId) const
 {
-    return m_selected.get_seleceted_artists_ids(libraryId);
-}
-
-QVariantList ArtistsController::get_current_library_selected_artists(qint64 libraryId) const
-{
-    return m_selected.get_current_library_selected_artists(libraryId);
+    return m_selected->artistIds(libraryId);
 }
 
 void ArtistsController::resetOnDisconnect()
 {
-    if (!m_selected.isEmpty()) {
-        m_selected.clear();
-        emit selectedArtistsChanged();
-    }
+    m_selected->clear();
     m_artistPage->setPage({QVariantList{}, {}, {}, 1, 0});
 }
 
@@ -125,15 +116,15 @@ bool ArtistsController::previousPage()
 
 bool ArtistsController::toggleArtist(int row)
 {
-    const QVariantMap record = m_artistPage->get(row).toMap();
+    const QVariant record = m_artistPage->get(row);
     const auto library = openLibraryId();
-    const auto artistId = SelectedArtist::integerOf(record.value(QStringLiteral("artist_id")));
+    const auto artistId = Artist(record).artistId();
     if (!library || !artistId)
         return false;
-    if (m_selected.checkExistByID(*artistId, *library))
-        removeartistByID(*artistId, *library);
+    if (m_selected->contains(*artistId, *library))
+        m_selected->remove(*artistId, *library);
     else
-        addSelectedArtist(record); // a record of another library is kept under its own libid
+        m_selected->add(record); // a record of another library is kept under its own libid
     auto *detail = Registry::instance().find<LibraryDetailController>();
     return detail && detail->sendLibrarySearch();
 }
@@ -141,8 +132,8 @@ bool ArtistsController::toggleArtist(int row)
 bool ArtistsController::isSelectedHere(const QVariant &artistId) const
 {
     const auto library = openLibraryId();
-    const auto artist = SelectedArtist::integerOf(artistId);
-    return library && artist && m_selected.checkExistByID(*artist, *library);
+    const auto artist = integerOf(artistId);
+    return library && artist && m_selected->contains(*artist, *library);
 }
 
 } // namespace tuneloft

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/Registry.h"
-#include "features/library/SelectedArtist.h"
+#include "features/library/SelectedArtistsModel.h"
 #include "models/PagedListModel.h"
 #include "protocol/Commands.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
@@ -24,7 +24,8 @@ class ArtistsController : public QObject
     // The artist page: artist records, current page and total pages.
     Q_PROPERTY(tuneloft::PagedListModel *artistPage READ artistPage CONSTANT)
     Q_PROPERTY(QString artistSearchText READ artistSearchText WRITE setArtistSearchText NOTIFY artistSearchTextChanged)
-    Q_PROPERTY(QVariantList selectedArtists READ selectedArtists NOTIFY selectedArtistsChanged)
+    // The artists picked as library filters, over all libraries.
+    Q_PROPERTY(tuneloft::SelectedArtistsModel *selectedArtists READ selectedArtists CONSTANT)
 
 public:
     explicit ArtistsController(QObject *parent);
@@ -35,14 +36,13 @@ public:
     QString artistSearchText() const { return m_artistSearchText; }
     void setArtistSearchText(const QString &text);
 
-    const SelectedArtist &selection() const { return m_selected; }
-    QVariantList selectedArtists() const { return m_selected.records(); }
+    SelectedArtistsModel *selectedArtists() const { return m_selected; }
     // The filter chips: false when the record has no integer artist_id/libid or is already picked.
     Q_INVOKABLE bool addSelectedArtist(const QVariantMap &record);
-    Q_INVOKABLE void removeartistByID(qint64 artistId, qint64 libraryId);
-    Q_INVOKABLE bool checkExistByID(qint64 artistId, qint64 libraryId) const;
-    Q_INVOKABLE QList<qint64> get_seleceted_artists_ids(qint64 libraryId) const;
-    Q_INVOKABLE QVariantList get_current_library_selected_artists(qint64 libraryId) const;
+    Q_INVOKABLE void removeSelectedArtist(qint64 artistId, qint64 libraryId);
+    Q_INVOKABLE bool isSelected(qint64 artistId, qint64 libraryId) const;
+    // The artist ids picked for one library, in the order picked: what its queries carry.
+    Q_INVOKABLE QList<qint64> selectedArtistIds(qint64 libraryId) const;
 
     // A lost connection forgets the selection and the page.
     void resetOnDisconnect();
@@ -62,7 +62,7 @@ public:
     // library's first page with the new selection.
     Q_INVOKABLE bool toggleArtist(int row);
     // Whether an artist is picked for the open library (the grid's badge). Views also watch
-    // selectedArtists and the library id, which this depends on.
+    // selectedArtists.count and the library id, which this depends on.
     Q_INVOKABLE bool isSelectedHere(const QVariant &artistId) const;
 
     // The artist query of the open library for the current search text.
@@ -70,12 +70,11 @@ public:
 
 signals:
     void artistSearchTextChanged();
-    void selectedArtistsChanged();
 
 private:
     PagedListModel *m_artistPage;
     QString m_artistSearchText;
-    SelectedArtist m_selected;
+    SelectedArtistsModel *m_selected;
 };
 
 } // namespace tuneloft

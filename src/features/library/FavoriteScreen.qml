@@ -67,14 +67,14 @@ Item {
                 favorites: true
                 model: screen.items
                 onTapped: screen.leaveFields()
-                onMenuRequested: (row, record, anchor) => listMenu.openFor(row, record, anchor)
+                onMenuRequested: (row, title, path, favorite, anchor) => listMenu.openFor(row, title, path, favorite, anchor)
             }
             LibraryItemGrid {
                 objectName: "favoriteGrid"
                 favorites: true
                 model: screen.items
                 onTapped: screen.leaveFields()
-                onMenuRequested: (row, record, anchor) => gridMenu.openFor(row, record, anchor)
+                onMenuRequested: (row, title, path, favorite, anchor) => gridMenu.openFor(row, title, path, favorite, anchor)
             }
         }
 

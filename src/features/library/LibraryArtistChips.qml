@@ -17,11 +17,12 @@ ListView {
     delegate: Item {
         id: chip
         required property int index
-        required property var modelData
-        readonly property var photo: chip.modelData.artist_photo
+        required property var artist_id
+        required property var artist_name
+        required property var artist_photo
 
         function remove() {
-            LibraryDetailController.removeLibraryArtist(chip.modelData.artist_id)
+            LibraryDetailController.removeLibraryArtist(chip.artist_id)
         }
 
         objectName: "artistChip_" + index
@@ -39,7 +40,7 @@ ListView {
             Base64Picture {
                 anchors.fill: parent
                 round: true
-                base64: typeof chip.photo === "string" ? chip.photo : ""
+                base64: typeof chip.artist_photo === "string" ? chip.artist_photo : ""
                 fallbackSource: "qrc:/assets/images/nosingerphoto.png"
             }
             MouseArea {
@@ -60,7 +61,7 @@ ListView {
             iconName: "remove"
             iconSize: 16
             color: Theme.textColor
-            accessibleName: qsTr("Remove %1").arg(String(chip.modelData.artist_name))
+            accessibleName: qsTr("Remove %1").arg(String(chip.artist_name))
             background: Rectangle {
                 radius: 12
                 color: Theme.dangerColor
@@ -72,7 +73,7 @@ ListView {
             anchors.top: round.bottom
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: String(chip.modelData.artist_name)
+            text: String(chip.artist_name)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textColor

@@ -1,6 +1,8 @@
 #include "features/library/LibraryContentController.h"
 
 #include "connection/WebsocketController.h"
+#include "models/CollectionItem.h"
+#include "models/MediaItem.h"
 #include "protocol/Commands.h"
 
 namespace tuneloft {
@@ -9,10 +11,10 @@ LibraryContentController::LibraryContentController(QObject *parent)
     : QObject(parent)
     , m_videoLibraries(new RecordListModel(RecordSchema::library(), this))
     , m_audioLibraries(new RecordListModel(RecordSchema::library(), this))
-    , m_libraryPage(new PagedListModel(RecordSchema::mediaItem(), this))
-    , m_favorites(new PagedListModel(RecordSchema::mediaItem(), this))
+    , m_libraryPage(new PagedListModel(MediaItem::schema(), this))
+    , m_favorites(new PagedListModel(MediaItem::schema(), this))
     , m_playlistCollections(new RecordListModel(RecordSchema::collection(), this))
-    , m_collectionItems(new RecordListModel(RecordSchema::collectionItem(), this))
+    , m_collectionItems(new RecordListModel(CollectionItem::schema(), this))
 {
 }
 
@@ -41,7 +43,7 @@ QString LibraryContentController::favoriteRef(int row) const
 {
     if (row < 0 || row >= m_favorites->rowCount())
         return {};
-    return m_favorites->get(row).toList().value(0).toString();
+    return MediaItem(m_favorites->get(row)).itemId();
 }
 
 bool LibraryContentController::addFavoriteToList(int row)
@@ -66,15 +68,12 @@ bool LibraryContentController::toggleFavoriteIn(PagedListModel *page, int row, c
 {
     if (ref.isEmpty())
         return false;
-    QVariantList item = page->get(row).toList();
-    const bool favorite = item.value(6).toDouble() == 0;
+    const MediaItem item(page->get(row));
+    const bool favorite = !item.favorite();
     if (!WebsocketController::sendToPlayer(protocol::toggleFavorite(ref, favorite)))
         return false;
     // The flag follows only a toggle that went out, so the menu's text never lies.
-    while (item.size() < 7)
-        item.append(0);
-    item[6] = favorite ? 1 : 0;
-    page->setRecord(row, item);
+    page->setRecord(row, item.withFavorite(favorite));
     return true;
 }
 

@@ -20,15 +20,15 @@ class LibraryContentController : public QObject
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(LibraryContentController)
 
-    // Library entries: [id, name, type text, ...].
+    // Library entries; see RecordSchema::library.
     Q_PROPERTY(tuneloft::RecordListModel *videoLibraries READ videoLibraries CONSTANT)
     Q_PROPERTY(tuneloft::RecordListModel *audioLibraries READ audioLibraries CONSTANT)
-    // Library items by position; see RecordSchema::mediaItem.
+    // Library items and favourites; see MediaItem.
     Q_PROPERTY(tuneloft::PagedListModel *libraryPage READ libraryPage CONSTANT)
     Q_PROPERTY(tuneloft::PagedListModel *favorites READ favorites CONSTANT)
     // Maps whose "filename" names the collection.
     Q_PROPERTY(tuneloft::RecordListModel *playlistCollections READ playlistCollections CONSTANT)
-    // [title, location] of each item of the collection opened last.
+    // The items of the collection opened last; see CollectionItem.
     Q_PROPERTY(tuneloft::RecordListModel *collectionItems READ collectionItems CONSTANT)
 
 public:
@@ -46,7 +46,7 @@ public:
     void setFavorites(const QVariantList &items);
     void setPlaylistCollections(const QVariantList &collections);
 
-    // Intents on a row of the favourites; position 0 is the reference the player gave it.
+    // Intents on a row of the favourites, named by the itemId the player gave it.
     Q_INVOKABLE bool addFavoriteToList(int row);
     Q_INVOKABLE bool addFavoriteToNext(int row);
     Q_INVOKABLE bool playFavoriteNow(int row);

@@ -2,23 +2,41 @@
 
 #include "connection/WebsocketController.h"
 #include "features/library/ArtistsController.h"
+#include "features/library/LibraryArtistsModel.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/SearchFilter.h"
 #include "features/library/SelectedArtist.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/settings/SettingsFormController.h"
+#include "models/VariantNumber.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
 #include "storage/WatchedItems.h"
 #include "ui/Converters.h"
 
+#include <optional>
+
 namespace tuneloft {
+
+namespace {
+
+// Library ids are kept as the text the queries carry; artists are picked per numeric id.
+std::optional<qint64> libraryNumber(const QString &id)
+{
+    bool ok = false;
+    const qint64 n = id.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+} // namespace
 
 LibraryDetailController::LibraryDetailController(QObject *parent)
     : QObject(parent)
+    , m_libraryArtists(new LibraryArtistsModel(this))
+    , m_itemActions(new LibraryItemActions(this))
 {
-    connect(this, &LibraryDetailController::libraryChanged, this, &LibraryDetailController::libraryArtistsChanged);
+    m_libraryArtists->setLibraryId(libraryNumber(m_libraryId));
 }
 
 void LibraryDetailController::watchSelection() const
@@ -28,10 +46,14 @@ void LibraryDetailController::watchSelection() const
         return;
     if (auto *artists = Registry::instance().find<ArtistsController>()) {
         m_selectionWatched = true;
-        auto *self = const_cast<LibraryDetailController *>(this);
-        connect(artists, &ArtistsController::selectedArtistsChanged, self,
-                &LibraryDetailController::libraryArtistsChanged);
+        m_libraryArtists->setSourceModel(artists->selectedArtists());
     }
+}
+
+QAbstractItemModel *LibraryDetailController::libraryArtists() const
+{
+    watchSelection();
+    return m_libraryArtists;
 }
 
 void LibraryDetailController::setLibraryId(const QString &id)
@@ -39,6 +61,7 @@ void LibraryDetailController::setLibraryId(const QString &id)
     if (id == m_libraryId)
         return;
     m_libraryId = id;
+    m_libraryArtists->setLibraryId(libraryNumber(id));
     emit libraryChanged();
 }
 
@@ -117,11 +140,9 @@ protocol::LibraryQuery LibraryDetailController::currentQuery(const QString &sear
     q.pageSize = pageSizeOf(s.pagesize);
     q.wildcard = s.searchmethod;
     q.order = order;
-    bool ok = false;
-    const qint64 lib = m_libraryId.toLongLong(&ok);
-    if (ok) {
+    if (const auto lib = libraryNumber(m_libraryId)) {
         if (auto *artists = Registry::instance().find<ArtistsController>()) {
-            for (qint64 id : artists->selection().get_seleceted_artists_ids(lib))
+            for (qint64 id : artists->selectedArtistIds(*lib))
                 q.artistIds << int(id);
         }
     }
@@ -133,30 +154,27 @@ bool LibraryDetailController::sendLibrarySearch()
     return WebsocketController::sendToPlayer(protocol::libraryItems(currentQuery(m_searchText)));
 }
 
-bool LibraryDetailController::openLibrary(const QVariant &entry)
+bool LibraryDetailController::openLibrary(const QVariant &libraryId, const QVariant &name, const QVariant &type)
 {
-    const QVariantList e = entry.toList();
-    if (e.size() < 3)
+    const std::optional<qint64> id = integerOf(libraryId);
+    if (!id || !name.isValid() || !type.isValid())
         return false;
-    const std::optional<qint64> id = SelectedArtist::integerOf(e.at(0));
-    if (!id)
-        return false;
-    const QString libraryId = QString::number(*id);
-    const QString table = e.at(2).toString();
+    const QString newId = QString::number(*id);
+    const QString table = type.toString();
 
     // The first page goes out before the browser's fields change, as the query names the
     // library it asks for itself.
     const QString previousId = m_libraryId;
     const QString previousTable = m_tableName;
-    m_libraryId = libraryId;
+    m_libraryId = newId;
     m_tableName = table;
     const QString firstPage = protocol::libraryItems(currentQuery(m_searchText));
     m_libraryId = previousId;
     m_tableName = previousTable;
     WebsocketController::sendToPlayer(firstPage);
 
-    setLibraryId(libraryId);
-    setLibraryName(e.at(1).toString());
+    setLibraryId(newId);
+    setLibraryName(name.toString());
     setTableName(table);
 
     QString artistSearch;
@@ -171,7 +189,7 @@ bool LibraryDetailController::openLibrary(const QVariant &entry)
     return true;
 }
 
-bool LibraryDetailController::onKeychangeSearch(const QString &text)
+bool LibraryDetailController::searchTyped(const QString &text)
 {
     setSearchText(filterSearchText(text));
     return sendLibrarySearch();
@@ -179,7 +197,7 @@ bool LibraryDetailController::onKeychangeSearch(const QString &text)
 
 bool LibraryDetailController::clearSearch()
 {
-    return onKeychangeSearch(QString());
+    return searchTyped(QString());
 }
 
 bool LibraryDetailController::changeSearchMethod(const QString &method, bool browserShown)
@@ -200,83 +218,30 @@ bool LibraryDetailController::sendPage(protocol::LibraryPage form, int page)
 bool LibraryDetailController::nextPage()
 {
     auto *content = Registry::instance().find<LibraryContentController>();
-    if (!content || !content->libraryPage()->hasNextPage())
+    const PagedListModel *page = content ? content->libraryPage() : nullptr;
+    if (!page || !page->hasNextPage())
         return false;
-    return sendPage(protocol::LibraryPage::Next, content->libraryPage()->currentPage() + 1);
+    return sendPage(protocol::LibraryPage::Next, page->currentPage() + 1);
 }
 
 bool LibraryDetailController::previousPage()
 {
     auto *content = Registry::instance().find<LibraryContentController>();
-    if (!content || !content->libraryPage()->hasPreviousPage())
+    const PagedListModel *page = content ? content->libraryPage() : nullptr;
+    if (!page || !page->hasPreviousPage())
         return false;
-    return sendPage(protocol::LibraryPage::Previous, content->libraryPage()->currentPage() - 1);
-}
-
-QVariantList LibraryDetailController::libraryArtists() const
-{
-    watchSelection();
-    bool ok = false;
-    const qint64 lib = m_libraryId.toLongLong(&ok);
-    auto *artists = Registry::instance().find<ArtistsController>();
-    if (!ok || !artists)
-        return {};
-    return artists->get_current_library_selected_artists(lib);
+    return sendPage(protocol::LibraryPage::Previous, page->currentPage() - 1);
 }
 
 bool LibraryDetailController::removeLibraryArtist(const QVariant &artistId)
 {
-    bool ok = false;
-    const qint64 lib = m_libraryId.toLongLong(&ok);
-    const std::optional<qint64> artist = SelectedArtist::integerOf(artistId);
+    const std::optional<qint64> lib = libraryNumber(m_libraryId);
+    const std::optional<qint64> artist = integerOf(artistId);
     auto *artists = Registry::instance().find<ArtistsController>();
-    if (!ok || !artist || !artists)
+    if (!lib || !artist || !artists)
         return false;
-    artists->removeartistByID(*artist, lib);
-    return onKeychangeSearch(m_searchText);
-}
-
-QString LibraryDetailController::itemRef(int row) const
-{
-    auto *content = Registry::instance().find<LibraryContentController>();
-    if (!content || row < 0 || row >= content->libraryPage()->rowCount())
-        return {};
-    const QVariantList item = content->libraryPage()->get(row).toList();
-    return item.value(0).toString() + QLatin1Char('_') + m_tableName;
-}
-
-bool LibraryDetailController::sendItemCommand(int row, QString (*build)(const QString &)) const
-{
-    const QString ref = itemRef(row);
-    if (ref.isEmpty())
-        return false;
-    return WebsocketController::sendToPlayer(build(ref));
-}
-
-bool LibraryDetailController::addToList(int row)
-{
-    return sendItemCommand(row, &protocol::addToList);
-}
-
-bool LibraryDetailController::addToNext(int row)
-{
-    return sendItemCommand(row, &protocol::addToNext);
-}
-
-bool LibraryDetailController::playNow(int row)
-{
-    return sendItemCommand(row, &protocol::addToAndPlay);
-}
-
-bool LibraryDetailController::toggleFavorite(int row)
-{
-    auto *page = Registry::instance().find<LibraryContentController>()->libraryPage();
-    return LibraryContentController::toggleFavoriteIn(page, row, itemRef(row));
-}
-
-bool LibraryDetailController::localPlayAllowed(const QVariantMap &features) const
-{
-    return ScreenGate::featureOn(features, QStringLiteral("ar"));
+    artists->removeSelectedArtist(*artist, *lib);
+    return searchTyped(m_searchText);
 }
 
 bool LibraryDetailController::artistFilterAllowed(const QVariantMap &features) const
@@ -284,81 +249,11 @@ bool LibraryDetailController::artistFilterAllowed(const QVariantMap &features) c
     return !features.contains(QStringLiteral("ar")) || ScreenGate::featureOn(features, QStringLiteral("ar"));
 }
 
-bool LibraryDetailController::playLocal(int row)
-{
-    auto *content = Registry::instance().find<LibraryContentController>();
-    auto *data = Registry::instance().find<PlayerStateController>();
-    if (!data || !localPlayAllowed(data->featureMap()) || !content || row < 0
-        || row >= content->libraryPage()->rowCount())
-        return false;
-    const QVariantList item = content->libraryPage()->get(row).toList();
-    selectLibraryFile(item.value(0).toString(), item.value(1).toString(), item.value(3).toString());
-    if (auto *main = Registry::instance().find<ShellController>())
-        main->show(ScreenTable::LibraryVideoPlayer);
-    return true;
-}
-
-void LibraryDetailController::toggleWatched(const QString &path)
-{
-    if (auto *watched = Registry::instance().find<WatchedItems>())
-        watched->toggle(path);
-}
-
-QString LibraryDetailController::fileName(const QString &path, bool fullPath) const
-{
-    return getFileName(fullPath, path);
-}
-
-QString LibraryDetailController::durationText(const QVariant &seconds) const
-{
-    return printDuration(seconds.toDouble());
-}
-
-QString LibraryDetailController::infoText(const QVariant &record) const
-{
-    const QVariantList item = record.toList();
-    const QString count = item.value(5).toString();
-    if (item.size() > 7)
-        return QStringLiteral("  ") + count + QStringLiteral("\u25B7  ") + item.value(7).toString() + QLatin1Char('x')
-               + item.value(8).toString();
-    return QStringLiteral("  ") + count + QStringLiteral("\u25B7 ");
-}
-
-QString LibraryDetailController::favoriteInfoText(const QVariant &record, bool grid) const
-{
-    const QString text = record.toList().value(5).toString() + QStringLiteral("\u25B7");
-    return grid ? text : QStringLiteral("  ") + text;
-}
-
-QString LibraryDetailController::favoriteText(const QVariant &record, bool list) const
-{
-    const bool favorite = record.toList().value(6).toDouble() != 0;
-    if (list)
-        return favorite ? QStringLiteral("\u2764\uFE0E ") + tr("Remove from favorites")
-                        : QStringLiteral("\u2661 ") + tr("Add to favorites");
-    return favorite ? tr("Remove from favorites") : tr("Add to favorites");
-}
-
-bool LibraryDetailController::isWatched(const QStringList &watchedList, const QString &path) const
-{
-    QString key = path;
-    return watchedList.contains(key.replace(QLatin1Char('\\'), QLatin1Char('/')));
-}
-
 void LibraryDetailController::selectLibraryFile(const QString &fileId, const QString &title, const QString &filePath)
 {
     m_playFileId = fileId;
     m_playTitle = title;
     m_playFilePath = filePath;
-    emit playbackSelectionChanged();
-}
-
-void LibraryDetailController::selectNetworkFile(const QString &title, const QString &filePath, const QString &reference)
-{
-    m_playFileId = QStringLiteral("network");
-    m_playTitle = title;
-    m_playFilePath = filePath;
-    m_networkFileReference = reference;
     emit playbackSelectionChanged();
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "core/Registry.h"
+#include "features/library/LibraryItemActions.h"
 #include "protocol/Commands.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
 
-// The open library, the library browser's search box and shared display flags, and the
-// playback selection that tells the local video player which file to play.
+class LibraryArtistsModel;
+
+// The library open in the browser: opening it, its search box, its pages, the artists that
+// filter it, and the browser's display flags. What the item menu does with a row is its
+// itemActions' job; the file picked for local play is kept here for the video player.
 class LibraryDetailController : public QObject
 {
     Q_OBJECT
@@ -28,13 +32,15 @@ class LibraryDetailController : public QObject
     Q_PROPERTY(bool fullPath READ fullPath WRITE setFullPath NOTIFY fullPathChanged)
     Q_PROPERTY(QString playFileId READ playFileId NOTIFY playbackSelectionChanged)
     Q_PROPERTY(QString playTitle READ playTitle NOTIFY playbackSelectionChanged)
-    Q_PROPERTY(QString networkFileReference READ networkFileReference NOTIFY playbackSelectionChanged)
     Q_PROPERTY(QString playFilePath READ playFilePath NOTIFY playbackSelectionChanged)
     // Kept when the library changes; views read it, they do not watch it.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextEdited)
     Q_PROPERTY(bool keyboardShown READ keyboardShown WRITE setKeyboardShown NOTIFY keyboardShownChanged)
-    // The artists picked as filters of the open library, in the order picked.
-    Q_PROPERTY(QVariantList libraryArtists READ libraryArtists NOTIFY libraryArtistsChanged)
+    // The artists picked as filters of the open library, in the order picked; roles as in
+    // ArtistsController.selectedArtists.
+    Q_PROPERTY(QAbstractItemModel *libraryArtists READ libraryArtists CONSTANT)
+    // The item menu's intents on rows of the open library's page.
+    Q_PROPERTY(tuneloft::LibraryItemActions *itemActions READ itemActions CONSTANT)
 
 public:
     explicit LibraryDetailController(QObject *parent);
@@ -53,62 +59,40 @@ public:
     void setKeyboardShown(bool v);
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
+    QAbstractItemModel *libraryArtists() const;
+    LibraryItemActions *itemActions() const { return m_itemActions; }
 
-    QString playFileId() const { return m_playFileId; }
-    QString playTitle() const { return m_playTitle; }
-    QString networkFileReference() const { return m_networkFileReference; }
-    QString playFilePath() const { return m_playFilePath; }
-    // The values every library query of the open library carries: page size, search method,
-    // order and the artists selected for this library, with the given search text.
-    protocol::LibraryQuery currentQuery(const QString &searchText) const;
-    // The first page of the open library for the search box text; false when it was not sent.
-    Q_INVOKABLE bool sendLibrarySearch();
+    // Opening. A library of the list (its libraryId, name and type roles): asks for its
+    // first page and its artists and shows the browser. False, with nothing sent or changed,
+    // when the id does not read as an integer or the entry lacks a name or type.
+    Q_INVOKABLE bool openLibrary(const QVariant &libraryId, const QVariant &name, const QVariant &type);
 
-    // A library entry of the list ([id, name, type, ...]): asks for its first page and its
-    // artists and shows the browser. False, with nothing sent or changed, when the id does not
-    // read as an integer.
-    Q_INVOKABLE bool openLibrary(const QVariant &entry);
+    // Searching; each returns whether a query went out.
     // The typed text without the characters the query cannot carry; stored and searched for.
-    Q_INVOKABLE bool onKeychangeSearch(const QString &text);
+    Q_INVOKABLE bool searchTyped(const QString &text);
     Q_INVOKABLE bool clearSearch();
     // Sets the method in memory; searches again only when the browser shows and the box holds text.
     Q_INVOKABLE bool changeSearchMethod(const QString &method, bool browserShown);
+    // The first page of the open library for the search box text.
+    bool sendLibrarySearch();
+    // The values every library query of the open library carries: page size, search method,
+    // order and the artists selected for this library, with the given search text.
+    protocol::LibraryQuery currentQuery(const QString &searchText) const;
+
+    // Paging: the neighbouring page, when the page held has one.
     Q_INVOKABLE bool nextPage();
     Q_INVOKABLE bool previousPage();
+
+    // The artist filter: the filter button needs the player's "ar" switch not off (the map
+    // is passed so bindings follow it); a chip's removal searches again.
+    Q_INVOKABLE bool artistFilterAllowed(const QVariantMap &features) const;
     Q_INVOKABLE bool removeLibraryArtist(const QVariant &artistId);
 
-    // Intents on a row of the library page.
-    Q_INVOKABLE bool addToList(int row);
-    Q_INVOKABLE bool addToNext(int row);
-    Q_INVOKABLE bool playNow(int row);
-    // Writes the new flag into the row once the toggle went out.
-    Q_INVOKABLE bool toggleFavorite(int row);
-    // Needs the player's "ar" switch; selects the file and shows the local player.
-    Q_INVOKABLE bool playLocal(int row);
-    Q_INVOKABLE void toggleWatched(const QString &path);
-
-    // What item rows show; shared with the favourites.
-    // The whole path, or only the file name after the last backslash or "/".
-    Q_INVOKABLE QString fileName(const QString &path, bool fullPath) const;
-    Q_INVOKABLE QString durationText(const QVariant &seconds) const;
-    // "  5▷  1920x1080" when the item carries its size, else "  5▷ ".
-    Q_INVOKABLE QString infoText(const QVariant &record) const;
-    // The favourites leave out the size: "  5▷" in the list, "5▷" on a card.
-    Q_INVOKABLE QString favoriteInfoText(const QVariant &record, bool grid) const;
-    // The list's entry carries a heart, the grid's does not.
-    Q_INVOKABLE QString favoriteText(const QVariant &record, bool list) const;
-    // Watched entries are kept with "/" separators; the list is passed so bindings follow it.
-    Q_INVOKABLE bool isWatched(const QStringList &watchedList, const QString &path) const;
-    QVariantList libraryArtists() const;
-    // The player's "ar" switch: local play needs it on; the artist filter only needs it not off.
-    // The map is passed so bindings follow it.
-    Q_INVOKABLE bool localPlayAllowed(const QVariantMap &features) const;
-    Q_INVOKABLE bool artistFilterAllowed(const QVariantMap &features) const;
-
-    // A library file to play here; the network file reference is left as it is.
-    Q_INVOKABLE void selectLibraryFile(const QString &fileId, const QString &title, const QString &filePath);
-    // A network-drive file: the id reads "network" and the reference is folder + ",," + name.
-    Q_INVOKABLE void selectNetworkFile(const QString &title, const QString &filePath, const QString &reference);
+    // The file to play here: a library item, by its bare id.
+    QString playFileId() const { return m_playFileId; }
+    QString playTitle() const { return m_playTitle; }
+    QString playFilePath() const { return m_playFilePath; }
+    void selectLibraryFile(const QString &fileId, const QString &title, const QString &filePath);
 
 signals:
     void libraryChanged();
@@ -117,11 +101,8 @@ signals:
     void keyboardShownChanged();
     void playbackSelectionChanged();
     void searchTextEdited();
-    void libraryArtistsChanged();
 
 private:
-    bool sendItemCommand(int row, QString (*build)(const QString &)) const;
-    QString itemRef(int row) const;
     bool sendPage(protocol::LibraryPage form, int page);
     void watchSelection() const;
 
@@ -134,10 +115,11 @@ private:
     bool m_fullPath = false;
     QString m_playFileId;
     QString m_playTitle;
-    QString m_networkFileReference;
     QString m_playFilePath;
     QString m_searchText;
     bool m_keyboardShown = false;
+    LibraryArtistsModel *m_libraryArtists;
+    LibraryItemActions *m_itemActions;
 };
 
 } // namespace tuneloft

@@ -14,6 +14,7 @@ Item {
     property real layoutWidth: Window.width
     readonly property bool phone: Responsive.isMobile(layoutWidth)
     readonly property PagedListModel page: LibraryContentController.libraryPage
+    readonly property LibraryItemActions actions: LibraryDetailController.itemActions
     readonly property bool keyboardShown: Responsive.isDesktop(layoutWidth) && LibraryDetailController.keyboardShown
                                           && PlayerStateController.keyboardLayouts.count > 0
 
@@ -24,7 +25,7 @@ Item {
 
     function playLocal(row) {
         leaveSearch()
-        LibraryDetailController.playLocal(row)
+        screen.actions.playLocal(row)
     }
 
     ScreenBackground {
@@ -68,14 +69,14 @@ Item {
                     visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
                     model: screen.page
                     onTapped: row => screen.playLocal(row)
-                    onMenuRequested: (row, record, anchor) => itemMenu.openFor(row, record, anchor)
+                    onMenuRequested: (row, title, path, favorite, anchor) => itemMenu.openFor(row, title, path, favorite, anchor)
                 }
                 LibraryItemGrid {
                     objectName: "libraryGrid"
                     visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
                     model: screen.page
                     onTapped: row => screen.playLocal(row)
-                    onMenuRequested: (row, record, anchor) => gridMenu.openFor(row, record, anchor)
+                    onMenuRequested: (row, title, path, favorite, anchor) => gridMenu.openFor(row, title, path, favorite, anchor)
                 }
             }
 
@@ -106,12 +107,12 @@ Item {
         objectName: "libraryListMenu"
         parent: screen
         listStyle: true
-        showPlayLocal: LibraryDetailController.localPlayAllowed(PlayerStateController.featureMap)
-        onPlayLocal: row => LibraryDetailController.playLocal(row)
-        onAddToList: row => { screen.leaveSearch(); LibraryDetailController.addToList(row) }
-        onAddToNext: row => { screen.leaveSearch(); LibraryDetailController.addToNext(row) }
-        onPlayNow: row => { screen.leaveSearch(); LibraryDetailController.playNow(row) }
-        onToggleFavorite: row => { screen.leaveSearch(); LibraryDetailController.toggleFavorite(row) }
+        showPlayLocal: screen.actions.localPlayAllowed(PlayerStateController.featureMap)
+        onPlayLocal: row => screen.actions.playLocal(row)
+        onAddToList: row => { screen.leaveSearch(); screen.actions.addToList(row) }
+        onAddToNext: row => { screen.leaveSearch(); screen.actions.addToNext(row) }
+        onPlayNow: row => { screen.leaveSearch(); screen.actions.playNow(row) }
+        onToggleFavorite: row => { screen.leaveSearch(); screen.actions.toggleFavorite(row) }
     }
     LibraryItemMenu {
         id: gridMenu
@@ -119,11 +120,11 @@ Item {
         parent: screen
         listStyle: false
         queueIcons: true
-        showPlayLocal: LibraryDetailController.localPlayAllowed(PlayerStateController.featureMap)
-        onPlayLocal: row => LibraryDetailController.playLocal(row)
-        onAddToList: row => { screen.leaveSearch(); LibraryDetailController.addToList(row) }
-        onAddToNext: row => { screen.leaveSearch(); LibraryDetailController.addToNext(row) }
-        onPlayNow: row => { screen.leaveSearch(); LibraryDetailController.playNow(row) }
-        onToggleFavorite: row => { screen.leaveSearch(); LibraryDetailController.toggleFavorite(row) }
+        showPlayLocal: screen.actions.localPlayAllowed(PlayerStateController.featureMap)
+        onPlayLocal: row => screen.actions.playLocal(row)
+        onAddToList: row => { screen.leaveSearch(); screen.actions.addToList(row) }
+        onAddToNext: row => { screen.leaveSearch(); screen.actions.addToNext(row) }
+        onPlayNow: row => { screen.leaveSearch(); screen.actions.playNow(row) }
+        onToggleFavorite: row => { screen.leaveSearch(); screen.actions.toggleFavorite(row) }
     }
 }

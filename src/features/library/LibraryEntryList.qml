@@ -22,13 +22,14 @@ Item {
         delegate: LibraryEntryCard {
             id: card
             required property int index
-            required property var record
+            required property var libraryId
             required property var name
+            required property var type
             objectName: tab.objectName + "_" + index
             width: list.width
             glyph: tab.glyph
             text: String(card.name)
-            onClicked: LibraryDetailController.openLibrary(card.record)
+            onClicked: LibraryDetailController.openLibrary(card.libraryId, card.name, card.type)
         }
     }
 

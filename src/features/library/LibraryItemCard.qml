@@ -8,14 +8,17 @@ Item {
     id: card
 
     required property int index
-    required property var record
     required property var title
     required property var duration
     required property var path
     required property var thumbnail
+    required property var info
+    required property var favorite
+    required property var videoWidth
+    required property var videoHeight
 
     property string infoText
-    readonly property bool watched: LibraryDetailController.isWatched(WatchedItems.paths, String(card.path))
+    readonly property bool watched: LibraryItemText.isWatched(WatchedItems.paths, String(card.path))
 
     signal tapped()
     signal menuRequested(Item anchor)
@@ -59,7 +62,7 @@ Item {
         anchors.top: strip.bottom
         Label {
             objectName: "cardDuration"
-            text: LibraryDetailController.durationText(card.duration)
+            text: LibraryItemText.durationText(card.duration)
             color: Theme.textColor
             style: Text.Outline
             styleColor: Theme.shadow

@@ -11,7 +11,7 @@ GridView {
     readonly property int columns: Math.max(1, Math.ceil(width / 304))
 
     signal tapped(int row)
-    signal menuRequested(int row, var record, Item anchor)
+    signal menuRequested(int row, var title, var path, var favorite, Item anchor)
 
     clip: true
     cellWidth: width / columns
@@ -23,9 +23,9 @@ GridView {
         objectName: "itemCard_" + index
         width: grid.cellWidth
         height: grid.cellHeight
-        infoText: grid.favorites ? LibraryDetailController.favoriteInfoText(record, true)
-                                 : LibraryDetailController.infoText(record)
+        infoText: grid.favorites ? LibraryItemText.favoriteInfoText(card.info, true)
+                                 : LibraryItemText.infoText(card.info, card.videoWidth, card.videoHeight)
         onTapped: grid.tapped(card.index)
-        onMenuRequested: anchor => grid.menuRequested(card.index, card.record, anchor)
+        onMenuRequested: anchor => grid.menuRequested(card.index, card.title, card.path, card.favorite, anchor)
     }
 }

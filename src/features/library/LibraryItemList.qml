@@ -11,7 +11,7 @@ ListView {
     property bool favorites: false
 
     signal tapped(int row)
-    signal menuRequested(int row, var record, Item anchor)
+    signal menuRequested(int row, var title, var path, var favorite, Item anchor)
 
     clip: true
     ScrollBar.vertical: ScrollBar {}
@@ -19,10 +19,10 @@ ListView {
         id: row
         objectName: "itemRow_" + index
         width: list.width
-        infoText: list.favorites ? LibraryDetailController.favoriteInfoText(record, false)
-                                 : LibraryDetailController.infoText(record)
-        extraLine: !list.favorites && record.length >= 10 ? String(record[9]) : ""
+        infoText: list.favorites ? LibraryItemText.favoriteInfoText(row.info, false)
+                                 : LibraryItemText.infoText(row.info, row.videoWidth, row.videoHeight)
+        extraLine: !list.favorites && row.extra !== undefined ? String(row.extra) : ""
         onTapped: list.tapped(row.index)
-        onMenuRequested: anchor => list.menuRequested(row.index, row.record, anchor)
+        onMenuRequested: anchor => list.menuRequested(row.index, row.title, row.path, row.favorite, anchor)
     }
 }

@@ -9,7 +9,10 @@ Menu {
     objectName: "libraryItemMenu"
 
     property int row: -1
-    property var record: []
+    // The item's title, path and favourite flag, as its row's roles held them.
+    property string itemTitle
+    property string itemPath
+    property var favorite
     // The list's entries carry icons and the hearted favourite texts.
     property bool listStyle: true
     property bool heartTexts: listStyle
@@ -21,8 +24,7 @@ Menu {
     readonly property color titleBoxColor: "#1E88E5"
     // The check marks are green, which the theme does not have either.
     readonly property color checkColor: "#4CAF50"
-    readonly property string itemPath: String(menu.record[3] ?? "")
-    readonly property bool watched: LibraryDetailController.isWatched(WatchedItems.paths, menu.itemPath)
+    readonly property bool watched: LibraryItemText.isWatched(WatchedItems.paths, menu.itemPath)
 
     signal playLocal(int row)
     signal addToList(int row)
@@ -39,9 +41,11 @@ Menu {
         border.color: Theme.dividerColor
     }
 
-    function openFor(row, record, anchor) {
+    function openFor(row, title, path, favorite, anchor) {
         menu.row = row
-        menu.record = record
+        menu.itemTitle = String(title ?? "")
+        menu.itemPath = String(path ?? "")
+        menu.favorite = favorite
         const p = anchor.mapToItem(menu.parent, 0, anchor.height)
         menu.x = Math.max(0, Math.min(p.x + anchor.width - menu.width, menu.parent.width - menu.width))
         menu.y = Math.max(0, Math.min(p.y, menu.parent.height - menu.implicitHeight))
@@ -52,7 +56,7 @@ Menu {
         enabled: false
         contentItem: Label {
             padding: 4
-            text: "  " + String(menu.record[1] ?? "") + "  "
+            text: "  " + menu.itemTitle + "  "
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textColor
@@ -89,7 +93,7 @@ Menu {
     }
     LibraryMenuEntry {
         objectName: "itemFavorite"
-        text: LibraryDetailController.favoriteText(menu.record, menu.heartTexts)
+        text: LibraryItemText.favoriteText(menu.favorite, menu.heartTexts)
         onTriggered: menu.toggleFavorite(menu.row)
     }
     LibraryMenuEntry {
@@ -97,7 +101,7 @@ Menu {
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
         text: qsTr("Mark as %1").arg(WatchedItems.marker)
-        onTriggered: LibraryDetailController.toggleWatched(menu.itemPath)
+        onTriggered: WatchedItems.toggle(menu.itemPath)
     }
     LibraryMenuEntry {
         objectName: "itemFullPath"

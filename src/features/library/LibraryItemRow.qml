@@ -8,16 +8,20 @@ Item {
     id: row
 
     required property int index
-    required property var record
     required property var title
     required property var duration
     required property var path
     required property var thumbnail
+    required property var info
+    required property var favorite
+    required property var videoWidth
+    required property var videoHeight
+    required property var extra
 
     property string infoText
-    // Position 9, shown only by the browser.
+    // The extra field, shown only by the browser.
     property string extraLine
-    readonly property bool watched: LibraryDetailController.isWatched(WatchedItems.paths, String(row.path))
+    readonly property bool watched: LibraryItemText.isWatched(WatchedItems.paths, String(row.path))
 
     signal tapped()
     signal menuRequested(Item anchor)
@@ -78,7 +82,7 @@ Item {
         Label {
             objectName: "rowInfo"
             width: parent.width
-            text: LibraryDetailController.durationText(row.duration) + row.infoText
+            text: LibraryItemText.durationText(row.duration) + row.infoText
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.secondaryTextColor
@@ -87,7 +91,7 @@ Item {
         Label {
             objectName: "rowFileName"
             width: parent.width
-            text: LibraryDetailController.fileName(String(row.path), LibraryDetailController.fullPath)
+            text: LibraryItemText.fileName(String(row.path), LibraryDetailController.fullPath)
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             color: Theme.secondaryTextColor

@@ -26,7 +26,7 @@ TextField {
 
     Component.onCompleted: showStored()
     onTextEdited: {
-        LibraryDetailController.onKeychangeSearch(box.text)
+        LibraryDetailController.searchTyped(box.text)
         showStored()
         box.cursorPosition = box.text.length
     }

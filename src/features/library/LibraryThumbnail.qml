@@ -6,7 +6,7 @@ import Tuneloft
 // not decode; the watched marker sits in its lower left corner.
 Item {
     id: thumb
-    // Position 4 of an item: the number 0, or the picture as Base64 text.
+    // The item's thumbnail role: the number 0, or the picture as Base64 text.
     property var thumbnail
     property bool watched: false
 

@@ -2,6 +2,7 @@
 
 #include "connection/WebsocketController.h"
 #include "features/library/LibraryContentController.h"
+#include "models/CollectionItem.h"
 #include "protocol/Commands.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
@@ -61,9 +62,9 @@ bool CollectionDetailController::item(int row, QString *title, QString *location
     auto *content = Registry::instance().find<LibraryContentController>();
     if (!content || row < 0 || row >= content->collectionItems()->count())
         return false;
-    const QVariantList pair = content->collectionItems()->records().at(row).toList();
-    *title = pair.value(0).toString();
-    *location = pair.value(1).toString();
+    const CollectionItem item(content->collectionItems()->records().at(row));
+    *title = item.title();
+    *location = item.location();
     return true;
 }
 

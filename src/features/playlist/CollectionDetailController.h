@@ -52,7 +52,7 @@ signals:
     void selectedCollectionNameChanged();
 
 private:
-    // [title, location] of the row; false outside the list.
+    // The title and location of the row; false outside the list.
     bool item(int row, QString *title, QString *location) const;
     void watchNavigation();
 

@@ -1,0 +1,80 @@
+#include "features/library/LibraryItemActions.h"
+
+#include "connection/WebsocketController.h"
+#include "features/library/LibraryContentController.h"
+#include "features/library/LibraryDetailController.h"
+#include "features/remote/PlayerStateController.h"
+#include "models/MediaItem.h"
+#include "protocol/Commands.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+
+namespace tuneloft {
+
+LibraryItemActions::LibraryItemActions(LibraryDetailController *library)
+    : QObject(library)
+    , m_library(library)
+{
+}
+
+PagedListModel *LibraryItemActions::page() const
+{
+    auto *content = Registry::instance().find<LibraryContentController>();
+    return content ? content->libraryPage() : nullptr;
+}
+
+QString LibraryItemActions::itemRef(int row) const
+{
+    PagedListModel *items = page();
+    if (!items || row < 0 || row >= items->rowCount())
+        return {};
+    return MediaItem(items->get(row)).itemId() + QLatin1Char('_') + m_library->tableName();
+}
+
+bool LibraryItemActions::sendItemCommand(int row, QString (*build)(const QString &)) const
+{
+    const QString ref = itemRef(row);
+    if (ref.isEmpty())
+        return false;
+    return WebsocketController::sendToPlayer(build(ref));
+}
+
+bool LibraryItemActions::addToList(int row)
+{
+    return sendItemCommand(row, &protocol::addToList);
+}
+
+bool LibraryItemActions::addToNext(int row)
+{
+    return sendItemCommand(row, &protocol::addToNext);
+}
+
+bool LibraryItemActions::playNow(int row)
+{
+    return sendItemCommand(row, &protocol::addToAndPlay);
+}
+
+bool LibraryItemActions::toggleFavorite(int row)
+{
+    return LibraryContentController::toggleFavoriteIn(page(), row, itemRef(row));
+}
+
+bool LibraryItemActions::localPlayAllowed(const QVariantMap &features) const
+{
+    return ScreenGate::featureOn(features, QStringLiteral("ar"));
+}
+
+bool LibraryItemActions::playLocal(int row)
+{
+    PagedListModel *items = page();
+    auto *data = Registry::instance().find<PlayerStateController>();
+    if (!data || !localPlayAllowed(data->featureMap()) || !items || row < 0 || row >= items->rowCount())
+        return false;
+    const MediaItem item(items->get(row));
+    m_library->selectLibraryFile(item.itemId(), item.title(), item.path());
+    if (auto *main = Registry::instance().find<ShellController>())
+        main->show(ScreenTable::LibraryVideoPlayer);
+    return true;
+}
+
+} // namespace tuneloft

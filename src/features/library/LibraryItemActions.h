@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace tuneloft {
+
+class LibraryDetailController;
+class PagedListModel;
+
+// What the item menu and a tap do with a row of the open library's page. Each returns
+// whether its command went out.
+class LibraryItemActions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the item actions belong to LibraryDetailController")
+
+public:
+    explicit LibraryItemActions(LibraryDetailController *library);
+
+    Q_INVOKABLE bool addToList(int row);
+    Q_INVOKABLE bool addToNext(int row);
+    Q_INVOKABLE bool playNow(int row);
+    // Writes the new flag into the row once the toggle went out.
+    Q_INVOKABLE bool toggleFavorite(int row);
+    // Needs the player's "ar" switch; selects the file and shows the local player. Returns
+    // whether it did.
+    Q_INVOKABLE bool playLocal(int row);
+    // The player's "ar" switch: local play needs it on. The map is passed so bindings follow it.
+    Q_INVOKABLE bool localPlayAllowed(const QVariantMap &features) const;
+
+private:
+    PagedListModel *page() const;
+    // "id_table" of the row, as the queue and favourite commands name it; empty outside the page.
+    QString itemRef(int row) const;
+    bool sendItemCommand(int row, QString (*build)(const QString &)) const;
+
+    LibraryDetailController *m_library;
+};
+
+} // namespace tuneloft
