@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(m_shell->selectedMenuIndex(), int(ScreenTable::Login));
         QVERIFY(!admin->granted());
         QCOMPARE(state->keyboardLayouts()->rowCount(), 0);
-        QVERIFY(artists->selectedArtists().isEmpty());
+        QCOMPARE(artists->selectedArtists()->rowCount(), 0);
         QCOMPARE(m_ws->currentServer().isPlaceholder(), logout);
         if (!logout)
             QCOMPARE(m_ws->currentServer(), server);

@@ -5,7 +5,6 @@
 #include "features/library/LibraryArtistsModel.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/SearchFilter.h"
-#include "features/library/SelectedArtist.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/settings/SettingsFormController.h"
 #include "models/VariantNumber.h"
