@@ -10,8 +10,9 @@
 #include "features/messages/EmojiMessageController.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/remote/PlayerStateController.h"
+#include "features/videos/VideoCommands.h"
 #include "features/videos/YtController.h"
-#include "protocol/Commands.h"
+#include "protocol/Requests.h"
 #include "shell/ShellController.h"
 #include "storage/MyStorageController.h"
 

@@ -1,7 +1,8 @@
 #include "features/library/LibraryContentController.h"
 
 #include "connection/WebsocketController.h"
-#include "protocol/Commands.h"
+#include "features/library/LibraryCommands.h"
+#include "protocol/Requests.h"
 
 namespace tuneloft {
 

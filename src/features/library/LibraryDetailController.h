@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Registry.h"
-#include "protocol/Commands.h"
+#include "features/library/LibraryQuery.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "connection/WebsocketController.h"
 #include "features/library/LibraryContentController.h"
-#include "protocol/Commands.h"
+#include "features/playlist/PlaylistCommands.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 
