@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../tests/common/DispatcherTargets.h"
+
 using namespace tuneloft;
 
 namespace {
@@ -31,7 +33,7 @@ struct Remote
         registry.put(new MyStorageController(dir.path(), CredentialStore::Backend::File));
         registry.lazyPut<Navigator>();
         Registry::setInstance(&registry);
-        dispatcher = new ServerMessageDispatcher(registry, [] {});
+        dispatcher = new ServerMessageDispatcher(dispatcherTargets(registry, [] {}));
     }
 
     QCoreApplication *app;

@@ -1,5 +1,6 @@
 #include "app/ControllerWiring.h"
 
+#include "connection/ServerMessageDispatcher.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
 #include "features/admin/AdminController.h"
@@ -31,7 +32,11 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<MyStorageController>(
         [dir = options.dataDirectory, backend = options.credentials] { return new MyStorageController(dir, backend); });
     r.lazyPut<Navigator>();
-    r.lazyPut<WebsocketController>();
+    r.lazyPut<WebsocketController>([&r] {
+        auto *connection = new WebsocketController(nullptr);
+        serverKeys(connection->dispatcher(), r);
+        return connection;
+    });
     r.lazyPut<PlayerStateController>();
     r.lazyPut<PlayerController>();
     r.lazyPut<LibraryContentController>();
@@ -47,6 +52,14 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<YtController>();
     r.lazyPut<ArtistsController>();
     r.lazyPut<KeyboardController>();
+}
+
+void ControllerWiring::serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
+{
+    // Every key so far is built in. A feature's key is one line, for example
+    //     dispatcher.onKey("sleepleft", registry.find<SleepController>(), &SleepController::setSleepLeft);
+    Q_UNUSED(dispatcher);
+    Q_UNUSED(registry);
 }
 
 } // namespace tuneloft

@@ -7,12 +7,14 @@
 #include "features/files/FileUploadController.h"
 #include "features/files/NetworkDriveController.h"
 #include "features/library/ArtistsController.h"
+#include "features/library/LibraryContentController.h"
 #include "features/messages/EmojiMessageController.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/videos/VideoCommands.h"
 #include "features/videos/YtController.h"
 #include "protocol/Requests.h"
+#include "shell/Navigator.h"
 #include "shell/ShellController.h"
 #include "storage/MyStorageController.h"
 
@@ -38,7 +40,21 @@ WebsocketController::WebsocketController(QObject *parent)
     m_nav = r.find<ShellController>();
     m_artists = r.find<ArtistsController>();
     r.find<AdminController>();
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { wsLogout(); });
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(ServerMessageDispatcher::Targets{
+        .logout = [this] { wsLogout(); },
+        .storage = m_storage,
+        .admin = r.find<AdminController>(),
+        .data = m_serverData,
+        .content = r.find<LibraryContentController>(),
+        .artists = m_artists,
+        .equalizer = r.find<EqualizerController>(),
+        .emoji = r.find<EmojiMessageController>(),
+        .fileUpload = r.find<FileUploadController>(),
+        .networkDrive = r.find<NetworkDriveController>(),
+        .tvShow = m_tvShows,
+        .yt = r.find<YtController>(),
+        .navigator = r.find<Navigator>(),
+    });
     m_linkTimer.setInterval(kLinkCheckMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
     onInit();

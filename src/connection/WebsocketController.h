@@ -87,6 +87,8 @@ public:
     void moveToHomePage();
     Q_INVOKABLE void startYouTubeDownloadTimer();
 
+    // Where features add their server keys, at wiring time.
+    ServerMessageDispatcher &dispatcher() { return *m_dispatcher; }
     // For tests: the socket of the current channel, if any.
     WsClient *channel() const { return m_channel; }
     bool downloadPollRunning() const { return m_downloadTimer && m_downloadTimer->isActive(); }

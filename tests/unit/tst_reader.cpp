@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "../common/DispatcherTargets.h"
+
 using namespace tuneloft;
 
 namespace {
@@ -72,7 +74,7 @@ void TestReader::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_registry->put(new MyStorageController(m_dir->path(), CredentialStore::Backend::File));
     m_registry->lazyPut<Navigator>();
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(*m_registry, [] {});
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(dispatcherTargets(*m_registry, [] {}));
 }
 
 void TestReader::cleanup()
