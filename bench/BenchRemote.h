@@ -11,6 +11,8 @@
 
 #include <optional>
 
+#include "../tests/common/DispatcherTargets.h"
+
 struct BenchRemote
 {
     QTemporaryDir dir;
@@ -23,6 +25,6 @@ struct BenchRemote
         tuneloft::startUp(registry, {dir.path(), tuneloft::CredentialStore::Backend::File}, [&ready] { ready = true; });
         while (!ready)
             QCoreApplication::processEvents();
-        dispatcher.emplace(registry, [] {});
+        dispatcher.emplace(dispatcherTargets(registry, [] {}));
     }
 };

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../tests/common/DispatcherTargets.h"
+
 using namespace tuneloft;
 
 namespace {
@@ -28,7 +30,7 @@ struct Remote
         QStandardPaths::setTestModeEnabled(true);
         registry.lazyPut<Navigator>();
         Registry::setInstance(&registry);
-        dispatcher = new ServerMessageDispatcher(registry, [] {});
+        dispatcher = new ServerMessageDispatcher(dispatcherTargets(registry, [] {}));
     }
 
     QCoreApplication *app;

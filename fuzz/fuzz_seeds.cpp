@@ -1,6 +1,11 @@
 // Writes the frames the player simulator sends to a remote into a folder, one file each: the
 // fuzzer's starting corpus. Usage: tuneloft_fuzz_seeds <simulator> <folder>
-#include "protocol/Commands.h"
+#include "features/equalizer/EqualizerCommands.h"
+#include "features/library/LibraryCommands.h"
+#include "features/playlist/PlaylistCommands.h"
+#include "features/remote/TransportCommands.h"
+#include "features/videos/VideoCommands.h"
+#include "protocol/Requests.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

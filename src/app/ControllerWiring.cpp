@@ -1,5 +1,6 @@
 #include "app/ControllerWiring.h"
 
+#include "connection/ServerMessageDispatcher.h"
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
@@ -46,7 +47,11 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<FavouriteChannels>([&r] { return new FavouriteChannels(r.find<StoreService>()); });
     r.lazyPut<AdminAccess>();
     r.lazyPut<Navigator>();
-    r.lazyPut<WebsocketController>();
+    r.lazyPut<WebsocketController>([&r] {
+        auto *connection = new WebsocketController(nullptr);
+        serverKeys(connection->dispatcher(), r);
+        return connection;
+    });
     r.lazyPut<PlayerStateController>();
     r.lazyPut<PlayerController>();
     r.lazyPut<LibraryContentController>();
@@ -67,6 +72,14 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
                                        r.find<AdminAccess>(), r.find<PlayerStateController>(),
                                        r.find<ArtistsController>(), r.find<HomeTvShowController>()});
     });
+}
+
+void ControllerWiring::serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
+{
+    // Every key so far is built in. A feature's key is one line, for example
+    //     dispatcher.onKey("sleepleft", registry.find<SleepController>(), &SleepController::setSleepLeft);
+    Q_UNUSED(dispatcher);
+    Q_UNUSED(registry);
 }
 
 } // namespace tuneloft

@@ -5,12 +5,16 @@
 namespace tuneloft {
 
 class Registry;
+class ServerMessageDispatcher;
 
 // Every controller, registered once. Each is made at its first lookup; start-up makes the
 // first few in its own order.
 struct ControllerWiring
 {
     static void dependencies(Registry &registry, const StartupOptions &options);
+    // The server keys features add to the dispatcher's built-in ones, one line each; they are
+    // handled after the built-in keys, in the order written here.
+    static void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry);
 };
 
 } // namespace tuneloft

@@ -1,6 +1,5 @@
 #include "connection/ServerMessageDispatcher.h"
 
-#include "core/Registry.h"
 #include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
 #include "features/channels/HomeTvShowController.h"
@@ -93,13 +92,7 @@ struct Kept
 };
 
 using Handler = void (*)(const Targets &, const Kept &, Value, Decoded &);
-
-template <class T>
-T *target(Registry &registry)
-{
-    registry.lazyPut<T>(); // no effect when start-up registered it already
-    return registry.find<T>();
-}
+using AddedKeys = std::deque<ServerMessageDispatcher::AddedKey>;
 
 // Reads a record field by field. Where a field is wrong, the fields read before it are
 // still applied, then the error stops the frame as for any other key.
@@ -526,18 +519,23 @@ constexpr Entry kEntries[] = {
 };
 constexpr int kEntryCount = int(std::size(kEntries));
 
-// Few keys, short names: a scan beats hashing a frame's keys.
-int indexOf(std::string_view key)
+// Few keys, short names: a scan beats hashing a frame's keys. Keys added with onKey follow
+// the built-in ones, numbered on from kEntryCount.
+int indexOf(std::string_view key, const AddedKeys &added)
 {
     for (int i = 0; i < kEntryCount; ++i) {
         if (kEntries[i].key == key)
             return i;
     }
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        if (added[i].key == key)
+            return kEntryCount + int(i);
+    }
     return -1;
 }
 
-void decodeInto(Decoded &out, const Targets &t, const Kept &kept, FrameReader &reader, const char *data, qsizetype size,
-                qsizetype capacity)
+void decodeInto(Decoded &out, const Targets &t, const AddedKeys &added, const Kept &kept, FrameReader &reader,
+                const char *data, qsizetype size, qsizetype capacity)
 {
     Value root;
     QString error;
@@ -548,21 +546,36 @@ void decodeInto(Decoded &out, const Targets &t, const Kept &kept, FrameReader &r
     // One pass over the members; a frame may be large. A repeated key counts once, first.
     static_assert(kEntryCount <= 64);
     quint64 seen = 0;
+    QVarLengthArray<bool, 16> seenAdded(qsizetype(added.size()));
+    std::fill(seenAdded.begin(), seenAdded.end(), false);
     QVarLengthArray<std::pair<int, Value>, 8> present; // most frames carry a key or two
     for (const simdjson::dom::key_value_pair member : wire::Object(root)) {
-        const int i = indexOf(member.key);
-        if (i >= 0 && !(seen & (quint64(1) << i))) {
+        const int i = indexOf(member.key, added);
+        if (i < 0)
+            continue;
+        if (i < kEntryCount) {
+            if (seen & (quint64(1) << i))
+                continue;
             seen |= quint64(1) << i;
-            present.append({i, member.value});
+        } else {
+            if (seenAdded[i - kEntryCount])
+                continue;
+            seenAdded[i - kEntryCount] = true;
         }
+        present.append({i, member.value});
     }
     std::sort(present.begin(), present.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[i, value] : present) {
+        const char *key = i < kEntryCount ? kEntries[i].key.data() : added[i - kEntryCount].key.c_str();
         try {
-            kEntries[i].handler(t, kept, value, out);
+            if (i < kEntryCount) {
+                kEntries[i].handler(t, kept, value, out);
+            } else if (ServerMessageDispatcher::Apply apply = added[i - kEntryCount].decode(value)) {
+                out.then(key, std::move(apply));
+            }
         } catch (const std::exception &e) {
             // A wrong type, or out of memory on a huge value: the frame stops here, never a crash.
-            out.stop(kEntries[i].key.data(), e.what());
+            out.stop(key, e.what());
             return;
         }
     }
@@ -573,11 +586,11 @@ Kept keptIn(const Targets &t)
     return {&t.data->playlist()->playlist().items, &t.content->libraryPage()->records()};
 }
 
-Decoded decode(const Targets &t, const Kept &kept, FrameReader &reader, const QByteArray &frame)
+Decoded decode(const Targets &t, const AddedKeys &added, const Kept &kept, FrameReader &reader, const QByteArray &frame)
 {
     Decoded out;
     try {
-        decodeInto(out, t, kept, reader, frame.constData(), frame.size(), frame.capacity());
+        decodeInto(out, t, added, kept, reader, frame.constData(), frame.size(), frame.capacity());
     } catch (const std::exception &e) {
         out.drop(QString::fromUtf8(e.what()));
     }
@@ -593,23 +606,12 @@ struct ServerMessageDispatcher::Slot
     bool large = false;
 };
 
-ServerMessageDispatcher::ServerMessageDispatcher(Registry &registry, std::function<void()> logout)
-    : m_reader(std::make_unique<FrameReader>())
+ServerMessageDispatcher::ServerMessageDispatcher(Targets targets)
+    : m_targets(std::move(targets))
+    , m_reader(std::make_unique<FrameReader>())
 {
-    Targets &t = m_targets;
-    t.logout = std::move(logout);
-    t.adminAccess = target<AdminAccess>(registry);
-    t.admin = target<AdminController>(registry);
-    t.data = target<PlayerStateController>(registry);
-    t.content = target<LibraryContentController>(registry);
-    t.artists = target<ArtistsController>(registry);
-    t.equalizer = target<EqualizerController>(registry);
-    t.emoji = target<EmojiMessageController>(registry);
-    t.fileUpload = target<FileUploadController>(registry);
-    t.networkDrive = target<NetworkDriveController>(registry);
-    t.tvShow = target<HomeTvShowController>(registry);
-    t.yt = target<YtController>(registry);
-    t.navigator = target<Navigator>(registry);
+    if (!m_targets.adminAccess)
+        qCWarning(lcDispatch) << "no admin access: the admin flag is not kept";
     // One worker: large frames are rare, and one at a time bounds the memory they take.
     m_pool.setMaxThreadCount(1);
 }
@@ -619,9 +621,57 @@ ServerMessageDispatcher::~ServerMessageDispatcher()
     m_pool.waitForDone();
 }
 
+void ServerMessageDispatcher::onKey(std::string_view key, Decode decode)
+{
+    if (indexOf(key, m_added) >= 0) {
+        qCWarning(lcDispatch).noquote() << "server key" << QString::fromUtf8(key.data(), qsizetype(key.size()))
+                                        << "is handled already; the new handler is not used";
+        return;
+    }
+    m_added.push_back({std::string(key), std::move(decode)});
+}
+
+namespace {
+
+// The scalar forms: the value read as the setter takes it, the key named in any error.
+template <class T, class Read>
+ServerMessageDispatcher::Decode scalar(std::string_view key, std::function<void(T)> apply, Read read)
+{
+    return [key = std::string(key), apply = std::move(apply), read](const Value &v) -> ServerMessageDispatcher::Apply {
+        return [apply, value = read(v, key.c_str())] { apply(value); };
+    };
+}
+
+} // namespace
+
+void ServerMessageDispatcher::onScalarKey(std::string_view key, std::function<void(int)> apply)
+{
+    onKey(key, scalar(key, std::move(apply), [](Value v, const char *k) { return wire::int32(v, k); }));
+}
+
+void ServerMessageDispatcher::onScalarKey(std::string_view key, std::function<void(qint64)> apply)
+{
+    onKey(key, scalar(key, std::move(apply), [](Value v, const char *k) { return wire::integer(v, k); }));
+}
+
+void ServerMessageDispatcher::onScalarKey(std::string_view key, std::function<void(double)> apply)
+{
+    onKey(key, scalar(key, std::move(apply), [](Value v, const char *k) { return wire::finiteReal(v, k); }));
+}
+
+void ServerMessageDispatcher::onScalarKey(std::string_view key, std::function<void(bool)> apply)
+{
+    onKey(key, scalar(key, std::move(apply), [](Value v, const char *k) { return wire::boolean(v, k); }));
+}
+
+void ServerMessageDispatcher::onScalarKey(std::string_view key, std::function<void(QString)> apply)
+{
+    onKey(key, scalar(key, std::move(apply), [](Value v, const char *k) { return wire::text(v, k); }));
+}
+
 void ServerMessageDispatcher::dispatch(const QByteArray &frame)
 {
-    decode(m_targets, keptIn(m_targets), *m_reader, frame).apply();
+    decode(m_targets, m_added, keptIn(m_targets), *m_reader, frame).apply();
 }
 
 void ServerMessageDispatcher::receive(const QString &frame)
@@ -648,7 +698,7 @@ void ServerMessageDispatcher::receive(QByteArray frame)
     }
     // Behind a large frame: decoded now, applied after it.
     auto slot = std::make_shared<Slot>();
-    slot->decoded = decode(m_targets, keptIn(m_targets), *m_reader, frame);
+    slot->decoded = decode(m_targets, m_added, keptIn(m_targets), *m_reader, frame);
     m_queue.push_back(std::move(slot));
 }
 
@@ -659,12 +709,13 @@ void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
     m_queue.push_back(slot);
     QObject *context = &m_context;
     const Targets *targets = &m_targets;
+    const AddedKeys *added = &m_added;
     const Kept now = keptIn(m_targets);
-    m_pool.start([this, context, targets, playlist = *now.playlist, page = *now.libraryPage, slot,
+    m_pool.start([this, context, targets, added, playlist = *now.playlist, page = *now.libraryPage, slot,
                   bytes = std::move(bytes)]() mutable {
         // The worker's own reader; its buffers go when the pool lets the idle thread end.
         thread_local FrameReader reader;
-        auto decoded = std::make_shared<Decoded>(decode(*targets, {&playlist, &page}, reader, bytes()));
+        auto decoded = std::make_shared<Decoded>(decode(*targets, *added, {&playlist, &page}, reader, bytes()));
         // Released before the UI thread applies: a model changing one row would otherwise copy
         // its whole list, still shared with this copy.
         playlist = {};

@@ -5,7 +5,8 @@
 #include "features/channels/HomeTvShowController.h"
 #include "features/library/ArtistsController.h"
 #include "features/remote/PlayerStateController.h"
-#include "protocol/Commands.h"
+#include "features/videos/VideoCommands.h"
+#include "protocol/Requests.h"
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
 

@@ -1,7 +1,19 @@
 #include "connection/WebsocketController.h"
 
 #include "connection/ServerMessageDispatcher.h"
+#include "features/admin/AdminAccess.h"
+#include "features/admin/AdminController.h"
+#include "features/channels/HomeTvShowController.h"
+#include "features/equalizer/EqualizerController.h"
+#include "features/files/FileUploadController.h"
+#include "features/files/NetworkDriveController.h"
+#include "features/library/ArtistsController.h"
+#include "features/library/LibraryContentController.h"
+#include "features/messages/EmojiMessageController.h"
+#include "features/remote/PlayerStateController.h"
 #include "features/servers/ServerListModel.h"
+#include "features/videos/YtController.h"
+#include "shell/Navigator.h"
 #include "storage/AppSettings.h"
 
 #include <QLoggingCategory>
@@ -16,7 +28,21 @@ WebsocketController::WebsocketController(QObject *parent)
     Registry &r = Registry::instance();
     m_settings = r.find<AppSettings>();
     m_servers = r.find<ServerListModel>();
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { wsLogout(); });
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(ServerMessageDispatcher::Targets{
+        .logout = [this] { wsLogout(); },
+        .adminAccess = r.find<AdminAccess>(),
+        .admin = r.find<AdminController>(),
+        .data = r.find<PlayerStateController>(),
+        .content = r.find<LibraryContentController>(),
+        .artists = r.find<ArtistsController>(),
+        .equalizer = r.find<EqualizerController>(),
+        .emoji = r.find<EmojiMessageController>(),
+        .fileUpload = r.find<FileUploadController>(),
+        .networkDrive = r.find<NetworkDriveController>(),
+        .tvShow = r.find<HomeTvShowController>(),
+        .yt = r.find<YtController>(),
+        .navigator = r.find<Navigator>(),
+    });
     m_linkTimer.setInterval(kLinkCheckMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
     onInit();

@@ -84,6 +84,8 @@ public:
     // Ends the connection and forgets the server.
     Q_INVOKABLE void wsLogout();
 
+    // Where features add their server keys, at wiring time.
+    ServerMessageDispatcher &dispatcher() { return *m_dispatcher; }
     // For tests: the socket of the current channel, if any.
     WsClient *channel() const { return m_channel; }
 

@@ -1,13 +1,33 @@
 // Every command builder against the literal text the player server expects.
 // A null expected text means the builder must refuse (return a null string).
 
-#include "protocol/Commands.h"
+#include "features/admin/AdminCommands.h"
+#include "features/channels/ChannelCommands.h"
+#include "features/equalizer/EqualizerCommands.h"
+#include "features/files/FileCommands.h"
+#include "features/library/LibraryCommands.h"
+#include "features/messages/MessageCommands.h"
+#include "features/playlist/PlaylistCommands.h"
+#include "features/remote/TransportCommands.h"
+#include "features/videos/VideoCommands.h"
+#include "protocol/CommandKey.h"
+#include "protocol/Requests.h"
 
 #include <QTest>
 
 using namespace tuneloft::protocol;
 
 namespace {
+
+// Any key goes through get_Url_Title; it is declared like every other.
+const CommandKey kAnyKey("anykey");
+
+struct Sample
+{
+    QByteArray name;
+    QString actual;
+    QString expected; // null: refused
+};
 
 LibraryQuery query(const QString &search = {}, QList<int> ids = {})
 {
@@ -25,6 +45,99 @@ QVariantList pairOf(const QString &a, const QString &b)
     return {a, b};
 }
 
+// Reads a command text loosely: objects, lists, texts in either quote (escapes only in double
+// quotes: the hand-built texts have none) and bare numbers or words. The first key of the
+// outermost object goes to *firstKey. False when the text does not read that way.
+bool readLoose(const QString &s, qsizetype &i, QVariant *out, QString *firstKey = nullptr)
+{
+    const auto skip = [&] {
+        while (i < s.size() && s[i].isSpace())
+            ++i;
+    };
+    skip();
+    if (i >= s.size())
+        return false;
+    const QChar c = s[i];
+    if (c == u'{' || c == u'[') {
+        const bool isObject = c == u'{';
+        const QChar close = isObject ? u'}' : u']';
+        QVariantMap object;
+        QVariantList list;
+        ++i;
+        skip();
+        for (bool first = true; i < s.size() && s[i] != close; first = false) {
+            if (!first) {
+                if (s[i] != u',')
+                    return false;
+                ++i;
+            }
+            QString key;
+            if (isObject) {
+                QVariant k;
+                skip();
+                if (i >= s.size() || (s[i] != u'\'' && s[i] != u'"') || !readLoose(s, i, &k))
+                    return false;
+                key = k.toString();
+                skip();
+                if (i >= s.size() || s[i] != u':')
+                    return false;
+                ++i;
+                if (firstKey && first)
+                    *firstKey = key;
+            }
+            QVariant value;
+            if (!readLoose(s, i, &value))
+                return false;
+            if (isObject)
+                object.insert(key, value);
+            else
+                list.append(value);
+            skip();
+        }
+        if (i >= s.size())
+            return false;
+        ++i;
+        *out = isObject ? QVariant(object) : QVariant(list);
+        return true;
+    }
+    if (c == u'\'' || c == u'"') {
+        QString text;
+        for (++i; i < s.size() && s[i] != c; ++i) {
+            if (c == u'"' && s[i] == u'\\' && i + 1 < s.size())
+                ++i;
+            text += s[i];
+        }
+        if (i >= s.size())
+            return false;
+        ++i;
+        *out = text;
+        return true;
+    }
+    const qsizetype from = i;
+    while (i < s.size() && !s[i].isSpace() && s[i] != u',' && s[i] != u']' && s[i] != u'}')
+        ++i;
+    *out = s.mid(from, i - from);
+    return i > from;
+}
+
+// The command words of a text: the key it starts with and, in the two envelopes, the word
+// they carry ({'send':{'cmd':'stop'}}, {'get': 'gas'}). Empty when the text does not read.
+QStringList commandWords(const QString &text)
+{
+    qsizetype i = 0;
+    QVariant v;
+    QString first;
+    if (!readLoose(text, i, &v, &first) || i != text.size() || v.typeId() != QMetaType::QVariantMap || first.isEmpty())
+        return {};
+    const QVariantMap command = v.toMap();
+    QStringList words{first};
+    if (first == QLatin1String("send"))
+        words << command.value(first).toMap().value(QStringLiteral("cmd")).toString();
+    else if (first == QLatin1String("get"))
+        words << command.value(first).toString();
+    return words;
+}
+
 } // namespace
 
 class TestCommands : public QObject
@@ -36,15 +149,19 @@ private slots:
     void texts();
     void initialRequestsInOrder();
     void initialRequestsRefuseOnlyWhatCannotBeCarried();
+    void commandWordsAreDeclared_data();
+    void commandWordsAreDeclared();
+    void everyDeclaredWordIsSent();
 };
 
-void TestCommands::texts_data()
-{
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("expected");
+namespace {
 
-    auto row = [](const char *name, const QString &actual, const char *expected) {
-        QTest::newRow(name) << actual << (expected ? QString::fromUtf8(expected) : QString());
+// Every builder with sample values, and the text it must give.
+QList<Sample> samples()
+{
+    QList<Sample> out;
+    auto row = [&out](const char *name, const QString &actual, const char *expected) {
+        out.append({name, actual, expected ? QString::fromUtf8(expected) : QString()});
     };
     const char *refused = nullptr;
 
@@ -55,8 +172,9 @@ void TestCommands::texts_data()
                           "shuffle",   "repeat",   "saveplaylist", "clearplaylist"};
     for (const char *c : cmds) {
         const QByteArray expected = "{'send':{'cmd':'" + QByteArray(c) + "'}}";
-        QTest::newRow(c) << transport(QString::fromLatin1(c)) << QString::fromLatin1(expected);
+        row(c, transport(QString::fromLatin1(c)), expected.constData());
     }
+    row("transport undeclared word", transport(u"selfdestruct"), refused);
     row("atrack 2", audioTrack(2), R"({'send':{'cmd':'atrack', 'opt':'2'}})");
     row("atrack 10", audioTrack(10), R"({'send':{'cmd':'atrack', 'opt':'10'}})");
     row("poweroff", powerOff("k3y"), R"({'poweroff':'k3y'})");
@@ -64,6 +182,7 @@ void TestCommands::texts_data()
 
     // Requests.
     row("get favorites", request(u"getfavoriteitems"), R"({'get': 'getfavoriteitems'})");
+    row("get undeclared", request(u"getsecrets"), refused);
     row("gettvshowfile empty", getTvShowFile(""), R"({'get':'gettvshowfile', 'q':''})");
     row("gettvshowfile bbc", getTvShowFile("bbc"), R"({'get':'gettvshowfile', 'q':'bbc'})");
     row("gettvshowfile quote", getTvShowFile("it's"), refused);
@@ -127,7 +246,7 @@ void TestCommands::texts_data()
     row("pcaddtolist", pcAddToList("/live/1", "[TV Show] News"), R"({"pcaddtolist":[["/live/1","[TV Show] News"]]})");
     row("pcplaynow escaped", pcPlayNow("http://h/a?b=1&c='2'", "Say \"Hi\" \\ ♪ Café"),
         R"({"pcplaynow":["http://h/a?b=1&c='2'","Say \"Hi\" \\ ♪ Café"]})");
-    row("get_Url_Title", get_Url_Title("anykey", "u", "t"), R"({"anykey":[["u","t"]]})");
+    row("get_Url_Title", get_Url_Title(kAnyKey, "u", "t"), R"({"anykey":[["u","t"]]})");
 
     // TV channels.
     row("gettvshowitems", getTvShowItems("list1", "News", ""), R"({'gettvshowitems':['list1','News', '' ]})");
@@ -209,6 +328,31 @@ void TestCommands::texts_data()
     row("addnetworkfiletoplaylist ref", addNetworkFileToPlaylistRef("/s,,a.mkv"),
         R"({'addnetworkfiletoplaylist':'/s,,a.mkv'})");
     row("addnetworkfileplaynow ref quote", addNetworkFilePlayNowRef("/share/It's,,a.mkv"), refused);
+    return out;
+}
+
+// What the builders send with the sample values, the initial requests included.
+QList<std::pair<QByteArray, QString>> sentSamples()
+{
+    QList<std::pair<QByteArray, QString>> out;
+    for (const Sample &sample : samples()) {
+        if (!sample.actual.isNull())
+            out.append({sample.name, sample.actual});
+    }
+    const QStringList initial = initialRequests(QStringLiteral("ak"), QStringLiteral("bbc"));
+    for (qsizetype i = 0; i < initial.size(); ++i)
+        out.append({"initial request " + QByteArray::number(i), initial[i]});
+    return out;
+}
+
+} // namespace
+
+void TestCommands::texts_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+    for (const Sample &sample : samples())
+        QTest::newRow(sample.name.constData()) << sample.actual << sample.expected;
 }
 
 void TestCommands::texts()
@@ -251,6 +395,42 @@ void TestCommands::initialRequestsRefuseOnlyWhatCannotBeCarried()
     for (int i = 2; i < 13; ++i)
         QVERIFY2(!sent[i].isEmpty(), qPrintable(QString::number(i)));
     QCOMPARE(sent[12], QStringLiteral("{'get':'gettvshowfile', 'q':'bbc'}"));
+}
+
+// A builder writes command words only through declared keys: whatever a text starts with,
+// and the word an envelope carries, is in commandNames(), which the screens are checked against.
+void TestCommands::commandWordsAreDeclared_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const auto &[name, text] : sentSamples())
+        QTest::newRow(name.constData()) << text;
+}
+
+void TestCommands::commandWordsAreDeclared()
+{
+    QFETCH(QString, text);
+    const QStringList names = commandNames();
+    const QStringList words = commandWords(text);
+    QVERIFY2(!words.isEmpty(), "the text does not read as one command");
+    for (const QString &word : words)
+        QVERIFY2(names.contains(word), qPrintable(word + QStringLiteral(" is not a declared command word")));
+}
+
+// And the other way round: each word is declared once and has a sample above, so a new
+// command cannot come without its literal text here.
+void TestCommands::everyDeclaredWordIsSent()
+{
+    QStringList names = commandNames();
+    QVERIFY(names.contains(QStringLiteral("poweroff")));
+    QCOMPARE(names.removeDuplicates(), 0);
+    QString all;
+    for (const auto &sample : sentSamples())
+        all += sample.second;
+    for (const QString &name : std::as_const(names)) {
+        const bool written = all.contains(QLatin1Char('\'') + name + QLatin1Char('\''))
+                             || all.contains(QLatin1Char('"') + name + QLatin1Char('"'));
+        QVERIFY2(written, qPrintable(name + QStringLiteral(" is sent by no sample")));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

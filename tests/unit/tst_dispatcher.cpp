@@ -11,8 +11,10 @@
 #include "features/messages/EmojiMessageController.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/videos/YtController.h"
-#include "protocol/JsonFrame.h"
+#include "protocol/FrameReader.h"
 #include "shell/Navigator.h"
+
+#include "../common/DispatcherTargets.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -42,6 +44,30 @@ QByteArray nestedLists(int depth)
     return QByteArray(depth, '[') + '0' + QByteArray(depth, ']');
 }
 
+// A feature the dispatcher has no built-in key for: its keys are added with onKey. Each call
+// is written down as "<setter>=<value>".
+struct SleepInfo
+{
+    int minutes = 0;
+    QString label;
+
+    static SleepInfo read(const wire::Value &v)
+    {
+        return {wire::int32(wire::member(v, "minutes"), "minutes"), wire::text(wire::member(v, "label"), "label")};
+    }
+};
+
+struct SleepTimer
+{
+    QStringList calls;
+    void setMinutesLeft(int v) { calls << QStringLiteral("left=%1").arg(v); }
+    void setEndsAt(qint64 v) { calls << QStringLiteral("ends=%1").arg(v); }
+    void setVolume(double v) { calls << QStringLiteral("volume=%1").arg(v); }
+    void setOn(bool v) { calls << QStringLiteral("on=%1").arg(int(v)); }
+    void setLabel(const QString &v) { calls << QStringLiteral("label=") + v; }
+    void setInfo(const SleepInfo &v) { calls << QStringLiteral("info=%1 %2").arg(v.minutes).arg(v.label); }
+};
+
 } // namespace
 
 // Frames go in, the controllers' properties are read back by path: "data.volumePercent",
@@ -65,6 +91,9 @@ private slots:
     void libraryPage();
     void playlistEntries_data();
     void playlistEntries();
+    void addedKeys_data();
+    void addedKeys();
+    void addedKeyAlreadyHandled();
 
 private:
     QVariant read(const QString &path) const;
@@ -95,8 +124,7 @@ void TestDispatcher::init()
     Registry &r = *m_registry;
     r.lazyPut<Navigator>();
     m_logouts = 0;
-    // The dispatcher registers what it needs itself.
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { ++m_logouts; });
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(dispatcherTargets(r, [this] { ++m_logouts; }));
     m_roots = {{"data", r.find<PlayerStateController>()},
                {"admin", r.find<AdminController>()},
                {"artists", r.find<ArtistsController>()},
@@ -625,6 +653,74 @@ void TestDispatcher::playlistEntries()
         QCOMPARE(model->data(model->index(0), PlaylistModel::FileIdRole).toLongLong(), 7);
         QCOMPARE(model->get(0).filepath, QStringLiteral("D:\\m\\a.mp3"));
     }
+}
+
+// Keys a feature adds run after every built-in key, in the order they were added, whatever
+// the frame's order; their values are read as the setter takes them, and a wrong type stops the
+// frame as with a built-in key. Frames past kBackgroundDecodeBytes are decoded on the worker.
+void TestDispatcher::addedKeys_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("each scalar, in the order added")
+        << QByteArray(R"({"sleeplabel":"nap","sleepon":true,"sleepvolume":0.5,"sleepends":4294967296,"sleepleft":5})")
+        << QStringList{"left=5", "ends=4294967296", "volume=0.5", "on=1", "label=nap"};
+    QTest::newRow("after the built-in keys")
+        << QByteArray(R"({"probe":0,"cumute":true})") << QStringList{"probe muted=1"};
+    QTest::newRow("a record") << QByteArray(R"({"sleepinfo":{"label":"nap","minutes":3}})")
+                              << QStringList{"info=3 nap"};
+    QTest::newRow("the first of repeated keys")
+        << QByteArray(R"({"sleepleft":1,"sleepleft":2})") << QStringList{"left=1"};
+    QTest::newRow("unknown keys are skipped") << QByteArray(R"({"sleepy":1,"sleepleft":1})") << QStringList{"left=1"};
+    QTest::newRow("an integer where a real is expected stops the frame")
+        << QByteArray(R"({"sleepleft":5,"sleepvolume":1,"sleeplabel":"x"})") << QStringList{"left=5"};
+    QTest::newRow("past int stops the frame") << QByteArray(R"({"sleepleft":4294967296,"probe":0})") << QStringList{};
+    QTest::newRow("text for a boolean stops the frame")
+        << QByteArray(R"({"sleepon":"true","probe":0})") << QStringList{};
+    QTest::newRow("a wrong field stops the record and the frame")
+        << QByteArray(R"({"sleepinfo":{"minutes":"3","label":"nap"},"probe":0})") << QStringList{};
+    QTest::newRow("a wrong built-in key stops the added ones")
+        << QByteArray(R"({"sleepleft":5,"cuvol":"x"})") << QStringList{};
+    QTest::newRow("decoded on the worker") << QByteArray(R"({"sleepleft":7,"cumute":true,"probe":0,"filler":")"
+                                                         + QByteArray(kBackgroundDecodeBytes, 'x') + R"("})")
+                                           << QStringList{"left=7", "probe muted=1"};
+}
+
+void TestDispatcher::addedKeys()
+{
+    QFETCH(QByteArray, frame);
+    SleepTimer sleep;
+    auto *data = m_registry->find<PlayerStateController>();
+    ServerMessageDispatcher &d = *m_dispatcher;
+    d.onKey("sleepleft", &sleep, &SleepTimer::setMinutesLeft);
+    d.onKey("sleepends", &sleep, &SleepTimer::setEndsAt);
+    d.onKey("sleepvolume", &sleep, &SleepTimer::setVolume);
+    d.onKey("sleepon", &sleep, &SleepTimer::setOn);
+    d.onKey("sleeplabel", &sleep, &SleepTimer::setLabel);
+    d.onKey("sleepinfo", &SleepInfo::read, &sleep, &SleepTimer::setInfo);
+    // What a built-in key left behind, seen when this key is applied.
+    d.onKey("probe", [&sleep, data](const wire::Value &) -> ServerMessageDispatcher::Apply {
+        return [&sleep, data] { sleep.calls << QStringLiteral("probe muted=%1").arg(int(data->muted())); };
+    });
+
+    d.receive(frame);
+    QTRY_COMPARE(d.pending(), 0);
+    QTEST(sleep.calls, "calls");
+}
+
+void TestDispatcher::addedKeyAlreadyHandled()
+{
+    SleepTimer sleep;
+    m_dispatcher->onKey("sleepleft", &sleep, &SleepTimer::setMinutesLeft);
+    QTest::ignoreMessage(QtWarningMsg, "server key cuvol is handled already; the new handler is not used");
+    m_dispatcher->onKey("cuvol", &sleep, &SleepTimer::setVolume);
+    QTest::ignoreMessage(QtWarningMsg, "server key sleepleft is handled already; the new handler is not used");
+    m_dispatcher->onKey("sleepleft", &sleep, &SleepTimer::setEndsAt);
+
+    m_dispatcher->dispatch(R"({"cuvol":50.0,"sleepleft":3})");
+    QCOMPARE(m_registry->find<PlayerStateController>()->volumePercent(), 50);
+    QCOMPARE(sleep.calls, QStringList{"left=3"});
 }
 
 QTEST_GUILESS_MAIN(TestDispatcher)

@@ -3,7 +3,7 @@
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
 #include "features/remote/PlayerController.h"
-#include "protocol/Commands.h"
+#include "protocol/CommandKey.h"
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
 

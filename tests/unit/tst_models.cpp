@@ -8,7 +8,7 @@
 #include "models/PagedListModel.h"
 #include "models/RecordListModel.h"
 #include "models/VariantCompare.h"
-#include "protocol/JsonFrame.h"
+#include "protocol/FrameReader.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -62,9 +62,21 @@ QList<PlaylistItem> entries(const QString &text)
     return items;
 }
 
+// A value as the frame reader hands it to the controllers.
+QVariant readValue(const QByteArray &json)
+{
+    static FrameReader reader;
+    const QByteArray frame = "{\"v\":" + json + '}';
+    wire::Value root;
+    QString error;
+    if (!reader.read(frame.constData(), std::size_t(frame.size()), std::size_t(frame.capacity()), &root, &error))
+        qFatal("%s: %s", json.constData(), qPrintable(error));
+    return wire::toVariant(wire::member(root, "v"));
+}
+
 QVariantList records(const char *json)
 {
-    return toVariantList(Json::parse(json));
+    return readValue(json).toList();
 }
 
 QStringList titles(const QAbstractItemModel &model, int role)
@@ -251,7 +263,7 @@ void TestModels::sameValues()
 {
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
-    QTEST(sameVariant(toVariant(Json::parse(a.toStdString())), toVariant(Json::parse(b.toStdString()))), "same");
+    QTEST(sameVariant(readValue(a), readValue(b)), "same");
 }
 
 // Fields by position in list records and by name in map records; missing ones are undefined.

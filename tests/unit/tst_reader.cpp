@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include "../common/DispatcherTargets.h"
+
 using namespace tuneloft;
 
 namespace {
@@ -75,7 +77,7 @@ void TestReader::init()
     m_registry->put(store);
     m_registry->put(new AppSettings(store));
     m_registry->lazyPut<Navigator>();
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(*m_registry, [] {});
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(dispatcherTargets(*m_registry, [] {}));
 }
 
 void TestReader::cleanup()

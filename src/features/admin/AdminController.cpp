@@ -1,7 +1,7 @@
 #include "features/admin/AdminController.h"
 
 #include "connection/WebsocketController.h"
-#include "protocol/Commands.h"
+#include "features/admin/AdminCommands.h"
 #include "storage/AppSettings.h"
 
 #include <QLocale>

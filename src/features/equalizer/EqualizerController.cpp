@@ -1,7 +1,7 @@
 #include "features/equalizer/EqualizerController.h"
 
 #include "connection/WebsocketController.h"
-#include "protocol/Commands.h"
+#include "features/equalizer/EqualizerCommands.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "features/library/ArtistsController.h"
 
 #include "connection/WebsocketController.h"
+#include "features/library/LibraryCommands.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/library/SearchFilter.h"
 #include "features/settings/SettingsFormController.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Registry.h"
+#include "features/library/LibraryQuery.h"
 #include "features/library/SelectedArtistsModel.h"
 #include "models/PagedListModel.h"
-#include "protocol/Commands.h"
 
 #include <QObject>
 #include <QString>

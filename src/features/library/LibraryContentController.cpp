@@ -1,9 +1,10 @@
 #include "features/library/LibraryContentController.h"
 
 #include "connection/WebsocketController.h"
+#include "features/library/LibraryCommands.h"
 #include "models/CollectionItem.h"
 #include "models/MediaItem.h"
-#include "protocol/Commands.h"
+#include "protocol/Requests.h"
 
 namespace tuneloft {
 

@@ -3,6 +3,7 @@
 #include "connection/WebsocketController.h"
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryArtistsModel.h"
+#include "features/library/LibraryCommands.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/SearchFilter.h"
 #include "features/remote/PlayerStateController.h"

@@ -2,7 +2,7 @@
 
 #include "core/Registry.h"
 #include "features/library/LibraryItemActions.h"
-#include "protocol/Commands.h"
+#include "features/library/LibraryQuery.h"
 
 #include <QAbstractItemModel>
 #include <QObject>

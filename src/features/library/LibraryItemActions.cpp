@@ -1,11 +1,12 @@
 #include "features/library/LibraryItemActions.h"
 
 #include "connection/WebsocketController.h"
+#include "features/library/LibraryCommands.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/LibraryDetailController.h"
+#include "features/playlist/PlaylistCommands.h"
 #include "features/remote/PlayerStateController.h"
 #include "models/MediaItem.h"
-#include "protocol/Commands.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 

@@ -1,7 +1,7 @@
 #include "features/messages/EmojiMessageController.h"
 
 #include "connection/WebsocketController.h"
-#include "protocol/Commands.h"
+#include "features/messages/MessageCommands.h"
 #include "ui/Base64ImageProvider.h"
 
 #include <QSet>

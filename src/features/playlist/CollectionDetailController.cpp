@@ -2,8 +2,8 @@
 
 #include "connection/WebsocketController.h"
 #include "features/library/LibraryContentController.h"
+#include "features/playlist/PlaylistCommands.h"
 #include "models/CollectionItem.h"
-#include "protocol/Commands.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 

@@ -1,10 +1,10 @@
 #include "features/playlist/PlaylistController.h"
 
 #include "connection/WebsocketController.h"
+#include "features/playlist/PlaylistCommands.h"
 #include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerController.h"
 #include "features/remote/PlayerStateController.h"
-#include "protocol/Commands.h"
 #include "storage/WatchedItems.h"
 
 #include <algorithm>

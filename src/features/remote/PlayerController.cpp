@@ -1,7 +1,7 @@
 #include "features/remote/PlayerController.h"
 
 #include "connection/WebsocketController.h"
-#include "protocol/Commands.h"
+#include "features/remote/TransportCommands.h"
 #include "storage/AppSettings.h"
 
 namespace tuneloft {
