@@ -1231,24 +1231,13 @@
     </message>
 </context>
 <context>
-    <name>tuneloft::LibraryDetailController</name>
+    <name>tuneloft::LibraryItemText</name>
     <message>
         <source>Remove from favorites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tuneloft::MyStorageController</name>
-    <message>
-        <source>A key cannot contain the &apos; character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a port from 1 to 65535</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1331,6 +1320,17 @@
     </message>
     <message>
         <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::SettingsFormController</name>
+    <message>
+        <source>A key cannot contain the &apos; character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a port from 1 to 65535</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -444,8 +444,8 @@ void TestModels::favoriteWrittenIntoRecord()
     QFETCH(QByteArray, before);
     QFETCH(bool, favorite);
     QFETCH(QByteArray, after);
-    const QVariant written = MediaItem(toVariant(Json::parse(before.toStdString()))).withFavorite(favorite);
-    QVERIFY(sameVariant(written, toVariant(Json::parse(after.toStdString()))));
+    const QVariant written = MediaItem(readValue(before)).withFavorite(favorite);
+    QVERIFY(sameVariant(written, readValue(after)));
     QCOMPARE(MediaItem(written).favorite(), favorite);
 }
 
