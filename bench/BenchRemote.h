@@ -25,6 +25,6 @@ struct BenchRemote
         tuneloft::startUp(registry, {dir.path(), tuneloft::CredentialStore::Backend::File}, [&ready] { ready = true; });
         while (!ready)
             QCoreApplication::processEvents();
-        dispatcher.emplace(dispatcherTargets(registry, [] {}));
+        dispatcher.emplace(dispatcherTargets(registry, dir.path(), [] {}));
     }
 };

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,12 +29,12 @@ struct Remote
         // Each refused frame is reported once; millions of those only slow the run down.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         QStandardPaths::setTestModeEnabled(true);
-        registry.lazyPut<Navigator>();
         Registry::setInstance(&registry);
-        dispatcher = new ServerMessageDispatcher(dispatcherTargets(registry, [] {}));
+        dispatcher = new ServerMessageDispatcher(dispatcherTargets(registry, dataDir.path(), [] {}));
     }
 
     QCoreApplication *app;
+    QTemporaryDir dataDir;
     Registry registry;
     ServerMessageDispatcher *dispatcher;
 };

@@ -20,6 +20,7 @@
 #include "features/playlist/PlaylistController.h"
 #include "features/remote/PlayerController.h"
 #include "features/remote/PlayerStateController.h"
+#include "features/remote/RemoteControlViewModel.h"
 #include "features/servers/ServerFormController.h"
 #include "features/servers/ServerListModel.h"
 #include "features/settings/SettingsFormController.h"
@@ -35,6 +36,13 @@ namespace tuneloft {
 
 void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
 {
+    // Intents send through the connection found at the time of sending: the connection holds
+    // several of the controllers that send, and is made only once the secrets are read.
+    const SendCommand send = [&r](const QString &text) {
+        auto *connection = r.find<WebsocketController>();
+        return connection && connection->sendCommandToPlayer(text);
+    };
+
     r.lazyPut<LifeCycleController>();
     r.lazyPut<ShellController>();
     r.lazyPut<StoreService>(
@@ -48,30 +56,79 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<AdminAccess>();
     r.lazyPut<Navigator>();
     r.lazyPut<WebsocketController>([&r] {
-        auto *connection = new WebsocketController(nullptr);
+        auto *connection = new WebsocketController(r.find<AppSettings>(), r.find<ServerListModel>(),
+                                                   dispatcherTargets(r), nullptr);
         serverKeys(connection->dispatcher(), r);
+        r.find<LifeCycleController>()->setConnection(connection);
         return connection;
     });
     r.lazyPut<PlayerStateController>();
-    r.lazyPut<PlayerController>();
-    r.lazyPut<LibraryContentController>();
-    r.lazyPut<AdminController>();
-    r.lazyPut<LibraryDetailController>();
-    r.lazyPut<PlaylistController>();
-    r.lazyPut<CollectionDetailController>();
-    r.lazyPut<EqualizerController>();
-    r.lazyPut<EmojiMessageController>();
+    r.lazyPut<PlayerController>([&r, send] { return new PlayerController(send, r.find<AppSettings>(), nullptr); });
+    r.lazyPut<RemoteControlViewModel>([&r] {
+        return new RemoteControlViewModel(r.find<PlayerStateController>(), r.find<ShellController>(), nullptr);
+    });
+    r.lazyPut<LibraryContentController>([send] { return new LibraryContentController(send, nullptr); });
+    r.lazyPut<AdminController>([&r, send] { return new AdminController(send, r.find<AppSettings>(), nullptr); });
+    r.lazyPut<ArtistsController>([&r, send] {
+        return new ArtistsController(send, r.find<SettingsFormController>(), r.find<ShellController>(), nullptr);
+    });
+    r.lazyPut<LibraryDetailController>([&r, send] {
+        auto *artists = r.find<ArtistsController>();
+        auto *library = new LibraryDetailController({.send = send,
+                                                     .artists = artists,
+                                                     .content = r.find<LibraryContentController>(),
+                                                     .settings = r.find<AppSettings>(),
+                                                     .settingsForm = r.find<SettingsFormController>(),
+                                                     .shell = r.find<ShellController>(),
+                                                     .data = r.find<PlayerStateController>()},
+                                                    nullptr);
+        // The artist filter works on the open library; until the browser exists none is open.
+        artists->setLibrary(library);
+        return library;
+    });
+    r.lazyPut<PlaylistController>([&r, send] {
+        return new PlaylistController(send, r.find<PlayerStateController>(), r.find<PlayerController>(),
+                                      r.find<WatchedItems>(), nullptr);
+    });
+    r.lazyPut<CollectionDetailController>([&r, send] {
+        return new CollectionDetailController(send, r.find<ShellController>(), r.find<LibraryContentController>(),
+                                              nullptr);
+    });
+    r.lazyPut<EqualizerController>([send] { return new EqualizerController(send, nullptr); });
+    r.lazyPut<EmojiMessageController>([send] { return new EmojiMessageController(send, nullptr); });
     r.lazyPut<FileUploadController>();
     r.lazyPut<NetworkDriveController>();
     r.lazyPut<HomeTvShowController>();
     r.lazyPut<YtController>();
-    r.lazyPut<ArtistsController>();
-    r.lazyPut<KeyboardController>();
+    r.lazyPut<KeyboardController>([&r] {
+        return new KeyboardController(r.find<LibraryDetailController>(), r.find<ArtistsController>(),
+                                      r.find<ShellController>(), r.find<SettingsFormController>(), nullptr);
+    });
     r.lazyPut<SessionCoordinator>([&r] {
         return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(), r.find<AppSettings>(),
                                        r.find<AdminAccess>(), r.find<PlayerStateController>(),
                                        r.find<ArtistsController>(), r.find<HomeTvShowController>()});
     });
+}
+
+ServerMessageDispatcher::Targets ControllerWiring::dispatcherTargets(Registry &r)
+{
+    ServerMessageDispatcher::Targets targets{
+        .logout = {},
+        .adminAccess = r.find<AdminAccess>(),
+        .admin = r.find<AdminController>(),
+        .data = r.find<PlayerStateController>(),
+        .content = r.find<LibraryContentController>(),
+        .artists = r.find<ArtistsController>(),
+        .equalizer = r.find<EqualizerController>(),
+        .emoji = r.find<EmojiMessageController>(),
+        .fileUpload = r.find<FileUploadController>(),
+        .networkDrive = r.find<NetworkDriveController>(),
+        .tvShow = r.find<HomeTvShowController>(),
+        .yt = r.find<YtController>(),
+        .navigator = r.find<Navigator>(),
+    };
+    return targets;
 }
 
 void ControllerWiring::serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)

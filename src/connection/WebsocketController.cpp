@@ -1,19 +1,6 @@
 #include "connection/WebsocketController.h"
 
-#include "connection/ServerMessageDispatcher.h"
-#include "features/admin/AdminAccess.h"
-#include "features/admin/AdminController.h"
-#include "features/channels/HomeTvShowController.h"
-#include "features/equalizer/EqualizerController.h"
-#include "features/files/FileUploadController.h"
-#include "features/files/NetworkDriveController.h"
-#include "features/library/ArtistsController.h"
-#include "features/library/LibraryContentController.h"
-#include "features/messages/EmojiMessageController.h"
-#include "features/remote/PlayerStateController.h"
 #include "features/servers/ServerListModel.h"
-#include "features/videos/YtController.h"
-#include "shell/Navigator.h"
 #include "storage/AppSettings.h"
 
 #include <QLoggingCategory>
@@ -22,27 +9,14 @@ Q_LOGGING_CATEGORY(lcWs, "tuneloft.connection")
 
 namespace tuneloft {
 
-WebsocketController::WebsocketController(QObject *parent)
+WebsocketController::WebsocketController(AppSettings *settings, ServerListModel *servers,
+                                         ServerMessageDispatcher::Targets targets, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
+    , m_servers(servers)
 {
-    Registry &r = Registry::instance();
-    m_settings = r.find<AppSettings>();
-    m_servers = r.find<ServerListModel>();
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(ServerMessageDispatcher::Targets{
-        .logout = [this] { wsLogout(); },
-        .adminAccess = r.find<AdminAccess>(),
-        .admin = r.find<AdminController>(),
-        .data = r.find<PlayerStateController>(),
-        .content = r.find<LibraryContentController>(),
-        .artists = r.find<ArtistsController>(),
-        .equalizer = r.find<EqualizerController>(),
-        .emoji = r.find<EmojiMessageController>(),
-        .fileUpload = r.find<FileUploadController>(),
-        .networkDrive = r.find<NetworkDriveController>(),
-        .tvShow = r.find<HomeTvShowController>(),
-        .yt = r.find<YtController>(),
-        .navigator = r.find<Navigator>(),
-    });
+    targets.logout = [this] { wsLogout(); };
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(std::move(targets));
     m_linkTimer.setInterval(kLinkCheckMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
     onInit();
@@ -348,12 +322,6 @@ void WebsocketController::dropChannel(const char *why)
         old->deleteLater();
     }
     disconnectFromServer();
-}
-
-bool WebsocketController::sendToPlayer(const QString &text)
-{
-    auto *ws = Registry::instance().find<WebsocketController>();
-    return ws && ws->sendCommandToPlayer(text);
 }
 
 bool WebsocketController::sendCommandToPlayer(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
 #include "features/servers/ServerItem.h"
 #include "protocol/WsClient.h"
@@ -16,7 +17,6 @@
 
 namespace tuneloft {
 
-class ServerMessageDispatcher;
 class AppSettings;
 class ServerListModel;
 
@@ -59,7 +59,9 @@ public:
     static constexpr qint64 kMaxInboxBytes = 32ll * 1024 * 1024;
     static constexpr qint64 kInboxOverheadPerFrame = 64;
 
-    explicit WebsocketController(QObject *parent);
+    // The targets' logout is this controller's own.
+    WebsocketController(AppSettings *settings, ServerListModel *servers, ServerMessageDispatcher::Targets targets,
+                        QObject *parent);
     ~WebsocketController() override;
 
     bool isConnected() const { return m_connected; }
@@ -76,9 +78,6 @@ public:
     // (a value held its delimiting quote): it is never sent, and the user is told why.
     // Without a connection nothing is sent and the server list shows.
     Q_INVOKABLE bool sendCommandToPlayer(const QString &text);
-    // The same through the registry's connection, for the controllers' intents; false when
-    // there is no connection controller.
-    static bool sendToPlayer(const QString &text);
     // Ends the connection and keeps the server: a later wsConnect() resumes it.
     Q_INVOKABLE void disconnectFromServer();
     // Ends the connection and forgets the server.

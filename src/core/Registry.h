@@ -85,13 +85,13 @@ public:
         return it != m_entries.end() && it->second.instance;
     }
 
-    // Lookup used by the QML singleton bridge: registers T lazily when nobody did, so that
-    // a screen never gets a null singleton.
+    // Lookup used by the QML singleton bridge. Controllers are registered in one place, with
+    // their dependencies; a screen naming one that is not there is a wiring fault.
     template <class T>
     T *findForQml()
     {
         if (!isRegistered<T>())
-            lazyPut<T>();
+            qFatal("QML singleton %s is not registered in ControllerWiring", T::staticMetaObject.className());
         T *p = find<T>();
         QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
         return p;

@@ -9,6 +9,11 @@ LifeCycleController::LifeCycleController(QObject *parent)
 {
 }
 
+void LifeCycleController::setConnection(WebsocketController *connection)
+{
+    m_connection = connection;
+}
+
 void LifeCycleController::attachWindow(QWindow *window)
 {
     if (m_window)
@@ -34,15 +39,15 @@ void LifeCycleController::handleResumed()
 {
     // The system overlays have no desktop counterpart.
     emit resumed();
-    if (auto *ws = Registry::instance().find<WebsocketController>())
-        ws->wsConnect();
+    if (m_connection)
+        m_connection->wsConnect();
 }
 
 void LifeCycleController::handleHidden()
 {
     emit hidden();
-    if (auto *ws = Registry::instance().find<WebsocketController>())
-        ws->disconnectFromServer();
+    if (m_connection)
+        m_connection->disconnectFromServer();
 }
 
 } // namespace tuneloft

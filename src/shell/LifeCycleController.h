@@ -9,6 +9,8 @@
 
 namespace tuneloft {
 
+class WebsocketController;
+
 // Reconnects when the window comes back and drops the connection when it is hidden.
 // On a desktop "hidden" is the window being hidden or minimised; a focus change is neither.
 class LifeCycleController : public QObject
@@ -21,6 +23,8 @@ public:
     explicit LifeCycleController(QObject *parent);
 
     void attachWindow(QWindow *window);
+    // The connection is made after this controller, once the stored secrets are read.
+    void setConnection(WebsocketController *connection);
     // Feeds one visibility change; public so that the rule can be tested without a window.
     void onVisibilityChanged(QWindow::Visibility visibility);
 
@@ -33,6 +37,7 @@ private:
     void handleHidden();
 
     QPointer<QWindow> m_window;
+    QPointer<WebsocketController> m_connection;
     bool m_isHidden = false;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The controllers a dispatcher applies frames to, taken from a registry as the connection
-// hands them over; ones not registered yet are registered with their defaults first. The
-// store is never made here: tests put their own, on their own folder.
+// The controllers a dispatcher applies frames to, made by the app's own wiring; a test that
+// wants its own store puts it into the registry first.
+#include "app/ControllerWiring.h"
 #include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
 #include "features/admin/AdminAccess.h"
@@ -17,32 +17,18 @@
 #include "features/remote/PlayerStateController.h"
 #include "features/videos/YtController.h"
 #include "shell/Navigator.h"
+#include "storage/CredentialStore.h"
+
+#include <QString>
 
 #include <functional>
 
-template <class T>
-T *registered(tuneloft::Registry &registry)
-{
-    registry.lazyPut<T>(); // no effect when it is registered already
-    return registry.find<T>();
-}
-
-inline tuneloft::ServerMessageDispatcher::Targets dispatcherTargets(tuneloft::Registry &r, std::function<void()> logout)
+inline tuneloft::ServerMessageDispatcher::Targets dispatcherTargets(tuneloft::Registry &r, const QString &dataDirectory,
+                                                                    std::function<void()> logout)
 {
     using namespace tuneloft;
-    ServerMessageDispatcher::Targets t;
+    ControllerWiring::dependencies(r, {dataDirectory, CredentialStore::Backend::File});
+    ServerMessageDispatcher::Targets t = ControllerWiring::dispatcherTargets(r);
     t.logout = std::move(logout);
-    t.adminAccess = registered<AdminAccess>(r);
-    t.admin = registered<AdminController>(r);
-    t.data = registered<PlayerStateController>(r);
-    t.content = registered<LibraryContentController>(r);
-    t.artists = registered<ArtistsController>(r);
-    t.equalizer = registered<EqualizerController>(r);
-    t.emoji = registered<EmojiMessageController>(r);
-    t.fileUpload = registered<FileUploadController>(r);
-    t.networkDrive = registered<NetworkDriveController>(r);
-    t.tvShow = registered<HomeTvShowController>(r);
-    t.yt = registered<YtController>(r);
-    t.navigator = registered<Navigator>(r);
     return t;
 }

@@ -122,9 +122,9 @@ void TestDispatcher::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     Registry &r = *m_registry;
-    r.lazyPut<Navigator>();
     m_logouts = 0;
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(dispatcherTargets(r, [this] { ++m_logouts; }));
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(
+        dispatcherTargets(r, m_dir->path(), [this] { ++m_logouts; }));
     m_roots = {{"data", r.find<PlayerStateController>()},
                {"admin", r.find<AdminController>()},
                {"artists", r.find<ArtistsController>()},

@@ -76,8 +76,7 @@ void TestReader::init()
     auto *store = new StoreService(m_dir->path(), CredentialStore::Backend::File);
     m_registry->put(store);
     m_registry->put(new AppSettings(store));
-    m_registry->lazyPut<Navigator>();
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(dispatcherTargets(*m_registry, [] {}));
+    m_dispatcher = std::make_unique<ServerMessageDispatcher>(dispatcherTargets(*m_registry, m_dir->path(), [] {}));
 }
 
 void TestReader::cleanup()

@@ -27,7 +27,7 @@ void TestServerData::initialValues()
     QCOMPARE(d.playState(), QStringLiteral("stop"));
     QCOMPARE(d.currentIndex(), 1);
     QCOMPARE(d.playlist()->currentIndex(), 0); // the playlist's own index starts apart
-    QCOMPARE(LibraryContentController(nullptr).libraryPage()->currentPage(), 1);
+    QCOMPARE(LibraryContentController({}, nullptr).libraryPage()->currentPage(), 1);
     QCOMPARE(d.volumeFraction(), 1.0);
     QCOMPARE(d.volumePercent(), 0);
     QCOMPARE(d.audioChannel(), QStringLiteral("s"));

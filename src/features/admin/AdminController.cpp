@@ -35,16 +35,17 @@ QVariantList templateRows(const QVariantList &templates)
 
 } // namespace
 
-AdminController::AdminController(QObject *parent)
+AdminController::AdminController(SendCommand send, AppSettings *settings, QObject *parent)
     : QObject(parent)
+    , m_send(std::move(send))
+    , m_settings(settings)
     , m_templates(new RecordListModel(templateSchema(), this))
 {
 }
 
-QString AdminController::adminKey()
+QString AdminController::adminKey() const
 {
-    auto *settings = Registry::instance().find<AppSettings>();
-    return settings ? settings->settings().adminkey : QString();
+    return m_settings ? m_settings->settings().adminkey : QString();
 }
 
 void AdminController::setSessionPickTime(int hour, int minute)
@@ -112,17 +113,17 @@ void AdminController::setFlyingText(const FlyingTextData &data)
 
 bool AdminController::switchSessionOn()
 {
-    return WebsocketController::sendToPlayer(protocol::sessionOnEnd(false));
+    return m_send(protocol::sessionOnEnd(false));
 }
 
 bool AdminController::endSession()
 {
-    return WebsocketController::sendToPlayer(protocol::sessionOnEnd(true));
+    return m_send(protocol::sessionOnEnd(true));
 }
 
 bool AdminController::setSessionTimer(bool on)
 {
-    if (!WebsocketController::sendToPlayer(protocol::sessionTimerOnOff(on, adminKey())))
+    if (!m_send(protocol::sessionTimerOnOff(on, adminKey())))
         return false;
     setSessionOn(on);
     return true;
@@ -131,13 +132,13 @@ bool AdminController::setSessionTimer(bool on)
 bool AdminController::sessionPlus(int hour, int minute)
 {
     setSessionPickTime(hour, minute);
-    return WebsocketController::sendToPlayer(protocol::sessionPlus(hour, minute, adminKey()));
+    return m_send(protocol::sessionPlus(hour, minute, adminKey()));
 }
 
 bool AdminController::toggleSessionTimeShown()
 {
     const bool show = !m_sessionTimeShown;
-    if (!WebsocketController::sendToPlayer(protocol::showHideSessionTime(show, adminKey())))
+    if (!m_send(protocol::showHideSessionTime(show, adminKey())))
         return false;
     setSessionTimeShown(show);
     return true;
@@ -145,7 +146,7 @@ bool AdminController::toggleSessionTimeShown()
 
 bool AdminController::toggleRandomColor()
 {
-    if (!WebsocketController::sendToPlayer(protocol::flyTxtRColor(!m_flyingText.random_color, adminKey())))
+    if (!m_send(protocol::flyTxtRColor(!m_flyingText.random_color, adminKey())))
         return false;
     m_flyingText.random_color = !m_flyingText.random_color;
     emit flyingTextChanged();
@@ -154,7 +155,7 @@ bool AdminController::toggleRandomColor()
 
 bool AdminController::toggleAnimation()
 {
-    if (!WebsocketController::sendToPlayer(protocol::flyTxtAnimation(!m_flyingText.animation, adminKey())))
+    if (!m_send(protocol::flyTxtAnimation(!m_flyingText.animation, adminKey())))
         return false;
     m_flyingText.animation = !m_flyingText.animation;
     emit flyingTextChanged();
@@ -163,19 +164,19 @@ bool AdminController::toggleAnimation()
 
 bool AdminController::toggleLive()
 {
-    return WebsocketController::sendToPlayer(protocol::flyTxtIsLive(!m_flyingText.isShow, adminKey()));
+    return m_send(protocol::flyTxtIsLive(!m_flyingText.isShow, adminKey()));
 }
 
 bool AdminController::setTemplateShown(int index, bool shown)
 {
     if (index < 0 || index >= m_templates->count())
         return false;
-    return WebsocketController::sendToPlayer(protocol::flyTxtChecked(shown, adminKey(), index));
+    return m_send(protocol::flyTxtChecked(shown, adminKey(), index));
 }
 
 bool AdminController::saveFlyingText()
 {
-    return WebsocketController::sendToPlayer(protocol::flyTxtSave(adminKey()));
+    return m_send(protocol::flyTxtSave(adminKey()));
 }
 
 } // namespace tuneloft

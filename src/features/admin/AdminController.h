@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 #include "features/admin/FlyingTextData.h"
 #include "models/RecordListModel.h"
@@ -9,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
+
+class AppSettings;
 
 // The player's session timer and flying-text settings as last reported, plus the admin
 // panel's local choices. The panel's intents build their commands here, with the admin key
@@ -33,7 +36,7 @@ class AdminController : public QObject
     Q_PROPERTY(tuneloft::RecordListModel *templates READ templates CONSTANT)
 
 public:
-    explicit AdminController(QObject *parent);
+    AdminController(SendCommand send, AppSettings *settings, QObject *parent);
 
     int sessionPickHour() const { return m_pickHour; }
     int sessionPickMinute() const { return m_pickMinute; }
@@ -81,7 +84,9 @@ signals:
     void flyingTextChanged();
 
 private:
-    static QString adminKey();
+    SendCommand m_send;
+    AppSettings *m_settings = nullptr;
+    QString adminKey() const;
 
     int m_pickHour = 0;
     int m_pickMinute = 0;

@@ -20,8 +20,9 @@ int rounded(double value)
 
 } // namespace
 
-EqualizerController::EqualizerController(QObject *parent)
+EqualizerController::EqualizerController(SendCommand send, QObject *parent)
     : QObject(parent)
+    , m_send(std::move(send))
 {
     m_bands.setBands(m_model);
 }
@@ -66,32 +67,32 @@ void EqualizerController::setKey(double stored)
 
 bool EqualizerController::sendValues()
 {
-    return WebsocketController::sendToPlayer(protocol::setEq(m_model.bandValues, m_model.tempo, m_model.key));
+    return m_send(protocol::setEq(m_model.bandValues, m_model.tempo, m_model.key));
 }
 
 bool EqualizerController::reset()
 {
-    return WebsocketController::sendToPlayer(protocol::setEqReset());
+    return m_send(protocol::setEqReset());
 }
 
 bool EqualizerController::karaoke()
 {
-    return WebsocketController::sendToPlayer(protocol::setEqKaraoke());
+    return m_send(protocol::setEqKaraoke());
 }
 
-QString EqualizerController::set_pitch_key_label(int n) const
+QString EqualizerController::signedStepText(int stored)
 {
     constexpr int neutral = int(EqualizerModel::kNeutral);
-    if (n > neutral)
-        return QLatin1Char('+') + QString::number(n - neutral);
-    if (n == neutral)
+    if (stored > neutral)
+        return QLatin1Char('+') + QString::number(stored - neutral);
+    if (stored == neutral)
         return QStringLiteral("0");
-    return QLatin1Char('-') + QString::number(neutral - n);
+    return QLatin1Char('-') + QString::number(neutral - stored);
 }
 
 QString EqualizerController::pitchKeyText(double stored) const
 {
-    return set_pitch_key_label(rounded(stored));
+    return signedStepText(rounded(stored));
 }
 
 QString EqualizerController::decibelText(double value) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 #include "features/equalizer/EqualizerModel.h"
 
@@ -22,7 +23,7 @@ class EqualizerController : public QObject
     Q_PROPERTY(double key READ key NOTIFY modelChanged)
 
 public:
-    explicit EqualizerController(QObject *parent);
+    EqualizerController(SendCommand send, QObject *parent);
 
     EqualizerModel model() const { return m_model; }
     // The player's report, all fields at once.
@@ -45,9 +46,8 @@ public:
     Q_INVOKABLE bool reset();
     Q_INVOKABLE bool karaoke();
 
-    // The shown text of a stored tempo or key n (0..24): "+3" for 15, "0" for 12, "-7" for 5.
-    Q_INVOKABLE QString set_pitch_key_label(int n) const;
-    // The same for a stored real, rounded half away from zero first.
+    // The shown text of a stored tempo or key, rounded half away from zero first: "+3" for 15,
+    // "0" for 12, "-7" for 5.
     Q_INVOKABLE QString pitchKeyText(double stored) const;
     // A band's readout: 7.4 reads "7dB".
     Q_INVOKABLE QString decibelText(double value) const;
@@ -56,8 +56,10 @@ signals:
     void modelChanged();
 
 private:
+    static QString signedStepText(int stored);
     void changed();
 
+    SendCommand m_send;
     EqualizerModel m_model;
     EqualizerBandList m_bands;
 };

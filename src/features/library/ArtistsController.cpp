@@ -12,8 +12,12 @@
 
 namespace tuneloft {
 
-ArtistsController::ArtistsController(QObject *parent)
+ArtistsController::ArtistsController(SendCommand send, SettingsFormController *settingsForm, ShellController *shell,
+                                     QObject *parent)
     : QObject(parent)
+    , m_send(std::move(send))
+    , m_settingsForm(settingsForm)
+    , m_shell(shell)
     , m_artistPage(new PagedListModel(Artist::schema(), this))
     , m_selected(new SelectedArtistsModel(this))
 {
@@ -58,24 +62,18 @@ void ArtistsController::resetOnDisconnect()
     m_artistPage->setPage({QVariantList{}, {}, {}, 1, 0});
 }
 
-namespace {
-
-std::optional<qint64> openLibraryId()
+std::optional<qint64> ArtistsController::openLibraryId() const
 {
-    auto *library = Registry::instance().find<LibraryDetailController>();
     bool ok = false;
-    const qint64 id = library ? library->libraryId().toLongLong(&ok) : 0;
+    const qint64 id = m_library ? m_library->libraryId().toLongLong(&ok) : 0;
     return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
-} // namespace
-
 bool ArtistsController::sendArtistQuery(protocol::ArtistsForm form, int page)
 {
-    auto *library = Registry::instance().find<LibraryDetailController>();
-    if (!library)
+    if (!m_library)
         return false;
-    return WebsocketController::sendToPlayer(protocol::artists(library->currentQuery(m_artistSearchText), form, page));
+    return m_send(protocol::artists(m_library->currentQuery(m_artistSearchText), form, page));
 }
 
 QString ArtistsController::searchTyped(const QString &text)
@@ -92,11 +90,9 @@ bool ArtistsController::searchArtists()
 
 bool ArtistsController::chooseSearchMethod(const QString &method)
 {
-    auto *form = Registry::instance().find<SettingsFormController>();
-    if (!form || !form->setSearchMethod(method))
+    if (!m_settingsForm || !m_settingsForm->setSearchMethod(method))
         return false;
-    auto *nav = Registry::instance().find<ShellController>();
-    if (!nav || nav->selectedMenuIndex() != ScreenTable::Artist || m_artistSearchText.isEmpty())
+    if (!m_shell || m_shell->selectedMenuIndex() != ScreenTable::Artist || m_artistSearchText.isEmpty())
         return false;
     return sendArtistQuery(protocol::ArtistsForm::MethodChanged);
 }
@@ -126,8 +122,7 @@ bool ArtistsController::toggleArtist(int row)
         m_selected->remove(*artistId, *library);
     else
         m_selected->add(record); // a record of another library is kept under its own libid
-    auto *detail = Registry::instance().find<LibraryDetailController>();
-    return detail && detail->sendLibrarySearch();
+    return m_library && m_library->sendLibrarySearch();
 }
 
 bool ArtistsController::isSelectedHere(const QVariant &artistId) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 #include "features/library/LibraryQuery.h"
 #include "features/library/SelectedArtistsModel.h"
@@ -8,9 +9,15 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace tuneloft {
+
+class LibraryDetailController;
+class SettingsFormController;
+class ShellController;
 
 // The last artist page the player sent, the artist search text and the artists picked as
 // library filters.
@@ -28,7 +35,9 @@ class ArtistsController : public QObject
     Q_PROPERTY(tuneloft::SelectedArtistsModel *selectedArtists READ selectedArtists CONSTANT)
 
 public:
-    explicit ArtistsController(QObject *parent);
+    ArtistsController(SendCommand send, SettingsFormController *settingsForm, ShellController *shell, QObject *parent);
+    // The browser's controller holds this one, so it is handed over once both exist.
+    void setLibrary(LibraryDetailController *library) { m_library = library; }
 
     PagedListModel *artistPage() const { return m_artistPage; }
     void setArtistPage(const ListPage &page);
@@ -72,6 +81,12 @@ signals:
     void artistSearchTextChanged();
 
 private:
+    std::optional<qint64> openLibraryId() const;
+
+    SendCommand m_send;
+    SettingsFormController *m_settingsForm = nullptr;
+    ShellController *m_shell = nullptr;
+    LibraryDetailController *m_library = nullptr;
     PagedListModel *m_artistPage;
     QString m_artistSearchText;
     SelectedArtistsModel *m_selected;

@@ -9,35 +9,25 @@
 
 namespace tuneloft {
 
-namespace {
-
-LibraryDetailController *library()
-{
-    return Registry::instance().find<LibraryDetailController>();
-}
-
-ArtistsController *artists()
-{
-    return Registry::instance().find<ArtistsController>();
-}
-
-} // namespace
-
-KeyboardController::KeyboardController(QObject *parent)
+KeyboardController::KeyboardController(LibraryDetailController *library, ArtistsController *artists,
+                                       ShellController *shell, SettingsFormController *settingsForm, QObject *parent)
     : QObject(parent)
+    , m_library(library)
+    , m_artists(artists)
+    , m_shell(shell)
+    , m_settingsForm(settingsForm)
 {
-    if (auto *nav = Registry::instance().find<ShellController>())
+    if (auto *nav = m_shell)
         connect(nav, &ShellController::selectedMenuIndexChanged, this, &KeyboardController::targetTextChanged);
-    if (auto *lib = library())
+    if (auto *lib = m_library)
         connect(lib, &LibraryDetailController::searchTextEdited, this, &KeyboardController::targetTextChanged);
-    if (auto *a = artists())
+    if (auto *a = m_artists)
         connect(a, &ArtistsController::artistSearchTextChanged, this, &KeyboardController::targetTextChanged);
 }
 
 KeyboardController::Target KeyboardController::target() const
 {
-    auto *nav = Registry::instance().find<ShellController>();
-    const int index = nav ? nav->selectedMenuIndex() : -1;
+    const int index = m_shell ? m_shell->selectedMenuIndex() : -1;
     if (index == ScreenTable::LibraryDetail && library())
         return Target::Library;
     if (index == ScreenTable::Artist && artists() && library())
@@ -125,8 +115,7 @@ bool KeyboardController::clear()
 
 bool KeyboardController::chooseSearchMethod(const QString &method)
 {
-    auto *form = Registry::instance().find<SettingsFormController>();
-    if (!form || !form->setSearchMethod(method))
+    if (!m_settingsForm || !m_settingsForm->setSearchMethod(method))
         return false;
     switch (target()) {
     case Target::Library:

@@ -8,6 +8,11 @@
 
 namespace tuneloft {
 
+class ArtistsController;
+class LibraryDetailController;
+class SettingsFormController;
+class ShellController;
+
 // The on-screen keyboard beside the library browser and the artist filter: its keys edit the
 // search text of the screen shown and search at once. It keeps no text of its own.
 class KeyboardController : public QObject
@@ -24,7 +29,8 @@ class KeyboardController : public QObject
     Q_PROPERTY(bool active READ active NOTIFY targetTextChanged)
 
 public:
-    explicit KeyboardController(QObject *parent);
+    KeyboardController(LibraryDetailController *library, ArtistsController *artists, ShellController *shell,
+                       SettingsFormController *settingsForm, QObject *parent);
 
     QString targetText() const;
     bool active() const;
@@ -44,6 +50,13 @@ private:
     enum class Target { None, Library, Artists };
     Target target() const;
     bool sendArtistSearchWithPage();
+    LibraryDetailController *library() const { return m_library; }
+    ArtistsController *artists() const { return m_artists; }
+
+    LibraryDetailController *m_library = nullptr;
+    ArtistsController *m_artists = nullptr;
+    ShellController *m_shell = nullptr;
+    SettingsFormController *m_settingsForm = nullptr;
 };
 
 } // namespace tuneloft

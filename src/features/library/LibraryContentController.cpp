@@ -8,8 +8,9 @@
 
 namespace tuneloft {
 
-LibraryContentController::LibraryContentController(QObject *parent)
+LibraryContentController::LibraryContentController(SendCommand send, QObject *parent)
     : QObject(parent)
+    , m_send(std::move(send))
     , m_videoLibraries(new RecordListModel(RecordSchema::library(), this))
     , m_audioLibraries(new RecordListModel(RecordSchema::library(), this))
     , m_libraryPage(new PagedListModel(MediaItem::schema(), this))
@@ -50,19 +51,19 @@ QString LibraryContentController::favoriteRef(int row) const
 bool LibraryContentController::addFavoriteToList(int row)
 {
     const QString ref = favoriteRef(row);
-    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToList(ref));
+    return !ref.isEmpty() && m_send(protocol::addToList(ref));
 }
 
 bool LibraryContentController::addFavoriteToNext(int row)
 {
     const QString ref = favoriteRef(row);
-    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToNext(ref));
+    return !ref.isEmpty() && m_send(protocol::addToNext(ref));
 }
 
 bool LibraryContentController::playFavoriteNow(int row)
 {
     const QString ref = favoriteRef(row);
-    return !ref.isEmpty() && WebsocketController::sendToPlayer(protocol::addToAndPlay(ref));
+    return !ref.isEmpty() && m_send(protocol::addToAndPlay(ref));
 }
 
 bool LibraryContentController::toggleFavoriteIn(PagedListModel *page, int row, const QString &ref)
@@ -71,7 +72,7 @@ bool LibraryContentController::toggleFavoriteIn(PagedListModel *page, int row, c
         return false;
     const MediaItem item(page->get(row));
     const bool favorite = !item.favorite();
-    if (!WebsocketController::sendToPlayer(protocol::toggleFavorite(ref, favorite)))
+    if (!m_send(protocol::toggleFavorite(ref, favorite)))
         return false;
     // The flag follows only a toggle that went out, so the menu's text never lies.
     page->setRecord(row, item.withFavorite(favorite));
@@ -82,7 +83,7 @@ bool LibraryContentController::toggleFavoriteItem(int row)
 {
     if (!toggleFavoriteIn(m_favorites, row, favoriteRef(row)))
         return false;
-    WebsocketController::sendToPlayer(protocol::request(u"getfavoriteitems"));
+    m_send(protocol::request(u"getfavoriteitems"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 #include "models/PagedListModel.h"
 #include "models/RecordListModel.h"
@@ -32,7 +33,7 @@ class LibraryContentController : public QObject
     Q_PROPERTY(tuneloft::RecordListModel *collectionItems READ collectionItems CONSTANT)
 
 public:
-    explicit LibraryContentController(QObject *parent);
+    LibraryContentController(SendCommand send, QObject *parent);
 
     RecordListModel *videoLibraries() const { return m_videoLibraries; }
     RecordListModel *audioLibraries() const { return m_audioLibraries; }
@@ -54,10 +55,11 @@ public:
     Q_INVOKABLE bool toggleFavoriteItem(int row);
     // Sends the favourite toggle of row `row` of `page` (reference `ref`) and, once sent, flips
     // the row's flag; false when nothing went out.
-    static bool toggleFavoriteIn(PagedListModel *page, int row, const QString &ref);
+    bool toggleFavoriteIn(PagedListModel *page, int row, const QString &ref);
     void setCollectionItems(const QVariantList &items);
 
 private:
+    SendCommand m_send;
     QString favoriteRef(int row) const;
 
     RecordListModel *m_videoLibraries;

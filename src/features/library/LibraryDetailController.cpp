@@ -31,28 +31,19 @@ std::optional<qint64> libraryNumber(const QString &id)
 
 } // namespace
 
-LibraryDetailController::LibraryDetailController(QObject *parent)
+LibraryDetailController::LibraryDetailController(Parts parts, QObject *parent)
     : QObject(parent)
+    , m_parts(std::move(parts))
     , m_libraryArtists(new LibraryArtistsModel(this))
-    , m_itemActions(new LibraryItemActions(this))
+    , m_itemActions(new LibraryItemActions(this, {m_parts.send, m_parts.content, m_parts.data, m_parts.shell}))
 {
     m_libraryArtists->setLibraryId(libraryNumber(m_libraryId));
-}
-
-void LibraryDetailController::watchSelection() const
-{
-    // Not in the constructor: the artists controller may look this one up while it is made.
-    if (m_selectionWatched)
-        return;
-    if (auto *artists = Registry::instance().find<ArtistsController>()) {
-        m_selectionWatched = true;
-        m_libraryArtists->setSourceModel(artists->selectedArtists());
-    }
+    if (m_parts.artists)
+        m_libraryArtists->setSourceModel(m_parts.artists->selectedArtists());
 }
 
 QAbstractItemModel *LibraryDetailController::libraryArtists() const
 {
-    watchSelection();
     return m_libraryArtists;
 }
 
@@ -133,7 +124,7 @@ protocol::LibraryQuery LibraryDetailController::currentQuery(const QString &sear
     q.search = searchText;
     Settings s;
     QString order = QStringLiteral("ASC");
-    if (auto *settings = Registry::instance().find<AppSettings>()) {
+    if (auto *settings = m_parts.settings) {
         s = settings->settings();
         order = settings->sortDirection();
     }
@@ -141,7 +132,7 @@ protocol::LibraryQuery LibraryDetailController::currentQuery(const QString &sear
     q.wildcard = s.searchmethod;
     q.order = order;
     if (const auto lib = libraryNumber(m_libraryId)) {
-        if (auto *artists = Registry::instance().find<ArtistsController>()) {
+        if (auto *artists = m_parts.artists) {
             for (qint64 id : artists->selectedArtistIds(*lib))
                 q.artistIds << int(id);
         }
@@ -151,7 +142,7 @@ protocol::LibraryQuery LibraryDetailController::currentQuery(const QString &sear
 
 bool LibraryDetailController::sendLibrarySearch()
 {
-    return WebsocketController::sendToPlayer(protocol::libraryItems(currentQuery(m_searchText)));
+    return m_parts.send(protocol::libraryItems(currentQuery(m_searchText)));
 }
 
 bool LibraryDetailController::openLibrary(const QVariant &libraryId, const QVariant &name, const QVariant &type)
@@ -171,20 +162,20 @@ bool LibraryDetailController::openLibrary(const QVariant &libraryId, const QVari
     const QString firstPage = protocol::libraryItems(currentQuery(m_searchText));
     m_libraryId = previousId;
     m_tableName = previousTable;
-    WebsocketController::sendToPlayer(firstPage);
+    m_parts.send(firstPage);
 
     setLibraryId(newId);
     setLibraryName(name.toString());
     setTableName(table);
 
     QString artistSearch;
-    if (auto *artists = Registry::instance().find<ArtistsController>())
+    if (auto *artists = m_parts.artists)
         artistSearch = artists->artistSearchText();
     protocol::LibraryQuery q = currentQuery(artistSearch);
     q.artistIds.clear();
-    WebsocketController::sendToPlayer(protocol::artists(q, protocol::ArtistsForm::Open));
+    m_parts.send(protocol::artists(q, protocol::ArtistsForm::Open));
 
-    if (auto *main = Registry::instance().find<ShellController>())
+    if (auto *main = m_parts.shell)
         main->show(ScreenTable::LibraryDetail);
     return true;
 }
@@ -202,7 +193,7 @@ bool LibraryDetailController::clearSearch()
 
 bool LibraryDetailController::changeSearchMethod(const QString &method, bool browserShown)
 {
-    auto *form = Registry::instance().find<SettingsFormController>();
+    auto *form = m_parts.settingsForm;
     if (!form || !form->setSearchMethod(method))
         return false;
     if (!browserShown || m_searchText.isEmpty())
@@ -212,12 +203,12 @@ bool LibraryDetailController::changeSearchMethod(const QString &method, bool bro
 
 bool LibraryDetailController::sendPage(protocol::LibraryPage form, int page)
 {
-    return WebsocketController::sendToPlayer(protocol::libraryItems(currentQuery(m_searchText), form, page));
+    return m_parts.send(protocol::libraryItems(currentQuery(m_searchText), form, page));
 }
 
 bool LibraryDetailController::nextPage()
 {
-    auto *content = Registry::instance().find<LibraryContentController>();
+    auto *content = m_parts.content;
     const PagedListModel *page = content ? content->libraryPage() : nullptr;
     if (!page || !page->hasNextPage())
         return false;
@@ -226,7 +217,7 @@ bool LibraryDetailController::nextPage()
 
 bool LibraryDetailController::previousPage()
 {
-    auto *content = Registry::instance().find<LibraryContentController>();
+    auto *content = m_parts.content;
     const PagedListModel *page = content ? content->libraryPage() : nullptr;
     if (!page || !page->hasPreviousPage())
         return false;
@@ -237,7 +228,7 @@ bool LibraryDetailController::removeLibraryArtist(const QVariant &artistId)
 {
     const std::optional<qint64> lib = libraryNumber(m_libraryId);
     const std::optional<qint64> artist = integerOf(artistId);
-    auto *artists = Registry::instance().find<ArtistsController>();
+    auto *artists = m_parts.artists;
     if (!lib || !artist || !artists)
         return false;
     artists->removeSelectedArtist(*artist, *lib);

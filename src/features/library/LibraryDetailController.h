@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 #include "features/library/LibraryItemActions.h"
 #include "features/library/LibraryQuery.h"
@@ -13,7 +14,13 @@
 
 namespace tuneloft {
 
+class AppSettings;
+class ArtistsController;
 class LibraryArtistsModel;
+class LibraryContentController;
+class PlayerStateController;
+class SettingsFormController;
+class ShellController;
 
 // The library open in the browser: opening it, its search box, its pages, the artists that
 // filter it, and the browser's display flags. What the item menu does with a row is its
@@ -43,7 +50,17 @@ class LibraryDetailController : public QObject
     Q_PROPERTY(tuneloft::LibraryItemActions *itemActions READ itemActions CONSTANT)
 
 public:
-    explicit LibraryDetailController(QObject *parent);
+    struct Parts
+    {
+        SendCommand send;
+        ArtistsController *artists = nullptr;
+        LibraryContentController *content = nullptr;
+        AppSettings *settings = nullptr;
+        SettingsFormController *settingsForm = nullptr;
+        ShellController *shell = nullptr;
+        PlayerStateController *data = nullptr;
+    };
+    LibraryDetailController(Parts parts, QObject *parent);
 
     QString libraryId() const { return m_libraryId; }
     void setLibraryId(const QString &id);
@@ -104,9 +121,8 @@ signals:
 
 private:
     bool sendPage(protocol::LibraryPage form, int page);
-    void watchSelection() const;
 
-    mutable bool m_selectionWatched = false;
+    Parts m_parts;
 
     QString m_libraryId = QStringLiteral("-1"); // no library open: selects no artists
     QString m_libraryName;

@@ -12,16 +12,16 @@
 
 namespace tuneloft {
 
-LibraryItemActions::LibraryItemActions(LibraryDetailController *library)
+LibraryItemActions::LibraryItemActions(LibraryDetailController *library, Parts parts)
     : QObject(library)
     , m_library(library)
+    , m_parts(std::move(parts))
 {
 }
 
 PagedListModel *LibraryItemActions::page() const
 {
-    auto *content = Registry::instance().find<LibraryContentController>();
-    return content ? content->libraryPage() : nullptr;
+    return m_parts.content ? m_parts.content->libraryPage() : nullptr;
 }
 
 QString LibraryItemActions::itemRef(int row) const
@@ -37,7 +37,7 @@ bool LibraryItemActions::sendItemCommand(int row, QString (*build)(const QString
     const QString ref = itemRef(row);
     if (ref.isEmpty())
         return false;
-    return WebsocketController::sendToPlayer(build(ref));
+    return m_parts.send(build(ref));
 }
 
 bool LibraryItemActions::addToList(int row)
@@ -57,7 +57,7 @@ bool LibraryItemActions::playNow(int row)
 
 bool LibraryItemActions::toggleFavorite(int row)
 {
-    return LibraryContentController::toggleFavoriteIn(page(), row, itemRef(row));
+    return m_parts.content && m_parts.content->toggleFavoriteIn(page(), row, itemRef(row));
 }
 
 bool LibraryItemActions::localPlayAllowed(const QVariantMap &features) const
@@ -68,12 +68,12 @@ bool LibraryItemActions::localPlayAllowed(const QVariantMap &features) const
 bool LibraryItemActions::playLocal(int row)
 {
     PagedListModel *items = page();
-    auto *data = Registry::instance().find<PlayerStateController>();
+    auto *data = m_parts.data;
     if (!data || !localPlayAllowed(data->featureMap()) || !items || row < 0 || row >= items->rowCount())
         return false;
     const MediaItem item(items->get(row));
     m_library->selectLibraryFile(item.itemId(), item.title(), item.path());
-    if (auto *main = Registry::instance().find<ShellController>())
+    if (auto *main = m_parts.shell)
         main->show(ScreenTable::LibraryVideoPlayer);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connection/SendCommand.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -7,7 +9,10 @@
 
 namespace tuneloft {
 
+class LibraryContentController;
 class LibraryDetailController;
+class PlayerStateController;
+class ShellController;
 class PagedListModel;
 
 // What the item menu and a tap do with a row of the open library's page. Each returns
@@ -19,7 +24,14 @@ class LibraryItemActions : public QObject
     QML_UNCREATABLE("the item actions belong to LibraryDetailController")
 
 public:
-    explicit LibraryItemActions(LibraryDetailController *library);
+    struct Parts
+    {
+        SendCommand send;
+        LibraryContentController *content = nullptr;
+        PlayerStateController *data = nullptr;
+        ShellController *shell = nullptr;
+    };
+    LibraryItemActions(LibraryDetailController *library, Parts parts);
 
     Q_INVOKABLE bool addToList(int row);
     Q_INVOKABLE bool addToNext(int row);
@@ -39,6 +51,7 @@ private:
     bool sendItemCommand(int row, QString (*build)(const QString &)) const;
 
     LibraryDetailController *m_library;
+    Parts m_parts;
 };
 
 } // namespace tuneloft

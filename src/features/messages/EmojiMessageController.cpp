@@ -21,8 +21,9 @@ QVariant at(const QVariant &entry, qsizetype i)
 
 } // namespace
 
-EmojiMessageController::EmojiMessageController(QObject *parent)
+EmojiMessageController::EmojiMessageController(SendCommand send, QObject *parent)
     : QObject(parent)
+    , m_send(std::move(send))
     , m_messages(RecordSchema{{{"presetText", 1}}, {}})
     , m_emojis(RecordSchema{{{"emojiId", 0}, {"pictureKey", 1}}, {}})
 {
@@ -94,28 +95,27 @@ bool EmojiMessageController::sendMessageText()
 {
     if (m_messageText.isEmpty())
         return false;
-    return WebsocketController::sendToPlayer(protocol::cmdSendMessage(m_messageText));
+    return m_send(protocol::cmdSendMessage(m_messageText));
 }
 
 bool EmojiMessageController::sendPresetMessage(int row)
 {
     if (row < 0 || row >= m_messages.rowCount())
         return false;
-    return WebsocketController::sendToPlayer(
-        protocol::cmdSendMessage(m_messages.get(row).toList().value(1).toString()));
+    return m_send(protocol::cmdSendMessage(m_messages.get(row).toList().value(1).toString()));
 }
 
 bool EmojiMessageController::sendEmoji(int row)
 {
     if (row < 0 || row >= m_emojis.rowCount())
         return false;
-    return WebsocketController::sendToPlayer(protocol::cmdEmojiId(m_emojis.get(row).toList().value(0).toString()));
+    return m_send(protocol::cmdEmojiId(m_emojis.get(row).toList().value(0).toString()));
 }
 
 bool EmojiMessageController::sendReaction(Reaction reaction)
 {
     const QString text = reactionText(reaction);
-    return !text.isEmpty() && WebsocketController::sendToPlayer(protocol::cmdSendMessage(text));
+    return !text.isEmpty() && m_send(protocol::cmdSendMessage(text));
 }
 
 } // namespace tuneloft

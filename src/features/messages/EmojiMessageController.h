@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 #include "features/messages/EmojiMessageModel.h"
 #include "models/RecordListModel.h"
@@ -29,7 +30,7 @@ public:
     enum Reaction { Clap, Wow, Haha };
     Q_ENUM(Reaction)
 
-    explicit EmojiMessageController(QObject *parent);
+    EmojiMessageController(SendCommand send, QObject *parent);
 
     EmojiMessageModel model() const { return m_model; }
     void setModel(const EmojiMessageModel &model);
@@ -58,6 +59,7 @@ signals:
     void messageTextChanged();
 
 private:
+    SendCommand m_send;
     void updateLists();
 
     EmojiMessageModel m_model;

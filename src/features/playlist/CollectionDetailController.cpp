@@ -9,23 +9,16 @@
 
 namespace tuneloft {
 
-CollectionDetailController::CollectionDetailController(QObject *parent)
-    : CollectionDetailController(QString(), parent)
-{
-}
-
-CollectionDetailController::CollectionDetailController(const QString &initialName, QObject *parent)
+CollectionDetailController::CollectionDetailController(SendCommand send, ShellController *shell,
+                                                       LibraryContentController *content, QObject *parent)
     : QObject(parent)
-    , m_selectedCollectionName(initialName)
-{
-    watchNavigation();
-}
-
-void CollectionDetailController::watchNavigation()
+    , m_send(std::move(send))
+    , m_shell(shell)
+    , m_content(content)
 {
     // A new visit starts whenever the main area shows another screen.
-    if (auto *main = Registry::instance().find<ShellController>())
-        connect(main, &ShellController::selectedMenuIndexChanged, this, [this] { m_requested = false; });
+    if (shell)
+        connect(shell, &ShellController::selectedMenuIndexChanged, this, [this] { m_requested = false; });
 }
 
 void CollectionDetailController::setSelectedCollectionName(const QString &name)
@@ -40,7 +33,7 @@ void CollectionDetailController::setSelectedCollectionName(const QString &name)
 void CollectionDetailController::openCollection(const QVariant &name)
 {
     setSelectedCollectionName(name.toString());
-    if (auto *main = Registry::instance().find<ShellController>())
+    if (auto *main = m_shell)
         main->show(ScreenTable::PlaylistCollectionDetail);
 }
 
@@ -54,12 +47,12 @@ bool CollectionDetailController::screenBuilt()
 
 bool CollectionDetailController::requestItems()
 {
-    return WebsocketController::sendToPlayer(protocol::getCollectionItems(m_selectedCollectionName));
+    return m_send(protocol::getCollectionItems(m_selectedCollectionName));
 }
 
 bool CollectionDetailController::item(int row, QString *title, QString *location) const
 {
-    auto *content = Registry::instance().find<LibraryContentController>();
+    auto *content = m_content;
     if (!content || row < 0 || row >= content->collectionItems()->count())
         return false;
     const CollectionItem item(content->collectionItems()->records().at(row));
@@ -71,26 +64,26 @@ bool CollectionDetailController::item(int row, QString *title, QString *location
 bool CollectionDetailController::playNow(int row)
 {
     QString title, location;
-    return item(row, &title, &location) && WebsocketController::sendToPlayer(protocol::pcPlayNow(location, title));
+    return item(row, &title, &location) && m_send(protocol::pcPlayNow(location, title));
 }
 
 bool CollectionDetailController::addToNext(int row)
 {
     QString title, location;
-    return item(row, &title, &location) && WebsocketController::sendToPlayer(protocol::pcAddToNext(location, title));
+    return item(row, &title, &location) && m_send(protocol::pcAddToNext(location, title));
 }
 
 bool CollectionDetailController::addToList(int row)
 {
     QString title, location;
-    return item(row, &title, &location) && WebsocketController::sendToPlayer(protocol::pcAddToList(location, title));
+    return item(row, &title, &location) && m_send(protocol::pcAddToList(location, title));
 }
 
 bool CollectionDetailController::addAll(ClearMode mode)
 {
-    auto *content = Registry::instance().find<LibraryContentController>();
+    auto *content = m_content;
     const QVariantList items = content ? content->collectionItems()->records() : QVariantList();
-    return WebsocketController::sendToPlayer(protocol::collectionsAddToList(items, mode == SwitchToPlaylist));
+    return m_send(protocol::collectionsAddToList(items, mode == SwitchToPlaylist));
 }
 
 } // namespace tuneloft

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 
 #include <QObject>
@@ -7,6 +8,9 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
+
+class LibraryContentController;
+class ShellController;
 
 // Which saved playlist collection the user opened, kept while the screens come and go, and
 // what the user does with its items. Every intent returns whether its command went out.
@@ -28,8 +32,8 @@ public:
     };
     Q_ENUM(ClearMode)
 
-    explicit CollectionDetailController(QObject *parent);
-    explicit CollectionDetailController(const QString &initialName, QObject *parent = nullptr);
+    CollectionDetailController(SendCommand send, ShellController *shell, LibraryContentController *content,
+                               QObject *parent);
 
     QString selectedCollectionName() const { return m_selectedCollectionName; }
     void setSelectedCollectionName(const QString &name);
@@ -54,8 +58,10 @@ signals:
 private:
     // The title and location of the row; false outside the list.
     bool item(int row, QString *title, QString *location) const;
-    void watchNavigation();
 
+    SendCommand m_send;
+    ShellController *m_shell = nullptr;
+    LibraryContentController *m_content = nullptr;
     QString m_selectedCollectionName;
     bool m_requested = false;
 };

@@ -12,10 +12,15 @@
 
 namespace tuneloft {
 
-PlaylistController::PlaylistController(QObject *parent)
+PlaylistController::PlaylistController(SendCommand send, PlayerStateController *data, PlayerController *player,
+                                       WatchedItems *watched, QObject *parent)
     : QObject(parent)
+    , m_send(std::move(send))
+    , m_data(data)
+    , m_player(player)
+    , m_watched(watched)
 {
-    if (auto *data = Registry::instance().find<PlayerStateController>()) {
+    if (data) {
         connect(data, &PlayerStateController::playStateChanged, this, &PlaylistController::playingChanged);
         connect(data, &PlayerStateController::featureMapChanged, this, &PlaylistController::removeAllowedChanged);
     }
@@ -23,13 +28,13 @@ PlaylistController::PlaylistController(QObject *parent)
 
 bool PlaylistController::removeAllowed() const
 {
-    auto *data = Registry::instance().find<PlayerStateController>();
+    auto *data = m_data;
     return data && data->feature(QStringLiteral("ar"));
 }
 
 bool PlaylistController::playing() const
 {
-    auto *data = Registry::instance().find<PlayerStateController>();
+    auto *data = m_data;
     return data && data->playState() == QLatin1String("play");
 }
 
@@ -42,20 +47,20 @@ void PlaylistController::scrollToIndex(int index)
 
 PlaylistModel *PlaylistController::playlist() const
 {
-    auto *data = Registry::instance().find<PlayerStateController>();
+    auto *data = m_data;
     return data ? data->playlist() : nullptr;
 }
 
 bool PlaylistController::playRow(int row)
 {
-    auto *data = Registry::instance().find<PlayerStateController>();
+    auto *data = m_data;
     if (!data || row < 0)
         return false;
     if (row == data->currentIndex()) {
-        auto *player = Registry::instance().find<PlayerController>();
+        auto *player = m_player;
         return player && player->transport(PlayerController::Play);
     }
-    return WebsocketController::sendToPlayer(protocol::playlistPlayNow(row));
+    return m_send(protocol::playlistPlayNow(row));
 }
 
 bool PlaylistController::moveRow(int from, int gap)
@@ -65,12 +70,12 @@ bool PlaylistController::moveRow(int from, int gap)
         return false;
     if (gap == from || gap == from + 1)
         return false;
-    return WebsocketController::sendToPlayer(protocol::reorderPlaylist(model->get(from).fileid, from, gap));
+    return m_send(protocol::reorderPlaylist(model->get(from).fileid, from, gap));
 }
 
 bool PlaylistController::canRemove(int row) const
 {
-    auto *data = Registry::instance().find<PlayerStateController>();
+    auto *data = m_data;
     return removeAllowed() && data && row != data->playlist()->currentIndex();
 }
 
@@ -79,13 +84,13 @@ bool PlaylistController::removeRow(int row)
     PlaylistModel *model = playlist();
     if (!model || row < 0 || row >= model->count() || !canRemove(row))
         return false;
-    return WebsocketController::sendToPlayer(protocol::removeFromPlaylist(model->get(row).fileid, row));
+    return m_send(protocol::removeFromPlaylist(model->get(row).fileid, row));
 }
 
 void PlaylistController::toggleWatched(int row)
 {
     PlaylistModel *model = playlist();
-    auto *watched = Registry::instance().find<WatchedItems>();
+    auto *watched = m_watched;
     if (!model || !watched || row < 0 || row >= model->count())
         return;
     watched->toggle(model->get(row).filepath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 
 #include <QObject>
@@ -9,7 +10,10 @@
 
 namespace tuneloft {
 
+class PlayerController;
+class PlayerStateController;
 class PlaylistModel;
+class WatchedItems;
 
 // What the user does with the player's current playlist. The list is never changed here: each
 // intent sends its command and the player answers with the whole new list. Every intent
@@ -31,7 +35,8 @@ class PlaylistController : public QObject
 public:
     static constexpr int kRowHeight = 70;
 
-    explicit PlaylistController(QObject *parent);
+    PlaylistController(SendCommand send, PlayerStateController *data, PlayerController *player, WatchedItems *watched,
+                       QObject *parent);
 
     // Asks an attached list to bring the row to its top (offset kRowHeight × index).
     // Nothing happens while no list listens.
@@ -66,6 +71,11 @@ signals:
 
 private:
     PlaylistModel *playlist() const;
+
+    SendCommand m_send;
+    PlayerStateController *m_data = nullptr;
+    PlayerController *m_player = nullptr;
+    WatchedItems *m_watched = nullptr;
 };
 
 } // namespace tuneloft

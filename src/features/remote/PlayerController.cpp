@@ -6,8 +6,10 @@
 
 namespace tuneloft {
 
-PlayerController::PlayerController(QObject *parent)
+PlayerController::PlayerController(SendCommand send, AppSettings *settings, QObject *parent)
     : QObject(parent)
+    , m_send(std::move(send))
+    , m_settings(settings)
 {
 }
 
@@ -28,19 +30,18 @@ bool PlayerController::transport(Action action)
     const QStringList texts = commandTexts(action);
     bool sent = !texts.isEmpty();
     for (const QString &text : texts)
-        sent = WebsocketController::sendToPlayer(text) && sent;
+        sent = m_send(text) && sent;
     return sent;
 }
 
 bool PlayerController::audioTrack(int track)
 {
-    return WebsocketController::sendToPlayer(protocol::audioTrack(track));
+    return m_send(protocol::audioTrack(track));
 }
 
 bool PlayerController::powerOff()
 {
-    auto *settings = Registry::instance().find<AppSettings>();
-    return WebsocketController::sendToPlayer(protocol::powerOff(settings ? settings->settings().adminkey : QString()));
+    return m_send(protocol::powerOff(m_settings ? m_settings->settings().adminkey : QString()));
 }
 
 } // namespace tuneloft

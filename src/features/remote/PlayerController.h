@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
 
 #include <QObject>
@@ -7,7 +8,7 @@
 
 namespace tuneloft {
 
-class WebsocketController;
+class AppSettings;
 
 // What the user asks the player to do with its own controls. Screens name an action; the
 // command text is made here and sent through the connection. Every intent returns whether
@@ -47,7 +48,7 @@ public:
     };
     Q_ENUM(Action)
 
-    explicit PlayerController(QObject *parent);
+    PlayerController(SendCommand send, AppSettings *settings, QObject *parent);
 
     // The command texts of an action, in sending order.
     static QStringList commandTexts(Action action);
@@ -57,6 +58,10 @@ public:
     Q_INVOKABLE bool audioTrack(int track);
     // Sends the stored admin key whether or not the user is an admin: the player decides.
     Q_INVOKABLE bool powerOff();
+
+private:
+    SendCommand m_send;
+    AppSettings *m_settings = nullptr;
 };
 
 } // namespace tuneloft

@@ -12,12 +12,6 @@
 
 namespace tuneloft {
 
-RemoteControlViewModel::RemoteControlViewModel(QObject *parent)
-    : RemoteControlViewModel(Registry::instance().find<PlayerStateController>(),
-                             Registry::instance().find<ShellController>(), parent)
-{
-}
-
 RemoteControlViewModel::RemoteControlViewModel(PlayerStateController *data, ShellController *nav, QObject *parent)
     : QObject(parent)
     , m_data(data)

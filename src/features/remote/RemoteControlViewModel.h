@@ -51,8 +51,6 @@ public:
     static constexpr int kMaxAudioTracks = 64;
     // How long position and volume changes are gathered into one notification: one frame.
     static constexpr int kFrameIntervalMs = 16;
-    // Takes the controllers from the registry.
-    explicit RemoteControlViewModel(QObject *parent);
     RemoteControlViewModel(PlayerStateController *data, ShellController *nav, QObject *parent);
 
     QString positionText() const;
