@@ -38,7 +38,7 @@ WebsocketController::WebsocketController(QObject *parent)
     m_artists = r.find<ArtistsController>();
     r.find<AdminController>();
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(r, [this] { wsLogout(); });
-    m_linkTimer.setInterval(kLinkCheckMs);
+    m_linkTimer.setInterval(m_linkTiming.checkMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
     onInit();
 }
@@ -331,14 +331,20 @@ void WebsocketController::checkLink()
         dropChannel("the server does not read what the remote sends");
         return;
     }
-    if (m_lastHeard.elapsed() > kSilenceLimitMs) {
+    if (m_lastHeard.elapsed() > m_linkTiming.silenceLimitMs) {
         dropChannel("no answer from the server for 10 seconds");
         return;
     }
-    if (m_lastPing.elapsed() >= kPingIntervalMs) {
+    if (m_lastPing.elapsed() >= m_linkTiming.pingIntervalMs) {
         m_lastPing.restart();
         m_channel->ping();
     }
+}
+
+void WebsocketController::setLinkTiming(const LinkTiming &timing)
+{
+    m_linkTiming = timing;
+    m_linkTimer.setInterval(timing.checkMs);
 }
 
 void WebsocketController::dropChannel(const char *why)
@@ -371,10 +377,9 @@ bool WebsocketController::sendCommandToPlayer(const QString &text)
         emit commandRefused(QStringLiteral("Cannot send: the text contains a quote"));
         return false;
     }
-    if (m_connected && m_channel) {
-        m_channel->sendTextMessage(text);
+    // A closing link (the server's close frame came) takes nothing more.
+    if (m_connected && m_channel && m_channel->sendTextMessage(text))
         return true;
-    }
     if (m_nav)
         m_nav->setSelectedMenuIndex(ScreenTable::Login);
     qCWarning(lcWs) << "couldn't send command";

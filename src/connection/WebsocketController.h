@@ -50,6 +50,13 @@ public:
     static constexpr int kPingIntervalMs = 5000;
     static constexpr int kSilenceLimitMs = 10000;
     static constexpr int kLinkCheckMs = 250;
+    // The same three, as the link is watched now; tests shorten them.
+    struct LinkTiming
+    {
+        int pingIntervalMs = kPingIntervalMs;
+        int silenceLimitMs = kSilenceLimitMs;
+        int checkMs = kLinkCheckMs;
+    };
     // Received frames wait in an inbox that is emptied in slices, so a flood never holds the
     // UI thread for long and a close behind it is seen at once.
     static constexpr int kDispatchSliceMs = 8;
@@ -90,6 +97,7 @@ public:
     // For tests: the socket of the current channel, if any.
     WsClient *channel() const { return m_channel; }
     bool downloadPollRunning() const { return m_downloadTimer && m_downloadTimer->isActive(); }
+    void setLinkTiming(const LinkTiming &timing);
 
 signals:
     void connectedChanged();
@@ -137,6 +145,7 @@ private:
     ServerItem m_channelServer;
     std::map<WsClient *, Attempt> m_attempts;
     QString m_connectingName;
+    LinkTiming m_linkTiming;
     QTimer m_linkTimer;
     QElapsedTimer m_lastHeard;
     QElapsedTimer m_lastPing;
