@@ -26,6 +26,9 @@ Item {
         function onSelectedScreenChanged() { area.rebuild() }
     }
     Component.onCompleted: rebuild()
+    // A Loader destroyed while it builds asynchronously can leave the screen it was building
+    // alive and unowned (main screens coming and going fast on a busy machine): stop it first.
+    Component.onDestruction: loader.active = false
 
     // The bar of the shown screen that offers a way back, if any (see BackTitleBar).
     function backBar(item) {
