@@ -17,7 +17,7 @@ WebsocketController::WebsocketController(AppSettings *settings, ServerListModel 
 {
     targets.logout = [this] { wsLogout(); };
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(std::move(targets));
-    m_linkTimer.setInterval(kLinkCheckMs);
+    m_linkTimer.setInterval(m_linkTiming.checkMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
     onInit();
 }
@@ -298,14 +298,20 @@ void WebsocketController::checkLink()
         dropChannel("the server does not read what the remote sends");
         return;
     }
-    if (m_lastHeard.elapsed() > kSilenceLimitMs) {
+    if (m_lastHeard.elapsed() > m_linkTiming.silenceLimitMs) {
         dropChannel("no answer from the server for 10 seconds");
         return;
     }
-    if (m_lastPing.elapsed() >= kPingIntervalMs) {
+    if (m_lastPing.elapsed() >= m_linkTiming.pingIntervalMs) {
         m_lastPing.restart();
         m_channel->ping();
     }
+}
+
+void WebsocketController::setLinkTiming(const LinkTiming &timing)
+{
+    m_linkTiming = timing;
+    m_linkTimer.setInterval(timing.checkMs);
 }
 
 void WebsocketController::dropChannel(const char *why)
@@ -332,10 +338,9 @@ bool WebsocketController::sendCommandToPlayer(const QString &text)
         emit commandRefused(tr("Cannot send: the text contains a quote"));
         return false;
     }
-    if (m_connected && m_channel) {
-        m_channel->sendTextMessage(text);
+    // A closing link (the server's close frame came) takes nothing more.
+    if (m_connected && m_channel && m_channel->sendTextMessage(text))
         return true;
-    }
     qCWarning(lcWs) << "couldn't send command";
     emit commandWithoutConnection();
     return false;

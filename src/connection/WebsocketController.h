@@ -48,6 +48,13 @@ public:
     static constexpr int kPingIntervalMs = 5000;
     static constexpr int kSilenceLimitMs = 10000;
     static constexpr int kLinkCheckMs = 250;
+    // The same three, as the link is watched now; tests shorten them.
+    struct LinkTiming
+    {
+        int pingIntervalMs = kPingIntervalMs;
+        int silenceLimitMs = kSilenceLimitMs;
+        int checkMs = kLinkCheckMs;
+    };
     // Received frames wait in an inbox that is emptied in slices, so a flood never holds the
     // UI thread for long and a close behind it is seen at once.
     static constexpr int kDispatchSliceMs = 8;
@@ -87,6 +94,7 @@ public:
     ServerMessageDispatcher &dispatcher() { return *m_dispatcher; }
     // For tests: the socket of the current channel, if any.
     WsClient *channel() const { return m_channel; }
+    void setLinkTiming(const LinkTiming &timing);
 
 signals:
     void connectedChanged();
@@ -138,6 +146,7 @@ private:
     ServerItem m_channelServer;
     std::map<WsClient *, Attempt> m_attempts;
     QString m_connectingName;
+    LinkTiming m_linkTiming;
     QTimer m_linkTimer;
     QElapsedTimer m_lastHeard;
     QElapsedTimer m_lastPing;

@@ -25,6 +25,9 @@ Item {
         function onSelectedScreenChanged() { area.rebuild() }
     }
     Component.onCompleted: rebuild()
+    // A Loader destroyed while it builds asynchronously can leave the screen it was building
+    // alive and unowned (main screens coming and going fast on a busy machine): stop it first.
+    Component.onDestruction: loader.active = false
 
     // The first screen is built over the frames after the window's first one, so that the window
     // shows at once; later screens replace the shown one within a frame, with no blank between.

@@ -47,6 +47,9 @@ qint64 procStatusKb(qint64 pid, const char *field)
 // How much more a hostile server may make the remote use, at its peak, than a remote that
 // connected to a well-behaved one (its largest legal message is 32 MB, held twice at most).
 constexpr qint64 kPeakCeilingKb = 120 * 1024;
+// How many times the remote must catch up with a flood.
+constexpr int kFloodCatchUps = 20;
+constexpr char kMarkupRoundHandled[] = "server message stopped at getplaylistitems";
 
 } // namespace
 
@@ -130,18 +133,33 @@ private:
 
     int clients() { return control(QStringLiteral("GET"), QStringLiteral("/state")).value("clients", -1); }
 
+    qsizetype remoteLogCount(const char *text)
+    {
+        m_remoteLog += m_remote.readAllStandardError();
+        return m_remoteLog.count(text);
+    }
     // Waits until the remote's console shows `text`; returns the wait in ms, or -1.
     qint64 waitForRemoteLog(const char *text, int timeoutMs)
     {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < timeoutMs) {
-            m_remoteLog += m_remote.readAllStandardError();
-            if (m_remoteLog.contains(text))
-                return t.elapsed();
-            QTest::qWait(5);
-        }
-        return -1;
+        return QTest::qWaitFor([&] { return remoteLogCount(text) > 0; }, timeoutMs) ? t.elapsed() : -1;
+    }
+    // Pushes a frame that the remote drops with a console line of its own, and waits for that
+    // line: frames are handled in order, so by then the remote has handled everything the
+    // simulator sent before, and it is still connected.
+    bool remoteCaughtUp()
+    {
+        static constexpr char kDropped[] = "not a JSON object but boolean";
+        const qsizetype before = remoteLogCount(kDropped);
+        if (control(QStringLiteral("POST"), QStringLiteral("/push"), "true").value("sent", 0) != 1)
+            return false;
+        return QTest::qWaitFor([&] { return remoteLogCount(kDropped) > before; }, 20000);
+    }
+    // The initial requests reached the simulator, so its answers go out before anything pushed.
+    bool initialRequestsArrived()
+    {
+        return QTest::qWaitFor([this] { return readLines(recordPath()).size() >= kInitialRequests.size(); }, 20000);
     }
     bool simLogged(const char *text)
     {
@@ -158,7 +176,8 @@ private:
         startSim({});
         startRemote();
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
-        QTest::qWait(3000);
+        QVERIFY(initialRequestsArrived());
+        QVERIFY(remoteCaughtUp()); // every answer handled
         m_baselinePeakKb = remotePeakKb();
         QVERIFY(m_baselinePeakKb > 0);
         stopAll();
@@ -211,8 +230,8 @@ private slots:
         QCOMPARE(store["defaultserver"]["serverName"].get<std::string>(), std::string("Demo player"));
         QVERIFY(!QString::fromStdString(store.dump()).contains(QLatin1String("482731")));
 
-        // Still connected a while later: the pushed state was understood, nothing tore it down.
-        QTest::qWait(1500);
+        // Still connected once every answer and push was handled: nothing tore it down.
+        QVERIFY(remoteCaughtUp());
         QCOMPARE(clients(), 1);
         m_remote.terminate();
         QVERIFY(m_remote.waitForFinished(10000));
@@ -228,7 +247,7 @@ private slots:
         startRemote();
         QTRY_VERIFY_WITH_TIMEOUT(readLines(recordPath()).size() >= kInitialRequests.size(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 5000);
-        QTest::qWait(1500); // junk frames follow every answer and push
+        QVERIFY(remoteCaughtUp()); // junk frames follow every answer and push
         QCOMPARE(clients(), 1);
         const Json sent = control(QStringLiteral("POST"), QStringLiteral("/push"), R"({"servermessage":"serveroff"})");
         QCOMPARE(sent.value("sent", 0), 1);
@@ -241,7 +260,10 @@ private slots:
     {
         startHostile({QStringLiteral("--flood-rate"), QStringLiteral("50000")});
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
-        QTest::qWait(4000);
+        // Each pushed frame waits behind the flood sent so far: handled, it shows the remote
+        // caught up with the flood, again and again.
+        for (int i = 0; i < kFloodCatchUps; ++i)
+            QVERIFY2(remoteCaughtUp(), qPrintable(QStringLiteral("fell behind the flood after %1 catch-ups").arg(i)));
         verifyStillRunningAndBounded();
         m_remoteLog += m_remote.readAllStandardError();
         QVERIFY(!m_remoteLog.contains("connection done"));
@@ -277,7 +299,8 @@ private slots:
         startHostile(switches);
         QTRY_VERIFY_WITH_TIMEOUT(simLogged("remote connected"), 20000);
         QVERIFY2(waitForRemoteLog(logLine.toUtf8().constData(), withinMs) >= 0, m_remoteLog.right(2000).constData());
-        QTest::qWait(1000);
+        // The link has ended on the server's side too, and the remote lives on.
+        QTRY_VERIFY_WITH_TIMEOUT(simLogged("remote disconnected"), 10000);
         verifyStillRunningAndBounded();
     }
 
@@ -287,7 +310,7 @@ private slots:
         startHostile({QStringLiteral("--session-storm"), QStringLiteral("300"), QStringLiteral("--admin-key"),
                       QStringLiteral("not-the-remote's")});
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
-        QTest::qWait(4000);
+        QVERIFY(remoteCaughtUp()); // the storm came first
         QCOMPARE(m_remote.state(), QProcess::Running);
         const qint64 growth = remotePeakKb() - m_baselinePeakKb;
         qInfo("peak memory over the connected baseline: %lld kB (ceiling %lld kB)", growth, kPeakCeilingKb);
@@ -308,7 +331,13 @@ private slots:
         });
         startHostile({QStringLiteral("--markup"), QString::number(listener.serverPort())});
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
-        QTest::qWait(4000);
+        // The markup comes round every 300 ms. Its playlist carries text file ids, which the
+        // remote refuses with a console line: one line, one round handled.
+        QVERIFY2(QTest::qWaitFor([this] { return remoteLogCount(kMarkupRoundHandled) >= 3; }, 20000),
+                 m_remoteLog.right(2000).constData());
+        // A fetch the markup started would have reached the listener by the time the remote
+        // handled a frame sent later still.
+        QVERIFY(remoteCaughtUp());
         QCOMPARE(m_remote.state(), QProcess::Running);
         QCOMPARE(requests, 0);
     }

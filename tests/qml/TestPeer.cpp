@@ -1,19 +1,29 @@
 #include "TestPeer.h"
 
 #include "connection/WebsocketController.h"
-#include "core/Registry.h"
 #include "features/servers/ServerItem.h"
 
 #include <QHostAddress>
+#include <QTest>
 
-TestPeer::TestPeer(QObject *parent)
+namespace {
+// Sent by the remote's socket itself, behind whatever it sent before; never a command.
+const QString kClearMarker = QStringLiteral("test peer: frames before this are forgotten");
+} // namespace
+
+TestPeer::TestPeer(tuneloft::WebsocketController *remote, QObject *parent)
     : QObject(parent)
+    , m_remote(remote)
     , m_server(QStringLiteral("tuneloft test peer"), QWebSocketServer::NonSecureMode)
 {
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         qFatal("test peer cannot listen on 127.0.0.1");
+    if (m_remote)
+        connect(m_remote, &tuneloft::WebsocketController::frameHandled, this, [this] { ++m_handled; });
     connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket *client = m_server.nextPendingConnection()) {
+            // A new link: what was pushed on an earlier one is never handled now.
+            m_pushed = m_handled;
             client->setParent(this);
             m_clients.append(client);
             connect(client, &QWebSocket::textMessageReceived, this, [this](const QString &text) {
@@ -40,15 +50,37 @@ TestPeer::~TestPeer()
 
 void TestPeer::clearFrames()
 {
-    m_frames.clear();
+    // A marker the remote sends now arrives after everything it sent before.
+    tuneloft::WsClient *channel = m_remote ? m_remote->channel() : nullptr;
+    qsizetype upTo = m_frames.size() - 1;
+    if (channel && channel->sendTextMessage(kClearMarker)) {
+        if (QTest::qWaitFor([this] { return m_frames.contains(kClearMarker); }, 5000))
+            upTo = m_frames.indexOf(kClearMarker);
+        else
+            qWarning("TestPeer: frames still on their way may remain after clearFrames()");
+    }
+    m_frames.erase(m_frames.begin(), m_frames.begin() + (upTo + 1));
     emit framesChanged();
 }
 
-void TestPeer::push(const QString &text)
+bool TestPeer::push(const QString &text)
 {
-    for (const auto &client : std::as_const(m_clients))
-        if (client)
+    bool sent = false;
+    for (const auto &client : std::as_const(m_clients)) {
+        if (client && client->state() == QAbstractSocket::ConnectedState) {
             client->sendTextMessage(text);
+            sent = true;
+        }
+    }
+    if (!sent || !m_remote)
+        return false;
+    // The test's next step must not race the frame: it may check what was already true before.
+    ++m_pushed;
+    if (QTest::qWaitFor([this] { return m_handled >= m_pushed; }, 5000))
+        return true;
+    qWarning("TestPeer: the remote did not handle a pushed frame within 5 s");
+    m_pushed = m_handled;
+    return false;
 }
 
 void TestPeer::closeClient()
@@ -61,7 +93,7 @@ void TestPeer::closeClient()
 
 void TestPeer::connectApp()
 {
-    auto *ws = tuneloft::Registry::instance().find<tuneloft::WebsocketController>();
+    auto *ws = m_remote.data();
     if (!ws)
         return;
     tuneloft::ServerItem server;

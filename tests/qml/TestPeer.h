@@ -7,6 +7,10 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+namespace tuneloft {
+class WebsocketController;
+}
+
 // The player end of the connection for QML tests: a WebSocket server on 127.0.0.1
 // that records every text frame the remote sends and can push frames back.
 // QML sees it as the singleton TestPeer (import TestSupport).
@@ -18,7 +22,8 @@ class TestPeer : public QObject
     Q_PROPERTY(int frameCount READ frameCount NOTIFY framesChanged)
     Q_PROPERTY(int clientCount READ clientCount NOTIFY clientsChanged)
 public:
-    explicit TestPeer(QObject *parent = nullptr);
+    // `remote` is the remote's connection, which the peer drives and watches.
+    explicit TestPeer(tuneloft::WebsocketController *remote, QObject *parent = nullptr);
     ~TestPeer() override;
 
     int port() const { return m_server.serverPort(); }
@@ -26,9 +31,11 @@ public:
     int frameCount() const { return int(m_frames.size()); }
     int clientCount() const { return int(m_clients.size()); }
 
+    // Forgets every frame the remote sent before the call, those still on their way included.
     Q_INVOKABLE void clearFrames();
-    // Sends a text frame to every connected remote.
-    Q_INVOKABLE void push(const QString &text);
+    // Sends a text frame to every connected remote and returns once the remote has handled it
+    // (false, with a warning, when it did not within 5 s; false at once when none is connected).
+    Q_INVOKABLE bool push(const QString &text);
     // Closes the connections from this side, as a player going away would.
     Q_INVOKABLE void closeClient();
     // Points the remote's current server at this peer and connects to it.
@@ -39,6 +46,10 @@ signals:
     void clientsChanged();
 
 private:
+    QPointer<tuneloft::WebsocketController> m_remote;
+    // Frames pushed and frames the remote handled, counted on the same link.
+    quint64 m_pushed = 0;
+    quint64 m_handled = 0;
     QWebSocketServer m_server;
     QList<QPointer<QWebSocket>> m_clients;
     QStringList m_frames;

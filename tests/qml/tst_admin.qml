@@ -30,7 +30,7 @@ TestCase {
         verify(item)
         if (tab === "session")
             mouseClick(control(item, "sessionTabButton"))
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 

@@ -58,7 +58,7 @@ TestCase {
     function make(width) {
         var item = createTemporaryObject(screenComponent, root, { width: width, height: 800, layoutWidth: width })
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
     function control(item, name) {

@@ -46,7 +46,7 @@ TestCase {
         var item = createTemporaryObject(screenComponent, root,
                                          { width: width, height: 800, layoutWidth: width })
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 
@@ -135,6 +135,7 @@ TestCase {
 
     // Pictures decode on their own; a broken one leaves the rest of the grid working.
     function test_emoji_grid() {
+        ignoreWarning(/EmojiGrid\.qml.*unknown or broken picture/) // the second one, on purpose
         presets([[7, "a", picture], [9, "b", "not*base64"], [11, "c", picture]], [])
         var item = make(1400)
         mouseClick(control(item, "emojiTabPictures"))

@@ -46,7 +46,7 @@ TestCase {
         var item = createTemporaryObject(screenComponent, root,
                                          { width: width, height: 800, layoutWidth: width })
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 
@@ -163,7 +163,7 @@ TestCase {
         var list = control(item, "eqBands")
         compare(list.count, data.count)
         list.positionViewAtEnd()
-        waitForRendering(list)
+        verify(TestFrames.waitForNext(list), "no frame drawn")
         compare(control(item, "eqBandLabel_" + (data.count - 1)).text, data.last)
         compare(findChild(item, "eqBandLabel_" + data.count), null)
     }

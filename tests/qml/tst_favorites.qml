@@ -45,7 +45,7 @@ TestCase {
     function make(component, w) {
         var item = createTemporaryObject(component, root, { width: w, height: 700, layoutWidth: w })
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 
@@ -60,7 +60,7 @@ TestCase {
         var list = viewName === "favoriteList"
         // A grid rebuilds its cards when its width settles: look for the card after that.
         tryVerify(function() { return v.visible && v.width === screen.width })
-        wait(20)
+        verify(TestFrames.waitForNext(v), "no frame drawn")
         tryVerify(function() { return v.itemAtIndex(i) !== null }, 3000, "no item " + i)
         var button = findChild(v.itemAtIndex(i), (list ? "rowMenu_" : "cardMenu_") + i)
         // Wait until the view has laid the item out where it shows.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tuneloft
+import TestSupport
 
 // Markup in outside text shows as the characters it is made of, in the app's own text
 // components and where a scanned code or a stored server name is shown.
@@ -44,14 +45,14 @@ TestCase {
 
     function test_scannedCodeIsShownPlain() {
         var screen = createTemporaryObject(scanComponent, root)
-        waitForRendering(screen)
+        verify(TestFrames.waitForNext(screen), "no frame drawn")
         screen.useScanned(markup)
         checkPlain(findChild(screen, "scanNotice"), "the scan notice")
     }
 
     function test_serverNameIsShownPlain() {
         var tile = createTemporaryObject(tileComponent, root)
-        waitForRendering(tile)
+        verify(TestFrames.waitForNext(tile), "no frame drawn")
         checkPlain(findChild(tile, "serverName"), "the server's name")
     }
 }

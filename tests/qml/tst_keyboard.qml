@@ -56,7 +56,7 @@ TestCase {
     function make() {
         var item = createTemporaryObject(panelComponent, root)
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 

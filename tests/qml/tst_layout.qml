@@ -58,14 +58,14 @@ TestCase {
         ShellController.show(index === undefined ? ScreenTable.RemoteControl : index)
         var win = createTemporaryObject(windowComponent, tc, { width: w, height: h })
         verify(win)
-        waitForRendering(win.contentItem)
+        verify(TestFrames.waitForNext(win.contentItem), "no frame drawn")
         // The main area builds its first screen after the window's first frame.
         tryVerify(function() {
             var loader = findChild(win.contentItem, "mainAreaLoader")
             return loader !== null && loader.status === Loader.Ready
         }, 3000)
         // The screen's layouts settle in the frame after it arrives.
-        waitForRendering(win.contentItem)
+        verify(TestFrames.waitForNext(win.contentItem), "no frame drawn")
         return win
     }
 
@@ -192,7 +192,7 @@ TestCase {
         var win = makeWindow(data.w, data.h)
         var before = fixed.map(function(n) { return sceneRect(find(win, n)).x })
         setTracks(8)
-        waitForRendering(win.contentItem)
+        verify(TestFrames.waitForNext(win.contentItem), "no frame drawn")
         for (var i = 0; i < fixed.length; ++i)
             fuzzyCompare(sceneRect(find(win, fixed[i])).x, before[i], 0.5)
         var controls = ["rail_admin", "rail_settings", "remote_playlist", "remote_nxt", "remotePhone_rightChannel"]
@@ -248,7 +248,7 @@ TestCase {
         setFeatures({ ar: true })
         setTracks(data.tracks)
         var bar = createTemporaryObject(barComponent, root, { width: data.w })
-        waitForRendering(bar)
+        verify(TestFrames.waitForNext(bar), "no frame drawn")
         var row = findChild(bar, "barSlots")
         var slots = []
         for (var i = 0; i < row.children.length; ++i) {
@@ -287,7 +287,7 @@ TestCase {
         setFeatures({ ar: true })
         setTracks(8)
         var bar = createTemporaryObject(barComponent, root, { width: 650 })
-        waitForRendering(bar)
+        verify(TestFrames.waitForNext(bar), "no frame drawn")
         var folded = findChild(bar, "bar_tracks")
         verify(folded.visible)
         pushAndWait('{"cuat": 2}', function() { return PlayerStateController.currentAudioTrack === 2 })
@@ -380,9 +380,9 @@ TestCase {
         win.requestActivate()
         tryCompare(win, "active", true)
         verify(!ShellController.backOffered)
+        // A shortcut acts while its key is delivered: had Escape gone back, it would have by now.
         keyClick(Qt.Key_Escape)
         mouseClick(find(win, "mainArea"), 200, 400, Qt.BackButton)
-        wait(50)
         compare(ShellController.selectedMenuIndex, ScreenTable.ShareQR)
     }
 }

@@ -74,7 +74,7 @@ TestCase {
             fail(component.errorString())
         var item = createTemporaryObject(component, root, { width: w, height: 700, layoutWidth: w })
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 
@@ -253,7 +253,7 @@ TestCase {
         var view = findChild(screen, viewName)
         // A grid rebuilds its cards when its width settles: look for the card after that.
         tryVerify(function() { return view.visible && view.width === screen.width })
-        wait(20)
+        verify(TestFrames.waitForNext(view), "no frame drawn")
         tryVerify(function() { return view.itemAtIndex(i) !== null })
         var button = findChild(view.itemAtIndex(i), (viewName === "libraryList" ? "rowMenu_" : "cardMenu_") + i)
         // Wait until the view has laid the item out where it shows.
@@ -413,7 +413,7 @@ TestCase {
         compare(findChild(phone, "keyboardPanel").visible, false)
         var key = findChild(desk, "keyboardKey_0_1")
         tryVerify(function() { return key && key.visible })
-        waitForRendering(desk)
+        verify(TestFrames.waitForNext(desk), "no frame drawn")
         mouseClick(key)
         compare(findChild(desk, "librarySearchBox").text, "b")
         compare(framesUpToMarker(), [query("3_video", "b", "")])

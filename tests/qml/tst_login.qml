@@ -28,7 +28,7 @@ TestCase {
     function make(component) {
         var item = createTemporaryObject(component, tc)
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 
@@ -204,7 +204,7 @@ TestCase {
     }
     function test_formWidth(data) {
         var form = createTemporaryObject(newComponent, tc, { width: data.width })
-        waitForRendering(form)
+        verify(TestFrames.waitForNext(form), "no frame drawn")
         var card = control(form, "serverFormCard")
         compare(card.width, data.card)
         fuzzyCompare(card.mapToItem(form, 0, 0).x + card.width / 2, data.width / 2, 1)

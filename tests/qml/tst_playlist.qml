@@ -86,7 +86,7 @@ TestCase {
     function make(component, w, h) {
         var item = createTemporaryObject(component, root, { width: w, height: h || 700, layoutWidth: w })
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 
@@ -324,7 +324,7 @@ TestCase {
         var screen = make(playlistComponent, 400, 700)
         var list = findChild(screen, "playlistList")
         list.contentY = 20 * 70
-        waitForRendering(list)
+        verify(TestFrames.waitForNext(list), "no frame drawn")
         var before = []
         for (var i = 20; i < 24; ++i)
             before.push(list.itemAtIndex(i))
@@ -355,7 +355,9 @@ TestCase {
         mouseClick(row(screen, 0), 200, 10)
         var expected = data.end ? list.originY + list.contentHeight + list.bottomMargin - list.height : data.y
         tryCompare(list, "contentY", expected, 4000)
-        wait(100)
+        // ...and stays there: nothing moves it on in the frames after.
+        for (var f = 0; f < 2; ++f)
+            verify(TestFrames.waitForNext(list), "no frame drawn")
         compare(list.contentY, expected)
     }
 

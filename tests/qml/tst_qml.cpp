@@ -2,9 +2,11 @@
 // it come a fresh controller registry, a temporary data directory (never the user's)
 // and a loopback peer that plays the player server.
 
+#include "TestFrames.h"
 #include "TestPeer.h"
 
 #include "app/Startup.h"
+#include "connection/WebsocketController.h"
 #include "core/Registry.h"
 
 #include <QQmlEngine>
@@ -30,6 +32,8 @@ public slots:
             QJSEngine::setObjectOwnership(g_peer, QJSEngine::CppOwnership);
             return g_peer;
         });
+        qmlRegisterSingletonType<TestFrames>("TestSupport", 1, 0, "TestFrames",
+                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestFrames; });
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -45,7 +49,7 @@ public slots:
         if (!QTest::qWaitFor([&ready] { return ready; }, 5000))
             qFatal("the store did not load");
 
-        m_peer = std::make_unique<TestPeer>();
+        m_peer = std::make_unique<TestPeer>(m_registry->find<tuneloft::WebsocketController>());
         g_peer = m_peer.get();
 
         engine->addImportPath(QStringLiteral("qrc:/"));

@@ -18,7 +18,7 @@ TestCase {
     function test_controlsWithoutCamera() {
         var screen = createTemporaryObject(scanComponent, tc)
         verify(screen)
-        waitForRendering(screen)
+        verify(TestFrames.waitForNext(screen), "no frame drawn")
         if (screen.hasCamera)
             skip("this machine has a camera")
         verify(findChild(screen, "scanNotice").visible)
@@ -54,7 +54,7 @@ TestCase {
     }
     function test_shareShowsTheAddress(data) {
         var screen = createTemporaryObject(shareComponent, tc, { height: data.height })
-        waitForRendering(screen)
+        verify(TestFrames.waitForNext(screen), "no frame drawn")
         var code = findChild(screen, "shareQrCode")
         var address = findChild(screen, "shareQrAddress")
         verify(code.text.length > 0)

@@ -47,7 +47,7 @@ TestCase {
         var entry = components[kind]
         var item = createTemporaryObject(entry[0], root, entry[1])
         verify(item, kind)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 

@@ -26,7 +26,7 @@ TestCase {
     function make() {
         var item = createTemporaryObject(screenComponent, root)
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 

@@ -50,7 +50,7 @@ TestCase {
     function make(w) {
         var item = createTemporaryObject(mainComponent, tc, { width: w, height: 900 })
         verify(item)
-        waitForRendering(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         return item
     }
 
@@ -183,7 +183,7 @@ TestCase {
         var side = findChild(m, "sidePanel").width
         fuzzyCompare(main / side, data.main / data.side, 0.01)
         ShellController.sidePlaylist = false
-        waitForRendering(m)
+        verify(TestFrames.waitForNext(m), "no frame drawn")
         compare(findChild(m, "sidePanel").width, 1)
     }
 

@@ -72,7 +72,7 @@ TestCase {
         setTracks(data.tracks)
         var win = createTemporaryObject(windowComponent, tc, { width: data.w, height: data.h })
         verify(win)
-        waitForRendering(win.contentItem)
+        verify(TestFrames.waitForNext(win.contentItem), "no frame drawn")
         var bar = findChild(win.contentItem, "tabletBottomBar")
         verify(bar && bar.visible)
 
@@ -109,7 +109,7 @@ TestCase {
         box.positionViewAtEnd()
         var last
         tryVerify(function() { last = findChild(box, "trackMenu_at" + data.tracks); return last && last.visible })
-        waitForRendering(win.contentItem)
+        verify(TestFrames.waitForNext(win.contentItem), "no frame drawn")
         var lr = sceneRect(last)
         verify(lr.y >= mr.y - 0.5 && lr.y + lr.h <= mr.y + mr.h + 0.5, "the last track is not in view")
         TestPeer.clearFrames()

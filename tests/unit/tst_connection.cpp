@@ -8,6 +8,7 @@
 #include "storage/StoreService.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -89,6 +90,37 @@ public:
         return h;
     }
 };
+
+// Pings and the silence limit short enough for a test, with room for a busy machine.
+const WebsocketController::LinkTiming kShortLink{200, 1500, 50};
+
+// How many pings are among the masked frames a client wrote.
+int pingsIn(const QByteArray &bytes)
+{
+    int pings = 0;
+    qsizetype at = 0;
+    while (at + 2 <= bytes.size()) {
+        const quint8 opcode = quint8(bytes[at]) & 0x0F;
+        quint64 length = quint8(bytes[at + 1]) & 0x7F;
+        qsizetype header = 2;
+        if (length >= 126) {
+            const int extra = length == 126 ? 2 : 8;
+            if (at + 2 + extra > bytes.size())
+                break;
+            length = 0;
+            for (int i = 0; i < extra; ++i)
+                length = (length << 8) | quint8(bytes[at + 2 + i]);
+            header += extra;
+        }
+        header += 4; // the mask
+        if (at + header + qsizetype(length) > bytes.size())
+            break;
+        if (opcode == 0x9)
+            ++pings;
+        at += header + qsizetype(length);
+    }
+    return pings;
+}
 
 } // namespace
 
@@ -232,8 +264,36 @@ private slots:
         m_nav->show(4);
         ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'stop'}}"));
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
-        QTest::qWait(100);
+        // Whatever the remote wrote arrives before its close does.
+        QTRY_COMPARE(peer.last()->state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(peer.frames.size(), 15);
+    }
+
+    // Once the server's close frame came the link takes nothing more, and a command says so,
+    // though the connection has not ended yet.
+    void commandsWhileClosingAreNotSent()
+    {
+        Peer peer;
+        const ServerItem s = serverAt(peer.port());
+        startRemote(&s);
+        QTRY_VERIFY(ws()->isConnected());
+        QTRY_COMPARE(peer.frames.size(), 14);
+        QVERIFY(ws()->channel());
+        int closings = 0;
+        bool connectedThen = false;
+        bool sentThen = true;
+        connect(ws()->channel(), &WsClient::aboutToClose, this, [&] {
+            ++closings;
+            connectedThen = ws()->isConnected();
+            sentThen = ws()->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'stop'}}"));
+        });
+        peer.last()->close();
+        QTRY_COMPARE(closings, 1);
+        QVERIFY(connectedThen);
+        QVERIFY(!sentThen);
+        QTRY_VERIFY(!ws()->isConnected());
+        QTRY_COMPARE(peer.last()->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(peer.frames.size(), 14);
     }
 
     // A second successful attempt replaces the first channel, which closes quietly.
@@ -377,7 +437,7 @@ private slots:
                 socket->setReadBufferSize(1); // never reads what the remote answers
                 const QByteArray ping = RawPeer::header(0x9, 125) + QByteArray(125, 'p');
                 connect(&pinger, &QTimer::timeout, socket, [socket, ping] {
-                    if (socket->bytesToWrite() < 1024 * 1024)
+                    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 1024 * 1024)
                         socket->write(ping.repeated(4096));
                 });
                 pinger.start(0);
@@ -404,32 +464,47 @@ private slots:
         QVERIFY(ws()->channel() == nullptr);
     }
 
-    // A server that stops answering (a half-open link) is a loss once the pings go unanswered.
+    // A server that stops answering (a half-open link) is a loss once the pings go unanswered
+    // for the silence limit, not before.
     void silentPeerIsALoss()
     {
         RawPeer raw;
-        raw.afterHandshake = [](QTcpSocket *socket) {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+        QByteArray sent; // what the remote wrote after the handshake
+        raw.afterHandshake = [&sent](QTcpSocket *socket) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &sent] { sent += socket->readAll(); });
         };
         const ServerItem s = serverAt(raw.port());
-        startRemote(&s);
+        QElapsedTimer up;
+        qint64 upFor = -1;
+        startRemote(&s, [&] {
+            ws()->setLinkTiming(kShortLink);
+            connect(ws(), &WebsocketController::connectedChanged, this, [&] {
+                if (ws()->isConnected())
+                    up.start();
+                else
+                    upFor = up.elapsed();
+            });
+        });
         QTRY_VERIFY(ws()->isConnected());
-        QTest::qWait(WebsocketController::kPingIntervalMs + 1000);
-        QVERIFY(ws()->isConnected()); // one unanswered ping is not yet a loss
-        QTRY_VERIFY_WITH_TIMEOUT(!ws()->isConnected(), WebsocketController::kSilenceLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ws()->isConnected(), 10 * kShortLink.silenceLimitMs);
+        QVERIFY2(upFor >= kShortLink.silenceLimitMs, qPrintable(QString::number(upFor)));
+        QTRY_VERIFY(pingsIn(sent) >= 1);
         QCOMPARE(m_nav->selectedMenuIndex(), 10);
         QCOMPARE(ws()->currentServer(), s);
     }
 
-    // A live server answers the pings, so a quiet but healthy link stays up.
+    // A live server answers the pings, so a quiet but healthy link outlives the silence limit.
     void answeredPingsKeepTheLinkUp()
     {
         Peer peer;
         const ServerItem s = serverAt(peer.port());
-        startRemote(&s);
+        startRemote(&s, [&] { ws()->setLinkTiming(kShortLink); });
         QTRY_VERIFY(ws()->isConnected());
         QSignalSpy changes(ws(), &WebsocketController::connectedChanged);
-        QTest::qWait(WebsocketController::kSilenceLimitMs + 2000);
+        QSignalSpy pongs(ws()->channel(), &WsClient::pong);
+        // Pings go out at least one interval apart: this many answers span more than the limit.
+        const int answers = kShortLink.silenceLimitMs / kShortLink.pingIntervalMs + 2;
+        QTRY_VERIFY_WITH_TIMEOUT(pongs.count() >= answers || changes.count() > 0, 20 * kShortLink.silenceLimitMs);
         QCOMPARE(changes.count(), 0);
     }
 

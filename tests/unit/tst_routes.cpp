@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 #include "../common/ObjectCounter.h"
 #include "../common/StartedRemote.h"
 
@@ -19,6 +21,16 @@ namespace {
 const QString kMain = QString::fromLatin1(Navigator::kMain);
 const QString kEnd = QString::fromLatin1(Navigator::kEndSession);
 const QString kSplash = QString::fromLatin1(Navigator::kSplash);
+
+// A screen still being built (an asynchronous Loader: the main area's first screen) is not
+// counted yet, so nothing is settled while one is.
+bool buildingAScreen(QQuickItem *item)
+{
+    if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2 /* Loader.Loading */)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), buildingAScreen);
+}
 
 } // namespace
 
@@ -114,12 +126,13 @@ private slots:
             const auto shown = [&] { return window->property("shownRoutes").toStringList(); };
             const auto settled = [&] {
                 return !view->property("busy").toBool() && shown() == nav->stack()
-                       && view->property("depth").toInt() == nav->stack().size();
+                       && view->property("depth").toInt() == nav->stack().size() && !buildingAScreen(view);
             };
             const auto settle = [&] {
                 if (!QTest::qWaitFor(settled, 10000)) {
                     qWarning() << "not settled: busy" << view->property("busy") << "depth" << view->property("depth")
-                               << "shown" << window->property("shownRoutes") << "routes" << nav->stack();
+                               << "shown" << window->property("shownRoutes") << "routes" << nav->stack()
+                               << "building a screen" << buildingAScreen(view);
                     return false;
                 }
                 // Removed screens go with the deferred deletes and the garbage collector.

@@ -13,14 +13,17 @@
 #include "storage/StoreService.h"
 #include "storage/WatchedItems.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -49,6 +52,23 @@ Json readJson(const QString &path)
 {
     const QByteArray b = readFile(path);
     return Json::parse(b.constBegin(), b.constEnd(), nullptr, false);
+}
+
+// The crash test's writer stores lists of this many entries, all of one round.
+constexpr int kWriterEntries = 20000;
+
+// A store the writer left: one whole list, written in one round.
+void checkWholeStore(const Json &doc)
+{
+    QVERIFY2(doc.is_object(), "store.json must always be a whole JSON object");
+    QVERIFY(doc.contains("watchedlist"));
+    const Json &list = doc["watchedlist"];
+    QVERIFY(list.is_array());
+    QCOMPARE(int(list.size()), kWriterEntries);
+    const std::string first = list.front().get<std::string>();
+    const std::string round = first.substr(0, first.rfind('-') + 1);
+    for (int j = 0; j < kWriterEntries; ++j)
+        QVERIFY(list[size_t(j)] == round + std::to_string(j));
 }
 
 } // namespace
@@ -332,27 +352,50 @@ private slots:
         QCOMPARE(find<ServerListModel>()->defaultServer().serverID, id);
     }
 
-    // A writer killed at any moment never leaves a half-written store behind.
+    // A writer killed in the middle of a write never leaves a half-written store behind.
     void writesAreCrashSafe()
     {
-        for (int round = 0; round < 4; ++round) {
+        const QDir dir(m_dir->path());
+        const auto temporaries = [&dir] {
+            return dir.entryList({QStringLiteral("store.json.tmp.*")}, QDir::Files | QDir::Hidden);
+        };
+        int killedMidWrite = 0;
+        int rounds = 0;
+        for (; rounds < 30 && killedMidWrite < 3; ++rounds) {
+            const QStringList before = temporaries(); // left by the rounds before
+            const auto newTemporary = [&] {
+                const QStringList now = temporaries();
+                const auto it = std::find_if(now.begin(), now.end(),
+                                             [&](const QString &t) { return !before.contains(t); });
+                return it == now.end() ? QString() : *it;
+            };
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--writer"), m_dir->path()});
             QVERIFY(child.waitForStarted());
-            QTest::qWait(150 + 37 * round);
+            // A whole store is there and a write has begun: kill the writer now. The temporary
+            // shows for a few milliseconds only, so the folder is polled with hardly a pause.
+            QDeadlineTimer deadline(30000);
+            QString writing;
+            while (!deadline.hasExpired() && (!QFile::exists(storePath()) || (writing = newTemporary()).isEmpty()))
+                QThread::usleep(100);
+            QVERIFY2(!writing.isEmpty(), "the writer never wrote");
             ::kill(pid_t(child.processId()), SIGKILL);
-            child.waitForFinished();
-            if (!QFile::exists(storePath()))
-                continue;
-            const Json doc = readJson(storePath());
-            QVERIFY2(doc.is_object(), "store.json must always be a whole JSON object");
-            QVERIFY(doc.contains("watchedlist"));
+            QVERIFY(child.waitForFinished());
+            // The temporary stays only when the kill came before the rename.
+            if (dir.exists(writing))
+                ++killedMidWrite;
+            checkWholeStore(readJson(storePath()));
+            if (QTest::currentTestFailed())
+                return;
         }
-        // What the killed writers left half-done goes at the next start.
+        qInfo("%d of %d kills came mid-write", killedMidWrite, rounds);
+        QVERIFY2(killedMidWrite > 0, qPrintable(QStringLiteral("no kill in %1 rounds came mid-write").arg(rounds)));
+        // What the killed writers left half-done goes at the next start; the store stays whole.
         KeyValueStore next(m_dir->path());
         QVERIFY(next.open());
-        const QStringList left = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
-        QVERIFY2(left.isEmpty() || left == QStringList{QStringLiteral("store.json")}, qPrintable(left.join(u' ')));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("store.json")});
+        QVERIFY(next.value("watchedlist"));
+        checkWholeStore(Json{{"watchedlist", *next.value("watchedlist")}});
     }
 
     // The folder is 0700 and both files 0600 however permissive the umask.
@@ -444,7 +487,7 @@ static int runWriter(const QString &dir)
     store.open();
     for (int i = 0;; ++i) {
         Json list = Json::array();
-        for (int j = 0; j < 20000; ++j)
+        for (int j = 0; j < kWriterEntries; ++j)
             list.push_back("entry-" + std::to_string(i) + "-" + std::to_string(j));
         store.write("watchedlist", list);
         store.waitForWrites();
