@@ -78,6 +78,17 @@ bool RecordListModel::setRecord(int row, const QVariant &record)
     return true;
 }
 
+QVariant RecordListModel::field(int row, QByteArrayView name) const
+{
+    if (row < 0 || row >= m_records.size())
+        return {};
+    for (qsizetype i = 0; i < m_schema.fields.size(); ++i) {
+        if (m_schema.fields.at(i).name == name)
+            return m_schema.field(m_records.at(row), i);
+    }
+    return {};
+}
+
 QVariant RecordListModel::get(int row) const
 {
     return row >= 0 && row < m_records.size() ? m_records.at(row) : QVariant();

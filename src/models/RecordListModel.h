@@ -36,6 +36,8 @@ public:
 
     // The record of a row; undefined outside the list.
     Q_INVOKABLE QVariant get(int row) const;
+    // One field of a row by its role name; invalid for an unknown row or name.
+    QVariant field(int row, QByteArrayView name) const;
     // For views that show something derived from elsewhere (the watched list): every row
     // redraws, nothing is rebuilt.
     Q_INVOKABLE void refresh();

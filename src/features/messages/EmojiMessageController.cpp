@@ -102,14 +102,14 @@ bool EmojiMessageController::sendPresetMessage(int row)
 {
     if (row < 0 || row >= m_messages.rowCount())
         return false;
-    return m_send(protocol::cmdSendMessage(m_messages.get(row).toList().value(1).toString()));
+    return m_send(protocol::cmdSendMessage(m_messages.field(row, "presetText").toString()));
 }
 
 bool EmojiMessageController::sendEmoji(int row)
 {
     if (row < 0 || row >= m_emojis.rowCount())
         return false;
-    return m_send(protocol::cmdEmojiId(m_emojis.get(row).toList().value(0).toString()));
+    return m_send(protocol::cmdEmojiId(m_emojis.field(row, "emojiId").toString()));
 }
 
 bool EmojiMessageController::sendReaction(Reaction reaction)
