@@ -19,9 +19,14 @@ WatchedItems::WatchedItems(StoreService *store, QObject *parent)
 {
 }
 
+bool WatchedItems::listed(const QStringList &paths, const QString &path)
+{
+    return paths.contains(normalisedPath(path));
+}
+
 bool WatchedItems::isWatched(const QString &path) const
 {
-    return m_paths.contains(normalisedPath(path));
+    return listed(m_paths, path);
 }
 
 void WatchedItems::toggle(const QString &path)

@@ -31,6 +31,9 @@ public:
 
     // Either separator matches.
     Q_INVOKABLE bool isWatched(const QString &path) const;
+    // The one rule for a path in a watched list: separators do not matter. Views pass the list
+    // itself, so that their bindings follow it.
+    static bool listed(const QStringList &paths, const QString &path);
     Q_INVOKABLE void toggle(const QString &path);
     Q_INVOKABLE void setMarker(const QString &text);
 

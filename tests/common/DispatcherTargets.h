@@ -5,18 +5,6 @@
 #include "app/ControllerWiring.h"
 #include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
-#include "features/admin/AdminAccess.h"
-#include "features/admin/AdminController.h"
-#include "features/channels/HomeTvShowController.h"
-#include "features/equalizer/EqualizerController.h"
-#include "features/files/FileUploadController.h"
-#include "features/files/NetworkDriveController.h"
-#include "features/library/ArtistsController.h"
-#include "features/library/LibraryContentController.h"
-#include "features/messages/EmojiMessageController.h"
-#include "features/remote/PlayerStateController.h"
-#include "features/videos/YtController.h"
-#include "shell/Navigator.h"
 #include "storage/CredentialStore.h"
 
 #include <QString>

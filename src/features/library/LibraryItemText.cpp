@@ -1,6 +1,7 @@
 #include "features/library/LibraryItemText.h"
 
 #include "models/MediaItem.h"
+#include "storage/WatchedItems.h"
 #include "ui/Converters.h"
 
 namespace tuneloft {
@@ -41,8 +42,7 @@ QString LibraryItemText::favoriteText(const QVariant &favorite, bool list)
 
 bool LibraryItemText::isWatched(const QStringList &watchedList, const QString &path)
 {
-    QString key = path;
-    return watchedList.contains(key.replace(QLatin1Char('\\'), QLatin1Char('/')));
+    return WatchedItems::listed(watchedList, path);
 }
 
 } // namespace tuneloft

@@ -98,9 +98,7 @@ void PlaylistController::toggleWatched(int row)
 
 bool PlaylistController::isWatched(const QString &path, const QStringList &watchedList)
 {
-    QString normalised = path;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return watchedList.contains(normalised);
+    return WatchedItems::listed(watchedList, path);
 }
 
 QString PlaylistController::fileName(const QString &path)
