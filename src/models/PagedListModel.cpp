@@ -29,6 +29,8 @@ void PagedListModel::setPage(const ListPage &page)
         emit hasPreviousPageChanged();
     if (hasNextPage() != hadNext)
         emit hasNextPageChanged();
+    // A report is the answer even when it carried no items.
+    setLoading(false);
 }
 
 } // namespace tuneloft

@@ -48,22 +48,34 @@ QList<int> RecordListModel::changedRoles(const QVariant &before, const QVariant 
     return roles;
 }
 
+void RecordListModel::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
 void RecordListModel::setRecords(const QVariantList &records)
 {
     replaceRows(
         m_records, records, [this](const QVariant &a, const QVariant &b) { return m_schema.sameRecord(a, b); },
         [this](const QVariant &a, const QVariant &b) { return changedRoles(a, b); });
+    setLoading(false);
 }
 
 void RecordListModel::appendRecords(const QVariantList &more)
 {
-    if (more.isEmpty())
+    if (more.isEmpty()) {
+        setLoading(false);
         return;
+    }
     const int first = int(m_records.size());
     beginInsertRows({}, first, first + int(more.size()) - 1);
     m_records.append(more);
     endInsertRows();
     emit countChanged();
+    setLoading(false);
 }
 
 bool RecordListModel::setRecord(int row, const QVariant &record)

@@ -327,6 +327,15 @@ void TestModels::pageFields()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.pageSize(), 6);
     QVERIFY(!model.hasNextPage());
+
+    // A query marks the list loading; its answer ends it, also a page with no items field.
+    QSignalSpy loading(&model, &RecordListModel::loadingChanged);
+    model.setLoading(true);
+    model.setLoading(true);
+    QVERIFY(model.loading());
+    model.setPage({std::nullopt, 0, 6, 1, 0});
+    QVERIFY(!model.loading());
+    QCOMPARE(loading.size(), 2);
 }
 
 // More search results arrive at the end; a result that was asked for no longer offers a
