@@ -96,8 +96,18 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     });
     r.lazyPut<EqualizerController>([send] { return new EqualizerController(send, nullptr); });
     r.lazyPut<EmojiMessageController>([send] { return new EmojiMessageController(send, nullptr); });
-    r.lazyPut<FileUploadController>();
-    r.lazyPut<NetworkDriveController>();
+    r.lazyPut<FileUploadController>([&r, send] {
+        // Read when an upload starts: the connection is made after this controller.
+        const auto server = [&r] {
+            auto *connection = r.find<WebsocketController>();
+            return connection ? connection->currentServer() : ServerItem::placeholder();
+        };
+        return new FileUploadController({.send = send, .currentServer = server}, nullptr);
+    });
+    r.lazyPut<NetworkDriveController>([&r, send] {
+        return new NetworkDriveController(
+            {.send = send, .data = r.find<PlayerStateController>(), .shell = r.find<ShellController>()}, nullptr);
+    });
     r.lazyPut<HomeTvShowController>();
     r.lazyPut<YtController>();
     r.lazyPut<KeyboardController>([&r] {

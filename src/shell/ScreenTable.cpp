@@ -135,12 +135,15 @@ QList<ScreenRow> ScreenTable::defaultRows()
          << withRail(withMenu(screen(I::Emoji, "EmojiScreen", "features/messages/EmojiScreen.qml"),
                               glyphEntry(QT_TR_NOOP("Emoji & Text"), "sentiment_satisfied_alt", "#FFEB3B")),
                      rail(L, 3, "emoji", "emoji_emotions", QT_TR_NOOP("Emoji & Text")))
-         << withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen"), G::onFeature(QStringLiteral("fs"))),
+         << withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen", "features/files/FileUploadScreen.qml"),
+                                    G::onFeature(QStringLiteral("fs"))),
                               glyphEntry(QT_TR_NOOP("File Upload"), "drive_folder_upload", "#2196F3")),
                      rail(L, 4, "fileUpload", "drive_folder_upload", QT_TR_NOOP("File Upload")))
-         << withRail(withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen"), G::onFeature(QStringLiteral("ns"))),
-                              glyphEntry(QT_TR_NOOP("Network Drive"), "add_to_drive", "#4CAF50", true)),
-                     rail(R, 1, "networkDrive", "add_to_drive", QT_TR_NOOP("Network Drive"), true))
+         << withRail(
+                withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen", "features/files/NetworkDriveScreen.qml"),
+                               G::onFeature(QStringLiteral("ns"))),
+                         glyphEntry(QT_TR_NOOP("Network Drive"), "add_to_drive", "#4CAF50", true)),
+                rail(R, 1, "networkDrive", "add_to_drive", QT_TR_NOOP("Network Drive"), true))
          << withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen"), G::onFeature(QStringLiteral("ts"))),
                               glyphEntry(QT_TR_NOOP("TV Show"), "sports_soccer")),
                      rail(R, 2, "tvShow", "tv", QT_TR_NOOP("TV Show")))
@@ -173,7 +176,8 @@ QList<ScreenRow> ScreenTable::defaultRows()
                                   "features/playlist/PlaylistCollectionDetailScreen.qml"),
                            I::PlaylistCollection),
                    I::PlaylistCollection)
-         << inGroup(screen(I::UserFile, "UserFileScreen"), I::FileUpload)
+         << backTo(inGroup(screen(I::UserFile, "UserFileScreen", "features/files/UserFileScreen.qml"), I::FileUpload),
+                   I::FileUpload)
          << inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen"), I::NetworkDrive)
          << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
          << inGroup(screen(I::YtDownload, "YtDownloadScreen"), I::Yt)

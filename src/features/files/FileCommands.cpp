@@ -1,8 +1,8 @@
 #include "features/files/FileCommands.h"
 
+#include "features/files/FolderPath.h"
 #include "protocol/CommandText.h"
 #include "protocol/Requests.h"
-#include "ui/Converters.h"
 
 namespace tuneloft::protocol {
 
@@ -31,7 +31,7 @@ QString networkFile(const CommandKey &key, const QString &folder, const QString 
 
 QString getUserFilesUp(const QString &root)
 {
-    return singleQuoted()("{'")(kGetUserFiles)("': '")(parentFolder(root))(",,'}");
+    return singleQuoted()("{'")(kGetUserFiles)("': '")(FolderPath::parent(root))(",,'}");
 }
 
 QString getUserFilesDir(const QString &root, const QString &folder)
@@ -58,7 +58,7 @@ QString addUserFileToPlaylist(const QString &root, const QString &name)
 
 QString getNetworkFilesUp(const QString &root)
 {
-    return doubleQuoted()("{\"")(kGetNetworkFiles)("\": \"")(parentFolder(root))(",,\"}");
+    return doubleQuoted()("{\"")(kGetNetworkFiles)("\": \"")(FolderPath::parent(root))(",,\"}");
 }
 
 QString getNetworkFilesDir(const QString &root, const QString &name)

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "features/files/FileUpload.h"
+#include "features/files/FolderEntryModel.h"
+#include "features/servers/ServerItem.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
 
 namespace tuneloft {
 
@@ -19,39 +30,114 @@ class FileUploadController : public QObject
 
     // As the player sends it: "root" text, "dirs" list of names, "files" list of {name, ext}.
     Q_PROPERTY(QVariantMap userFiles READ userFiles NOTIFY userFilesChanged)
+    Q_PROPERTY(QString root READ root NOTIFY userFilesChanged)
+    // Whether the folder has a parent to go up to.
+    Q_PROPERTY(bool upShown READ upShown NOTIFY userFilesChanged)
+    // The listed folder's sub-folders, then its files.
+    Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
+    // From a folder request until the player's answer.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+
     Q_PROPERTY(QString selectedFilePath READ selectedFilePath NOTIFY selectedFileChanged)
     // The picked file's base name, or "None".
     Q_PROPERTY(QString selectedFileName READ selectedFileName NOTIFY selectedFileChanged)
-    Q_PROPERTY(bool uploading READ uploading WRITE setUploading NOTIFY uploadingChanged)
+    Q_PROPERTY(bool hasFile READ hasFile NOTIFY selectedFileChanged)
+    // The file picker's filter: the media types the player takes.
+    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+
+    Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
+    // 0 to 1, and as shown: "42 %" and "3.1 MB/s".
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString percentText READ percentText NOTIFY progressChanged)
+    Q_PROPERTY(QString speedText READ speedText NOTIFY progressChanged)
+    // How the last upload or pick ended, in words; empty while there is nothing to say.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
 
 public:
     static constexpr const char *kNoFile = "None";
+    // The upload endpoint listens this far above the WebSocket port.
+    static constexpr int kUploadPortOffset = 200;
 
-    explicit FileUploadController(QObject *parent);
+    struct Parts
+    {
+        SendCommand send;
+        // The server the connection is pointed at, read when an upload starts.
+        std::function<ServerItem()> currentServer;
+    };
+
+    FileUploadController(Parts parts, QObject *parent);
+    ~FileUploadController() override;
+
+    static const QStringList &extensions();
 
     QVariantMap userFiles() const { return m_userFiles; }
     void setUserFiles(const QVariantMap &listing);
     Q_INVOKABLE void refreshUserFiles() { emit userFilesChanged(); }
+    QString root() const { return m_root; }
+    bool upShown() const;
+    FolderEntryModel *entries() const { return m_entries; }
+    bool loading() const { return m_loading; }
+
+    // Each returns whether its command went out.
+    Q_INVOKABLE bool goUp();
+    // A folder row opens it; a file row does nothing.
+    Q_INVOKABLE bool openFolder(int row);
+    Q_INVOKABLE bool addToPlaylist(int row);
+    Q_INVOKABLE bool addToNext(int row);
+    Q_INVOKABLE bool playNow(int row);
 
     QString selectedFilePath() const { return m_selectedFilePath; }
     QString selectedFileName() const { return m_selectedFileName; }
+    bool hasFile() const { return !m_selectedFilePath.isEmpty(); }
+    QStringList nameFilters() const;
+    // An empty path is a cancelled pick: the earlier file stays.
     Q_INVOKABLE void selectFile(const QString &path);
+    // From the picker or a drop: a local file of one of the extensions; says why when refused.
+    Q_INVOKABLE bool selectFileUrl(const QUrl &url);
     // A finished upload forgets the file.
     Q_INVOKABLE void clearSelectedFile();
 
-    bool uploading() const { return m_uploading; }
-    void setUploading(bool v);
+    bool uploading() const { return m_upload != nullptr; }
+    double progress() const;
+    QString percentText() const;
+    QString speedText() const;
+    QString statusText() const { return m_statusText; }
+
+    // Starts sending the picked file; false (and why, in notice) when it could not start.
+    Q_INVOKABLE bool upload();
+    Q_INVOKABLE void cancelUpload();
+
+    // The address the picked file goes to for a server, or why there is none.
+    static QUrl uploadUrl(const ServerItem &server, QString *why);
 
 signals:
+    void loadingChanged();
     void userFilesChanged();
     void selectedFileChanged();
     void uploadingChanged();
+    void progressChanged();
+    void statusTextChanged();
+    // Something the user should read now: an upload's end, or a refused start or pick.
+    void notice(const QString &text);
 
 private:
+    // Sends a folder request; the listing shows it is loading until the answer.
+    bool requestFolder(const QString &text);
+    bool sendFileCommand(int row, QString (*build)(const QString &, const QString &));
+    void tell(const QString &text);
+    void finishUpload(const FileUpload::Result &result);
+
+    Parts m_parts;
     QVariantMap m_userFiles;
+    QString m_root;
+    FolderEntryModel *m_entries;
+    bool m_loading = false;
     QString m_selectedFilePath;
     QString m_selectedFileName = QString::fromLatin1(kNoFile);
-    bool m_uploading = false;
+    QString m_statusText;
+    QString m_uploadName;
+    QNetworkAccessManager *m_network = nullptr;
+    std::unique_ptr<FileUpload> m_upload;
 };
 
 } // namespace tuneloft

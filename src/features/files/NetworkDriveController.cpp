@@ -1,19 +1,108 @@
 #include "features/files/NetworkDriveController.h"
 
+#include "features/files/FileCommands.h"
+#include "features/files/FolderPath.h"
+#include "features/remote/PlayerStateController.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+
 #include <QVariantList>
 
 namespace tuneloft {
 
-NetworkDriveController::NetworkDriveController(QObject *parent)
+NetworkDriveController::NetworkDriveController(Parts parts, QObject *parent)
     : QObject(parent)
+    , m_parts(std::move(parts))
     , m_networkFiles{{QStringLiteral("root"), QString()}, {QStringLiteral("filelist"), QVariantList{}}}
+    , m_entries(new FolderEntryModel(this))
 {
+    if (m_parts.data)
+        connect(m_parts.data, &PlayerStateController::featureMapChanged, this,
+                &NetworkDriveController::localPlayAllowedChanged);
 }
 
 void NetworkDriveController::setNetworkFiles(const QVariantMap &listing)
 {
     m_networkFiles = listing;
+    m_root = listing.value(QStringLiteral("root")).toString();
+    m_entries->setEntries(FolderEntryModel::fromDriveListing(listing.value(QStringLiteral("filelist")).toList()));
     emit networkFilesChanged();
+    if (m_loading) {
+        m_loading = false;
+        emit loadingChanged();
+    }
+}
+
+bool NetworkDriveController::requestFolder(const QString &text)
+{
+    if (!m_parts.send(text))
+        return false;
+    if (!m_loading) {
+        m_loading = true;
+        emit loadingChanged();
+    }
+    return true;
+}
+
+bool NetworkDriveController::upShown() const
+{
+    return FolderPath::hasParent(m_root);
+}
+
+bool NetworkDriveController::localPlayAllowed() const
+{
+    return m_parts.data && ScreenGate::featureOn(m_parts.data->featureMap(), QStringLiteral("ar"));
+}
+
+bool NetworkDriveController::goUp()
+{
+    return upShown() && requestFolder(protocol::getNetworkFilesUp(m_root));
+}
+
+bool NetworkDriveController::activate(int row)
+{
+    const FolderEntryModel::Entry *e = m_entries->entry(row);
+    if (!e)
+        return false;
+    if (e->folder)
+        return requestFolder(protocol::getNetworkFilesDir(m_root, e->name));
+    return playLocal(row);
+}
+
+bool NetworkDriveController::playLocal(int row)
+{
+    const FolderEntryModel::Entry *e = m_entries->entry(row);
+    if (!e || e->folder || !localPlayAllowed())
+        return false;
+    m_playTitle = e->name;
+    m_playFilePath = e->fullPath;
+    m_networkFileRef = m_root + QStringLiteral(",,") + e->name;
+    emit playSelectionChanged();
+    emit localPlayRequested(m_playTitle, m_playFilePath, m_networkFileRef);
+    if (m_parts.shell)
+        m_parts.shell->show(ScreenTable::NetworkVideoPlayer);
+    return true;
+}
+
+bool NetworkDriveController::sendFileCommand(int row, QString (*build)(const QString &, const QString &))
+{
+    const FolderEntryModel::Entry *e = m_entries->entry(row);
+    return e && !e->folder && m_parts.send(build(m_root, e->name));
+}
+
+bool NetworkDriveController::addToPlaylist(int row)
+{
+    return sendFileCommand(row, &protocol::addNetworkFileToPlaylist);
+}
+
+bool NetworkDriveController::addToNext(int row)
+{
+    return sendFileCommand(row, &protocol::addNetworkFileToNext);
+}
+
+bool NetworkDriveController::playNow(int row)
+{
+    return sendFileCommand(row, &protocol::addNetworkFilePlayNow);
 }
 
 } // namespace tuneloft

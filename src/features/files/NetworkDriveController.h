@@ -1,12 +1,18 @@
 #pragma once
 
+#include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "features/files/FolderEntryModel.h"
 
 #include <QObject>
+#include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
+
+class PlayerStateController;
+class ShellController;
 
 // The network-drive folder the player listed last; it survives a lost connection.
 class NetworkDriveController : public QObject
@@ -18,18 +24,71 @@ class NetworkDriveController : public QObject
 
     // As the player sends it: "root" text and "filelist", entries of name, type, ext, full_path.
     Q_PROPERTY(QVariantMap networkFiles READ networkFiles NOTIFY networkFilesChanged)
+    Q_PROPERTY(QString root READ root NOTIFY networkFilesChanged)
+    Q_PROPERTY(bool upShown READ upShown NOTIFY networkFilesChanged)
+    Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
+    // From a folder request until the player's answer.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // The player's "ar" switch: files play on this device only while it is on.
+    Q_PROPERTY(bool localPlayAllowed READ localPlayAllowed NOTIFY localPlayAllowedChanged)
+    // The drive file picked last for the local player: its name, its path on the player, and
+    // the reference (folder + ",," + name) the player queues it by.
+    Q_PROPERTY(QString playTitle READ playTitle NOTIFY playSelectionChanged)
+    Q_PROPERTY(QString playFilePath READ playFilePath NOTIFY playSelectionChanged)
+    Q_PROPERTY(QString networkFileRef READ networkFileRef NOTIFY playSelectionChanged)
 
 public:
-    explicit NetworkDriveController(QObject *parent);
+    struct Parts
+    {
+        SendCommand send;
+        PlayerStateController *data = nullptr;
+        ShellController *shell = nullptr;
+    };
+
+    NetworkDriveController(Parts parts, QObject *parent);
 
     QVariantMap networkFiles() const { return m_networkFiles; }
     void setNetworkFiles(const QVariantMap &listing);
+    QString root() const { return m_root; }
+    bool upShown() const;
+    FolderEntryModel *entries() const { return m_entries; }
+    bool loading() const { return m_loading; }
+    bool localPlayAllowed() const;
+
+    QString playTitle() const { return m_playTitle; }
+    QString playFilePath() const { return m_playFilePath; }
+    QString networkFileRef() const { return m_networkFileRef; }
+
+    // Each returns whether it did what it says (a command went out, or the player was shown).
+    Q_INVOKABLE bool goUp();
+    // A folder opens; a file plays on this device when that is allowed.
+    Q_INVOKABLE bool activate(int row);
+    Q_INVOKABLE bool playLocal(int row);
+    Q_INVOKABLE bool addToPlaylist(int row);
+    Q_INVOKABLE bool addToNext(int row);
+    Q_INVOKABLE bool playNow(int row);
 
 signals:
+    void loadingChanged();
     void networkFilesChanged();
+    void localPlayAllowedChanged();
+    void playSelectionChanged();
+    // A drive file was picked for the local player, which is shown next.
+    void localPlayRequested(const QString &title, const QString &filePath, const QString &fileRef);
 
 private:
+    // Sends a folder request; the listing shows it is loading until the answer.
+    bool requestFolder(const QString &text);
+    bool sendFileCommand(int row, QString (*build)(const QString &, const QString &));
+
+    Parts m_parts;
     QVariantMap m_networkFiles;
+    QString m_root;
+    FolderEntryModel *m_entries;
+    bool m_loading = false;
+    QString m_playTitle;
+    QString m_playFilePath;
+    QString m_networkFileRef;
 };
 
 } // namespace tuneloft

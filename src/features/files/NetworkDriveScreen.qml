@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Window
+import Tuneloft
+
+// The folders the player shares as its network drive: browse them, queue a file on the
+// player or play it here.
+Item {
+    id: screen
+    objectName: "networkDriveScreen"
+
+    property real layoutWidth: Window.width
+    // The folder glyph of the drive is yellow, which the theme does not have.
+    readonly property color folderYellow: "#FFEB3B"
+
+    ScreenBackground {
+        anchors.fill: parent
+        layoutWidth: screen.layoutWidth
+    }
+
+    BackTitleBar {
+        id: appBar
+        width: parent.width
+        title: qsTr("Network Drive")
+        showBack: Responsive.isMobile(screen.layoutWidth)
+    }
+
+    FolderListing {
+        objectName: "networkDriveListing"
+        anchors.top: appBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 10
+        model: NetworkDriveController.entries
+        root: NetworkDriveController.root
+        upShown: NetworkDriveController.upShown
+        loading: NetworkDriveController.loading
+        emptyText: qsTr("No Network Drive Path!")
+        folderColor: screen.folderYellow
+        localOffered: NetworkDriveController.localPlayAllowed
+        onUpClicked: NetworkDriveController.goUp()
+        onActivated: row => NetworkDriveController.activate(row)
+        onPlayLocal: row => NetworkDriveController.playLocal(row)
+        onAddToPlaylist: row => NetworkDriveController.addToPlaylist(row)
+        onAddToNext: row => NetworkDriveController.addToNext(row)
+        onPlayNow: row => NetworkDriveController.playNow(row)
+    }
+}

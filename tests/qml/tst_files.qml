@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tuneloft
+import TestSupport
+
+// The upload, user-files and network-drive screens against a loopback peer: what they show
+// and the exact frames their controls send.
+Item {
+    id: root
+    width: 1440
+    height: 900
+
+TestCase {
+    id: tc
+    name: "Files"
+    when: windowShown
+
+    Component { id: uploadComponent; FileUploadScreen {} }
+    Component { id: userFilesComponent; UserFileScreen {} }
+    Component { id: driveComponent; NetworkDriveScreen {} }
+
+    function cmd(c) { return "{'send':{'cmd':'" + c + "'}}" }
+
+    function framesUpToMarker() {
+        WebsocketController.sendCommandToPlayer(cmd("marker"))
+        tryVerify(function() { return TestPeer.frames.indexOf(cmd("marker")) >= 0 }, 3000)
+        var frames = TestPeer.frames
+        return frames.slice(0, frames.indexOf(cmd("marker")))
+    }
+
+    function make(component, width) {
+        var item = createTemporaryObject(component, root, { width: width, height: 700, layoutWidth: width })
+        verify(item)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
+        return item
+    }
+
+    function control(item, name) {
+        var c = findChild(item, name)
+        verify(c, "no control " + name)
+        return c
+    }
+
+    function userFiles(listing) {
+        verify(TestPeer.push(JSON.stringify({ getuserfiles: listing })))
+    }
+    function driveFiles(listing) {
+        verify(TestPeer.push(JSON.stringify({ getnetworkfiles: listing })))
+    }
+    function features(map) {
+        verify(TestPeer.push(JSON.stringify({ gas: map })))
+    }
+
+    // Opens a file row's menu.
+    function openMenu(item, row) {
+        var list = control(item, "folderEntryList")
+        tryVerify(function() { return findChild(list, "fileMenu_" + row) !== null })
+        mouseClick(findChild(list, "fileMenu_" + row))
+        var menu = control(item, "fileEntryMenu")
+        tryCompare(menu, "opened", true)
+        return menu
+    }
+    function pick(menu, entry) {
+        verify(entry.visible && entry.enabled)
+        mouseClick(entry)
+        tryCompare(menu, "opened", false)
+    }
+
+    function initTestCase() {
+        TestPeer.connectApp()
+        tryCompare(WebsocketController, "connected", true, 5000)
+        tryVerify(function() { return TestPeer.frameCount >= 14 }, 3000)
+    }
+
+    function init() {
+        FileUploadController.clearSelectedFile()
+        TestPeer.clearFrames()
+    }
+
+    // Without a file "Selected: None" and Upload is off; the bar fits every width class.
+    function test_upload_screen_data() {
+        return [ { tag: "phone", width: 390 }, { tag: "tablet", width: 820 }, { tag: "desktop", width: 1440 } ]
+    }
+    function test_upload_screen(data) {
+        var item = make(uploadComponent, data.width)
+        compare(control(item, "selectedFileText").text, "Selected: None")
+        compare(control(item, "uploadButton").enabled, false)
+        compare(control(item, "backButton").visible, data.width < 650)
+
+        FileUploadController.selectFile("/media/clip.mp4")
+        compare(control(item, "selectedFileText").text, "clip.mp4")
+        compare(control(item, "uploadButton").enabled, true)
+        verify(!control(item, "uploadProgress").visible)
+
+        var bar = control(item, "userFilesButton")
+        verify(TestFrames.waitForNext(item), "no frame drawn")
+        var right = bar.mapToItem(item, bar.width, 0).x
+        verify(right <= item.width, "User Files... ends at " + right)
+        verify(bar.contentItem.width <= bar.availableWidth + 1, "User Files... is cut")
+        mouseClick(bar)
+        compare(ShellController.selectedMenuIndex, ScreenTable.UserFile)
+    }
+
+    // The up row, folders, files and their menu, and the empty text.
+    function test_user_files() {
+        userFiles({ root: "a/b", dirs: ["c"], files: [{ name: "s.mp3", ext: "mp3" }, { name: "T.MP4", ext: "MP4" }] })
+        var item = make(userFilesComponent, 390)
+        var up = control(item, "folderUpRow")
+        verify(up.visible)
+        compare(control(item, "folderEntryList").count, 3)
+        verify(!control(item, "folderEmpty").visible)
+
+        mouseClick(up)
+        tryVerify(function() { return control(item, "folderLoading").visible })
+        mouseClick(control(item, "folderEntry_0"))
+        var menu = openMenu(item, 1)
+        verify(!menu.playLocalEntry.visible)
+        pick(menu, menu.playNowEntry)
+        compare(framesUpToMarker(), ["{'getuserfiles': 'a,,'}", "{'getuserfiles': 'a/b,,c' }",
+                                     "{'adduserfileplaynow':'a/b,,s.mp3'}"])
+
+        userFiles({ root: "./" })
+        verify(!up.visible)
+        verify(!control(item, "folderLoading").visible)
+        var empty = control(item, "folderEmpty")
+        verify(empty.visible)
+        compare(empty.text, "No User Files!")
+    }
+
+    // Folders open, files play here only with the player's "ar" switch, and the queue entries
+    // send the double-quoted forms.
+    function test_network_drive() {
+        features({})
+        driveFiles({ root: "", filelist: [] })
+        var item = make(driveComponent, 820)
+        compare(control(item, "folderEmpty").text, "No Network Drive Path!")
+        verify(control(item, "folderEmpty").visible)
+        verify(!control(item, "folderUpRow").visible)
+
+        driveFiles({ root: "/share/films", filelist: [
+            { name: "Old", type: "dir" },
+            { name: "a.mkv", type: "file", ext: "mkv", full_path: "/share/films/a.mkv" }] })
+        tryCompare(control(item, "folderEntryList"), "count", 2)
+        ShellController.show(ScreenTable.NetworkDrive)
+        mouseClick(control(item, "folderEntry_1")) // no "ar": nothing
+        compare(ShellController.selectedMenuIndex, ScreenTable.NetworkDrive)
+        var menu = openMenu(item, 1)
+        verify(!menu.playLocalEntry.visible)
+        pick(menu, menu.addToNextEntry)
+        mouseClick(control(item, "folderUpRow"))
+        mouseClick(control(item, "folderEntry_0"))
+        compare(framesUpToMarker(), ['{"addnetworkfiletonext":"/share/films,,a.mkv"}',
+                                     '{"getnetworkfiles": "/share,,"}',
+                                     '{"getnetworkfiles": "/share/films,,Old" }'])
+
+        features({ ar: true })
+        menu = openMenu(item, 1)
+        pick(menu, menu.playLocalEntry)
+        compare(ShellController.selectedMenuIndex, ScreenTable.NetworkVideoPlayer)
+        compare(NetworkDriveController.networkFileRef, "/share/films,,a.mkv")
+        ShellController.show(ScreenTable.NetworkDrive)
+    }
+}
+}

@@ -1,0 +1,475 @@
+#include "connection/WebsocketController.h"
+#include "features/files/FileTypeIcons.h"
+#include "features/files/FileUploadController.h"
+#include "features/files/FolderEntryModel.h"
+#include "features/files/NetworkDriveController.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+
+#include "../common/LoopbackPeer.h"
+#include "../common/StartedRemote.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tuneloft;
+
+namespace {
+
+// An upload endpoint on 127.0.0.1 that reads one request and then, by its mode, answers with
+// a status once the whole body is in, closes the connection part-way through the body, or
+// never answers.
+class UploadPeer : public QObject
+{
+public:
+    enum Mode { Answer, DropMidBody, Silent };
+
+    QTcpServer server;
+    Mode mode = Answer;
+    int status = 200;
+    QByteArray request; // head and body as received
+    int connections = 0;
+
+    UploadPeer()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(server.serverPort() > FileUploadController::kUploadPortOffset);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                ++connections;
+                request.clear();
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { onData(s); });
+            }
+        });
+    }
+    // The WebSocket port a server entry must name for its uploads to come here.
+    QString wsPort() const { return QString::number(server.serverPort() - FileUploadController::kUploadPortOffset); }
+
+    qint64 bodyBytes() const
+    {
+        const qsizetype headEnd = request.indexOf("\r\n\r\n");
+        return headEnd < 0 ? 0 : request.size() - headEnd - 4;
+    }
+    qint64 declaredLength() const
+    {
+        const QByteArray lower = request.toLower();
+        const qsizetype at = lower.indexOf("content-length:");
+        return at < 0 ? -1 : lower.mid(at + 15, lower.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+    }
+
+private:
+    void onData(QTcpSocket *s)
+    {
+        request += s->readAll();
+        if (mode == DropMidBody && bodyBytes() > 0 && bodyBytes() >= declaredLength() / 2) {
+            s->abort();
+            s->deleteLater();
+            return;
+        }
+        if (mode == Answer && declaredLength() >= 0 && bodyBytes() >= declaredLength()) {
+            s->write("HTTP/1.1 " + QByteArray::number(status)
+                     + " X\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            s->disconnectFromHost();
+        }
+    }
+};
+
+ServerItem serverAt(const QString &port)
+{
+    ServerItem s;
+    s.serverID = QStringLiteral("id");
+    s.serverName = QStringLiteral("Test");
+    s.serverIP = QStringLiteral("127.0.0.1");
+    s.serverPort = port;
+    return s;
+}
+
+QVariantMap userListing(const QString &root, const QStringList &dirs, const QVariantList &files)
+{
+    return {{"root", root}, {"dirs", QVariant(dirs)}, {"files", files}};
+}
+
+QVariantMap fileEntry(const QString &name, const QString &ext)
+{
+    return {{"name", name}, {"ext", ext}};
+}
+
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_sent;
+    ServerItem m_server;
+    std::unique_ptr<FileUploadController> m_files;
+
+    QString mediaFile(const QString &name, qint64 bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        QByteArray chunk(64 * 1024, '\0');
+        for (int i = 0; i < chunk.size(); ++i)
+            chunk[i] = char('a' + i % 26);
+        for (qint64 left = bytes; left > 0; left -= chunk.size())
+            f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        m_sent.clear();
+        m_server = ServerItem::placeholder();
+        m_files = std::make_unique<FileUploadController>(
+            FileUploadController::Parts{.send = [this](const QString &t) { return !t.isNull() && (m_sent << t, true); },
+                                        .currentServer = [this] { return m_server; }},
+            nullptr);
+    }
+    void cleanup() { m_files.reset(); }
+
+    // The folder above a root, as the up row asks for it; the top and file-system roots have
+    // no up row.
+    void parentRule_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("userUp");    // empty: no up row
+        QTest::addColumn<QString>("networkUp"); // the same in the drive's form
+
+        QTest::newRow("top ./") << "./"
+                                << ""
+                                << "";
+        QTest::newRow("top .") << "."
+                               << ""
+                               << "";
+        QTest::newRow("top empty") << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("a/b") << "a/b"
+                             << "{'getuserfiles': 'a,,'}"
+                             << R"({"getnetworkfiles": "a,,"})";
+        QTest::newRow("a/b/c") << "a/b/c"
+                               << "{'getuserfiles': 'a/b,,'}"
+                               << R"({"getnetworkfiles": "a/b,,"})";
+        QTest::newRow("trailing /") << "a/b/"
+                                    << "{'getuserfiles': 'a,,'}"
+                                    << R"({"getnetworkfiles": "a,,"})";
+        QTest::newRow("/x") << "/x"
+                            << "{'getuserfiles': '/,,'}"
+                            << R"({"getnetworkfiles": "/,,"})";
+        QTest::newRow("/share/films") << "/share/films"
+                                      << "{'getuserfiles': '/share,,'}"
+                                      << R"({"getnetworkfiles": "/share,,"})";
+        QTest::newRow("x") << "x"
+                           << "{'getuserfiles': '.,,'}"
+                           << R"({"getnetworkfiles": ".,,"})";
+        QTest::newRow("/ itself") << "/"
+                                  << ""
+                                  << "";
+        QTest::newRow("windows folder") << R"(C:\Films)"
+                                        << R"({'getuserfiles': 'C:\,,'})"
+                                        << R"({"getnetworkfiles": "C:\,,"})";
+        QTest::newRow("windows subfolder") << R"(D:\Media\Films\)"
+                                           << R"({'getuserfiles': 'D:\Media,,'})"
+                                           << R"({"getnetworkfiles": "D:\Media,,"})";
+        QTest::newRow("windows forward") << "C:/Films/2024"
+                                         << "{'getuserfiles': 'C:/Films,,'}"
+                                         << R"({"getnetworkfiles": "C:/Films,,"})";
+        QTest::newRow("windows root") << R"(C:\)"
+                                      << ""
+                                      << "";
+    }
+    void parentRule()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, userUp);
+        QFETCH(QString, networkUp);
+
+        m_files->setUserFiles(userListing(root, {}, {}));
+        NetworkDriveController drive({.send = [this](const QString &t) { return m_sent << t, true; }}, nullptr);
+        drive.setNetworkFiles({{"root", root}, {"filelist", QVariantList{}}});
+
+        QCOMPARE(m_files->upShown(), !userUp.isEmpty());
+        QCOMPARE(drive.upShown(), !networkUp.isEmpty());
+        QCOMPARE(m_files->goUp(), !userUp.isEmpty());
+        QCOMPARE(drive.goUp(), !networkUp.isEmpty());
+        const QStringList expected = userUp.isEmpty() ? QStringList{} : QStringList{userUp, networkUp};
+        QCOMPARE(m_sent, expected);
+    }
+
+    // Folders first, then files; the icon is looked up by the exact extension.
+    void listingRows()
+    {
+        m_files->setUserFiles(userListing(
+            "a", {"Films"}, {fileEntry("clip.mp4", "mp4"), fileEntry("LOUD.MP4", "MP4"), fileEntry("notes", "txt")}));
+        FolderEntryModel *model = m_files->entries();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 4);
+        const auto role = [model](int row, const char *name) {
+            return model->index(row).data(model->roleNames().key(name));
+        };
+        QCOMPARE(role(0, "name"), "Films");
+        QCOMPARE(role(0, "folder"), true);
+        QCOMPARE(role(1, "icon"), "qrc:/assets/images/mp4.png");
+        QCOMPARE(role(2, "icon"), FileTypeIcons::fileIcon());
+        QCOMPARE(role(3, "icon"), FileTypeIcons::fileIcon());
+
+        // A new listing of the same folder changes only what changed.
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        m_files->setUserFiles(userListing(
+            "a", {"Films"}, {fileEntry("clip.mp4", "mp4"), fileEntry("LOUD.MP4", "mp4"), fileEntry("notes", "txt")}));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(role(2, "icon"), "qrc:/assets/images/mp4.png");
+
+        // A listing without "dirs" or "files" has no entries.
+        m_files->setUserFiles({{"root", "a"}});
+        QCOMPARE(model->rowCount(), 0);
+    }
+
+    // Every browse and queue command of both screens, exactly as it goes out, through the
+    // remote's own connection; a quote the user-files form cannot carry is refused and said.
+    void commandsOnTheWire()
+    {
+        StartedRemote remote;
+        QVERIFY(remote.start());
+        LoopbackPeer peer;
+        QVERIFY(remote.connectTo(peer));
+        auto *files = remote.find<FileUploadController>();
+        auto *drive = remote.find<NetworkDriveController>();
+        auto *ws = remote.find<WebsocketController>();
+
+        peer.last()->sendTextMessage(
+            R"({"getuserfiles":{"root":"a","dirs":["b","it's"],"files":[{"name":"name","ext":"mp3"}]},)"
+            R"("getnetworkfiles":{"root":"root","filelist":[{"name":"name","type":"dir"},)"
+            R"({"name":"it's","type":"dir"},{"name":"name","type":"file","ext":"mkv","full_path":"/s/root/name"}]}})");
+        QTRY_COMPARE(drive->entries()->rowCount(), 3);
+        QTRY_COMPARE(files->entries()->rowCount(), 3);
+
+        QSignalSpy refused(ws, &WebsocketController::commandRefused);
+        QVERIFY(files->openFolder(0));
+        QVERIFY(!files->openFolder(1));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(!refused.first().first().toString().isEmpty());
+        QVERIFY(!files->openFolder(2)); // a file is no folder
+        QVERIFY(files->addToPlaylist(2));
+        QVERIFY(files->addToNext(2));
+        QVERIFY(files->playNow(2));
+        QVERIFY(!files->playNow(0)); // a folder is not queued
+
+        QVERIFY(drive->activate(0));
+        QVERIFY(drive->activate(1));
+        QVERIFY(drive->addToPlaylist(2));
+        QVERIFY(drive->addToNext(2));
+        QVERIFY(drive->playNow(2));
+        QVERIFY(!drive->playNow(9));
+
+        const QStringList expected = {
+            "{'getuserfiles': 'a,,b' }",
+            "{'adduserfiletoplaylist':'a,,name'}",
+            "{'adduserfiletonext':'a,,name'}",
+            "{'adduserfileplaynow':'a,,name'}",
+            R"({"getnetworkfiles": "root,,name" })",
+            R"({"getnetworkfiles": "root,,it's" })",
+            R"({"addnetworkfiletoplaylist":"root,,name"})",
+            R"({"addnetworkfiletonext":"root,,name"})",
+            R"({"addnetworkfileplaynow":"root,,name"})",
+        };
+        QTRY_COMPARE(peer.frames.size(), expected.size());
+        QCOMPARE(peer.frames, expected);
+        QVERIFY(files->loading());
+        QVERIFY(drive->loading());
+    }
+
+    // Local play needs the player's "ar" switch: then it picks the file and shows the player.
+    void playLocal()
+    {
+        StartedRemote remote;
+        QVERIFY(remote.start());
+        LoopbackPeer peer;
+        QVERIFY(remote.connectTo(peer));
+        auto *drive = remote.find<NetworkDriveController>();
+        auto *shell = remote.find<ShellController>();
+        QSignalSpy requested(drive, &NetworkDriveController::localPlayRequested);
+
+        peer.last()->sendTextMessage(R"({"getnetworkfiles":{"root":"/share","filelist":[)"
+                                     R"({"name":"a.mkv","type":"file","ext":"mkv","full_path":"/share/a.mkv"}]}})");
+        QTRY_COMPARE(drive->entries()->rowCount(), 1);
+        const int before = shell->selectedMenuIndex();
+        QVERIFY(!drive->localPlayAllowed());
+        QVERIFY(!drive->activate(0));
+        QVERIFY(!drive->playLocal(0));
+        QCOMPARE(requested.size(), 0);
+        QCOMPARE(shell->selectedMenuIndex(), before);
+
+        peer.last()->sendTextMessage(R"({"gas":{"ar":true}})");
+        QTRY_VERIFY(drive->localPlayAllowed());
+        QVERIFY(drive->activate(0));
+        QCOMPARE(shell->selectedMenuIndex(), int(ScreenTable::NetworkVideoPlayer));
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(requested.first(), (QVariantList{"a.mkv", "/share/a.mkv", "/share,,a.mkv"}));
+        QCOMPARE(drive->networkFileRef(), "/share,,a.mkv");
+        QCOMPARE(drive->playFilePath(), "/share/a.mkv");
+        QVERIFY(peer.frames.isEmpty()); // playing here asks the player for nothing
+    }
+
+    // Picking: a cancelled pick keeps the file; drops are held to the picker's extensions.
+    void picking_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("expected"); // the selected name afterwards
+
+        QTest::newRow("picked") << QUrl::fromLocalFile("/m/clip.mp4") << "clip.mp4";
+        QTest::newRow("upper-case extension") << QUrl::fromLocalFile("/m/LOUD.MP4") << "LOUD.MP4";
+        QTest::newRow("cancelled") << QUrl() << "first.mp3";
+        QTest::newRow("not a media file") << QUrl::fromLocalFile("/m/notes.txt") << "first.mp3";
+        QTest::newRow("not on this device") << QUrl("http://127.0.0.1/x.mp4") << "first.mp3";
+    }
+    void picking()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, expected);
+        m_files->selectFile(QStringLiteral("/m/first.mp3"));
+        QSignalSpy notice(m_files.get(), &FileUploadController::notice);
+        m_files->selectFileUrl(url);
+        QCOMPARE(m_files->selectedFileName(), expected);
+        QCOMPARE(m_files->hasFile(), true);
+        const bool refused = !url.isEmpty() && expected == "first.mp3";
+        QCOMPARE(notice.size(), refused ? 1 : 0);
+    }
+
+    // Only a 2xx answer is done: it forgets the file and asks for the top folder. Any other
+    // status or a broken transfer keeps the file and says what happened.
+    void upload_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QString>("says");
+
+        QTest::newRow("200") << int(UploadPeer::Answer) << 200 << true << "uploaded";
+        QTest::newRow("201") << int(UploadPeer::Answer) << 201 << true << "uploaded";
+        QTest::newRow("500") << int(UploadPeer::Answer) << 500 << false << "HTTP status 500";
+        QTest::newRow("302 is not followed") << int(UploadPeer::Answer) << 302 << false << "HTTP status 302";
+        QTest::newRow("dropped mid-body") << int(UploadPeer::DropMidBody) << 0 << false << "failed";
+    }
+    void upload()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, status);
+        QFETCH(bool, done);
+        QFETCH(QString, says);
+
+        UploadPeer peer;
+        peer.mode = UploadPeer::Mode(mode);
+        peer.status = status;
+        m_server = serverAt(peer.wsPort());
+        const qint64 size = 3 * 1024 * 1024;
+        m_files->selectFile(mediaFile(QStringLiteral("clip \"1\".mp4"), size));
+
+        QSignalSpy notice(m_files.get(), &FileUploadController::notice);
+        double progress = 0;
+        connect(m_files.get(), &FileUploadController::progressChanged, this,
+                [&] { progress = std::max(progress, m_files->progress()); });
+        QVERIFY(m_files->upload());
+        QVERIFY(m_files->uploading());
+        QVERIFY(!m_files->upload()); // one at a time
+        QTRY_VERIFY_WITH_TIMEOUT(!m_files->uploading(), 20000);
+
+        QCOMPARE(notice.size(), 1);
+        QVERIFY2(notice.first().first().toString().contains(says), qPrintable(notice.first().first().toString()));
+        QCOMPARE(m_files->statusText(), notice.first().first().toString());
+        QCOMPARE(m_files->hasFile(), !done);
+        QCOMPARE(m_files->selectedFileName(), done ? QStringLiteral("None") : QStringLiteral("clip \"1\".mp4"));
+        QCOMPARE(m_sent, done ? QStringList{"{'getuserfiles': ',,' }"} : QStringList{});
+        QVERIFY(progress > 0);
+        QCOMPARE(m_files->progress(), 0.0);
+        if (mode != UploadPeer::Answer)
+            return;
+        // The form as the endpoint reads it: two fields and the file part, the file whole.
+        QCOMPARE(peer.bodyBytes(), peer.declaredLength());
+        QVERIFY(peer.request.startsWith("POST /upload HTTP/1.1\r\n"));
+        const QByteArray body = peer.request.mid(peer.request.indexOf("\r\n\r\n") + 4);
+        QVERIFY(body.contains("name=\"category\"\r\n\r\ncategory\r\n"));
+        QVERIFY(body.contains("name=\"filename\"\r\n\r\nclip \"1\".mp4\r\n"));
+        QVERIFY(body.contains("name=\"upload\"; filename=\"clip _1_.mp4\""));
+        QVERIFY(body.contains("application/octet-stream"));
+        QVERIFY(body.size() > size && body.size() < size + 1024);
+    }
+
+    // Cancel stops a transfer the endpoint never answers; the file stays picked.
+    void cancel()
+    {
+        UploadPeer peer;
+        peer.mode = UploadPeer::Silent;
+        m_server = serverAt(peer.wsPort());
+        m_files->selectFile(mediaFile(QStringLiteral("long.mkv"), 256 * 1024));
+        QSignalSpy notice(m_files.get(), &FileUploadController::notice);
+        QVERIFY(m_files->upload());
+        QTRY_VERIFY(peer.bodyBytes() > 0);
+        m_files->cancelUpload();
+        QTRY_VERIFY(!m_files->uploading());
+        QCOMPARE(notice.size(), 1);
+        QVERIFY(notice.first().first().toString().contains("cancelled"));
+        QCOMPARE(m_files->selectedFileName(), "long.mkv");
+        QVERIFY(m_sent.isEmpty());
+    }
+
+    // An upload that cannot start says why at once and never shows itself as running.
+    void refusedStart_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("fileGone");
+        QTest::addColumn<QString>("says");
+
+        QTest::newRow("port not a number") << "80a" << false << "not a number";
+        QTest::newRow("empty port") << "" << false << "not a number";
+        QTest::newRow("port + 200 past 65535") << "65336" << false << "past 65535";
+        QTest::newRow("file gone") << "" << true << "no longer there";
+    }
+    void refusedStart()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, fileGone);
+        QFETCH(QString, says);
+
+        UploadPeer peer;
+        m_server = serverAt(fileGone ? peer.wsPort() : port);
+        const QString path = mediaFile(QStringLiteral("gone.wav"), 1024);
+        m_files->selectFile(path);
+        if (fileGone)
+            QVERIFY(QFile::remove(path));
+        QSignalSpy uploading(m_files.get(), &FileUploadController::uploadingChanged);
+        QSignalSpy notice(m_files.get(), &FileUploadController::notice);
+        QVERIFY(!m_files->upload());
+        QCOMPARE(uploading.size(), 0);
+        QCOMPARE(notice.size(), 1);
+        QVERIFY2(notice.first().first().toString().contains(says), qPrintable(notice.first().first().toString()));
+        QCOMPARE(m_files->selectedFileName(), "gone.wav");
+        // Nothing reached the endpoint.
+        QCoreApplication::processEvents();
+        QCOMPARE(peer.connections, 0);
+    }
+
+    void uploadUrl()
+    {
+        QString why;
+        QCOMPARE(FileUploadController::uploadUrl(serverAt("8091"), &why), QUrl("http://127.0.0.1:8291/upload"));
+        ServerItem v6 = serverAt(" 8091 ");
+        v6.serverIP = "::1";
+        QCOMPARE(FileUploadController::uploadUrl(v6, &why), QUrl("http://[::1]:8291/upload"));
+        QVERIFY(FileUploadController::uploadUrl(ServerItem::placeholder(), &why).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
