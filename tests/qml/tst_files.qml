@@ -56,6 +56,7 @@ TestCase {
     function openMenu(item, row) {
         var list = control(item, "folderEntryList")
         tryVerify(function() { return findChild(list, "fileMenu_" + row) !== null })
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         mouseClick(findChild(list, "fileMenu_" + row))
         var menu = control(item, "fileEntryMenu")
         tryCompare(menu, "opened", true)
@@ -64,7 +65,7 @@ TestCase {
     function pick(menu, entry) {
         verify(entry.visible && entry.enabled)
         mouseClick(entry)
-        tryCompare(menu, "opened", false)
+        tryCompare(menu, "visible", false)
     }
 
     function initTestCase() {
@@ -124,7 +125,7 @@ TestCase {
         verify(!up.visible)
         verify(!control(item, "folderLoading").visible)
         var empty = control(item, "folderEmpty")
-        verify(empty.visible)
+        tryVerify(function() { return empty.visible })
         compare(empty.text, "No User Files!")
     }
 
@@ -142,6 +143,7 @@ TestCase {
             { name: "Old", type: "dir" },
             { name: "a.mkv", type: "file", ext: "mkv", full_path: "/share/films/a.mkv" }] })
         tryCompare(control(item, "folderEntryList"), "count", 2)
+        verify(TestFrames.waitForNext(item), "no frame drawn")
         ShellController.show(ScreenTable.NetworkDrive)
         mouseClick(control(item, "folderEntry_1")) // no "ar": nothing
         compare(ShellController.selectedMenuIndex, ScreenTable.NetworkDrive)

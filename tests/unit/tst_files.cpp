@@ -99,6 +99,21 @@ QVariantMap fileEntry(const QString &name, const QString &ext)
     return {{"name", name}, {"ext", ext}};
 }
 
+// A file of the given size in dir, filled with letters.
+QString mediaFile(const QTemporaryDir &dir, const QString &name, qint64 bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    QByteArray chunk(64 * 1024, 'x');
+    for (int i = 0; i < chunk.size(); ++i)
+        chunk[i] = char('a' + i % 26);
+    for (qint64 left = bytes; left > 0; left -= chunk.size())
+        f.write(chunk.constData(), qMin(left, qint64(chunk.size())));
+    return path;
+}
+
 } // namespace
 
 class TestFiles : public QObject
@@ -109,20 +124,6 @@ class TestFiles : public QObject
     QStringList m_sent;
     ServerItem m_server;
     std::unique_ptr<FileUploadController> m_files;
-
-    QString mediaFile(const QString &name, qint64 bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            return {};
-        QByteArray chunk(64 * 1024, '\0');
-        for (int i = 0; i < chunk.size(); ++i)
-            chunk[i] = char('a' + i % 26);
-        for (qint64 left = bytes; left > 0; left -= chunk.size())
-            f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
-        return path;
-    }
 
 private slots:
     void init()
@@ -155,35 +156,35 @@ private slots:
                                    << "";
         QTest::newRow("a/b") << "a/b"
                              << "{'getuserfiles': 'a,,'}"
-                             << R"({"getnetworkfiles": "a,,"})";
+                             << "{\"getnetworkfiles\": \"a,,\"}";
         QTest::newRow("a/b/c") << "a/b/c"
                                << "{'getuserfiles': 'a/b,,'}"
-                               << R"({"getnetworkfiles": "a/b,,"})";
+                               << "{\"getnetworkfiles\": \"a/b,,\"}";
         QTest::newRow("trailing /") << "a/b/"
                                     << "{'getuserfiles': 'a,,'}"
-                                    << R"({"getnetworkfiles": "a,,"})";
+                                    << "{\"getnetworkfiles\": \"a,,\"}";
         QTest::newRow("/x") << "/x"
                             << "{'getuserfiles': '/,,'}"
-                            << R"({"getnetworkfiles": "/,,"})";
+                            << "{\"getnetworkfiles\": \"/,,\"}";
         QTest::newRow("/share/films") << "/share/films"
                                       << "{'getuserfiles': '/share,,'}"
-                                      << R"({"getnetworkfiles": "/share,,"})";
+                                      << "{\"getnetworkfiles\": \"/share,,\"}";
         QTest::newRow("x") << "x"
                            << "{'getuserfiles': '.,,'}"
-                           << R"({"getnetworkfiles": ".,,"})";
+                           << "{\"getnetworkfiles\": \".,,\"}";
         QTest::newRow("/ itself") << "/"
                                   << ""
                                   << "";
-        QTest::newRow("windows folder") << R"(C:\Films)"
-                                        << R"({'getuserfiles': 'C:\,,'})"
-                                        << R"({"getnetworkfiles": "C:\,,"})";
-        QTest::newRow("windows subfolder") << R"(D:\Media\Films\)"
-                                           << R"({'getuserfiles': 'D:\Media,,'})"
-                                           << R"({"getnetworkfiles": "D:\Media,,"})";
+        QTest::newRow("windows folder") << "C:\\Films"
+                                        << "{'getuserfiles': 'C:\\,,'}"
+                                        << "{\"getnetworkfiles\": \"C:\\,,\"}";
+        QTest::newRow("windows subfolder") << "D:\\Media\\Films\\"
+                                           << "{'getuserfiles': 'D:\\Media,,'}"
+                                           << "{\"getnetworkfiles\": \"D:\\Media,,\"}";
         QTest::newRow("windows forward") << "C:/Films/2024"
                                          << "{'getuserfiles': 'C:/Films,,'}"
-                                         << R"({"getnetworkfiles": "C:/Films,,"})";
-        QTest::newRow("windows root") << R"(C:\)"
+                                         << "{\"getnetworkfiles\": \"C:/Films,,\"}";
+        QTest::newRow("windows root") << "C:\\"
                                       << ""
                                       << "";
     }
@@ -249,9 +250,11 @@ private slots:
         auto *ws = remote.find<WebsocketController>();
 
         peer.last()->sendTextMessage(
-            R"({"getuserfiles":{"root":"a","dirs":["b","it's"],"files":[{"name":"name","ext":"mp3"}]},)"
-            R"("getnetworkfiles":{"root":"root","filelist":[{"name":"name","type":"dir"},)"
-            R"({"name":"it's","type":"dir"},{"name":"name","type":"file","ext":"mkv","full_path":"/s/root/name"}]}})");
+            "{\"getuserfiles\":{\"root\":\"a\",\"dirs\":[\"b\",\"it's\"],\"files\":[{\"name\":\"name\",\"ext\":\"mp3\"}"
+            "]},"
+            "\"getnetworkfiles\":{\"root\":\"root\",\"filelist\":[{\"name\":\"name\",\"type\":\"dir\"},"
+            "{\"name\":\"it's\",\"type\":\"dir\"},{\"name\":\"name\",\"type\":\"file\",\"ext\":\"mkv\",\"full_path\":"
+            "\"/s/root/name\"}]}}");
         QTRY_COMPARE(drive->entries()->rowCount(), 3);
         QTRY_COMPARE(files->entries()->rowCount(), 3);
 
@@ -278,11 +281,11 @@ private slots:
             "{'adduserfiletoplaylist':'a,,name'}",
             "{'adduserfiletonext':'a,,name'}",
             "{'adduserfileplaynow':'a,,name'}",
-            R"({"getnetworkfiles": "root,,name" })",
-            R"({"getnetworkfiles": "root,,it's" })",
-            R"({"addnetworkfiletoplaylist":"root,,name"})",
-            R"({"addnetworkfiletonext":"root,,name"})",
-            R"({"addnetworkfileplaynow":"root,,name"})",
+            "{\"getnetworkfiles\": \"root,,name\" }",
+            "{\"getnetworkfiles\": \"root,,it's\" }",
+            "{\"addnetworkfiletoplaylist\":\"root,,name\"}",
+            "{\"addnetworkfiletonext\":\"root,,name\"}",
+            "{\"addnetworkfileplaynow\":\"root,,name\"}",
         };
         QTRY_COMPARE(peer.frames.size(), expected.size());
         QCOMPARE(peer.frames, expected);
@@ -301,8 +304,9 @@ private slots:
         auto *shell = remote.find<ShellController>();
         QSignalSpy requested(drive, &NetworkDriveController::localPlayRequested);
 
-        peer.last()->sendTextMessage(R"({"getnetworkfiles":{"root":"/share","filelist":[)"
-                                     R"({"name":"a.mkv","type":"file","ext":"mkv","full_path":"/share/a.mkv"}]}})");
+        peer.last()->sendTextMessage(
+            "{\"getnetworkfiles\":{\"root\":\"/share\",\"filelist\":["
+            "{\"name\":\"a.mkv\",\"type\":\"file\",\"ext\":\"mkv\",\"full_path\":\"/share/a.mkv\"}]}}");
         QTRY_COMPARE(drive->entries()->rowCount(), 1);
         const int before = shell->selectedMenuIndex();
         QVERIFY(!drive->localPlayAllowed());
@@ -311,7 +315,7 @@ private slots:
         QCOMPARE(requested.size(), 0);
         QCOMPARE(shell->selectedMenuIndex(), before);
 
-        peer.last()->sendTextMessage(R"({"gas":{"ar":true}})");
+        peer.last()->sendTextMessage("{\"gas\":{\"ar\":true}}");
         QTRY_VERIFY(drive->localPlayAllowed());
         QVERIFY(drive->activate(0));
         QCOMPARE(shell->selectedMenuIndex(), int(ScreenTable::NetworkVideoPlayer));
@@ -374,7 +378,7 @@ private slots:
         peer.status = status;
         m_server = serverAt(peer.wsPort());
         const qint64 size = 3 * 1024 * 1024;
-        m_files->selectFile(mediaFile(QStringLiteral("clip \"1\".mp4"), size));
+        m_files->selectFile(mediaFile(m_dir, QStringLiteral("clip \"1\".mp4"), size));
 
         QSignalSpy notice(m_files.get(), &FileUploadController::notice);
         double progress = 0;
@@ -412,7 +416,7 @@ private slots:
         UploadPeer peer;
         peer.mode = UploadPeer::Silent;
         m_server = serverAt(peer.wsPort());
-        m_files->selectFile(mediaFile(QStringLiteral("long.mkv"), 256 * 1024));
+        m_files->selectFile(mediaFile(m_dir, QStringLiteral("long.mkv"), 256 * 1024));
         QSignalSpy notice(m_files.get(), &FileUploadController::notice);
         QVERIFY(m_files->upload());
         QTRY_VERIFY(peer.bodyBytes() > 0);
@@ -444,7 +448,7 @@ private slots:
 
         UploadPeer peer;
         m_server = serverAt(fileGone ? peer.wsPort() : port);
-        const QString path = mediaFile(QStringLiteral("gone.wav"), 1024);
+        const QString path = mediaFile(m_dir, QStringLiteral("gone.wav"), 1024);
         m_files->selectFile(path);
         if (fileGone)
             QVERIFY(QFile::remove(path));

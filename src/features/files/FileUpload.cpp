@@ -30,6 +30,26 @@ QString headerSafe(QString name)
 
 } // namespace
 
+QString FileUpload::describe(int error, const QString &text)
+{
+    switch (QNetworkReply::NetworkError(error)) {
+    case QNetworkReply::ConnectionRefusedError:
+        return tr("the player does not take uploads (connection refused)");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("the player closed the connection before it answered");
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return tr("the player stopped answering");
+    case QNetworkReply::HostNotFoundError:
+        return tr("the player's address was not found");
+    default:
+        // Qt's own text, unless it says nothing.
+        return text.isEmpty() || text == QLatin1String("Unknown error")
+                   ? tr("the transfer broke off (network error %1)").arg(error)
+                   : text;
+    }
+}
+
 FileUpload::FileUpload(QNetworkAccessManager *network, const QUrl &url, std::unique_ptr<QFile> file,
                        const QString &fileName, QObject *parent)
     : QObject(parent)
@@ -119,7 +139,7 @@ void FileUpload::onFinished()
     else if (r.status != 0)
         r.outcome = Outcome::Refused;
     else
-        r.error = m_reply->errorString();
+        r.error = describe(m_reply->error(), m_reply->errorString());
     m_reply->deleteLater();
     m_reply = nullptr;
     emit finished(r);

@@ -43,6 +43,9 @@ public:
     // Bytes a second over the last two seconds; 0 until there are two samples.
     double bytesPerSecond() const;
 
+    // A transfer error in words.
+    static QString describe(int error, const QString &text);
+
     // No answer and nothing sent for this long ends the upload as failed.
     static constexpr int kTransferTimeoutMs = 30000;
 

@@ -1,33 +1,37 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // A row of a folder listing on the screens' fade: a leading glyph or picture, the bold name
 // and a trailing control. Tab reaches it; Space, Enter and Return press it.
-AbstractButton {
+Item {
     id: row
+    property string text
     property string glyph
     property color glyphColor: Theme.textColor
     property string picture
     property int fontSize: 16
     default property alias trailing: trailingSlot.data
 
+    signal clicked()
+
     implicitHeight: 90
-    focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.text
+    Accessible.onPressAction: row.clicked()
+    Keys.onSpacePressed: row.clicked()
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
 
-    background: GradientCard {
+    GradientCard {
         anchors.fill: parent
         anchors.bottomMargin: 3
-        border.width: row.visualFocus ? 2 : 0
+        border.width: row.activeFocus ? 2 : 0
         border.color: Theme.textColor
-    }
-
-    contentItem: Item {
+        MouseArea {
+            anchors.fill: parent
+            onClicked: row.clicked()
+        }
         Row {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacingLarge
@@ -64,13 +68,11 @@ AbstractButton {
                 font.pixelSize: row.fontSize
             }
         }
-        Item {
+        Row {
             id: trailingSlot
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            width: childrenRect.width
-            height: childrenRect.height
         }
     }
 }

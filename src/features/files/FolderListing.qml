@@ -37,16 +37,19 @@ Item {
         onClicked: listing.upClicked()
     }
 
-    PlainLabel {
+    Item {
         id: loadingText
-        objectName: "folderLoading"
         anchors.top: upRow.bottom
         width: parent.width
         visible: listing.loading
-        height: visible ? implicitHeight + Theme.spacing : 0
-        horizontalAlignment: Text.AlignHCenter
-        text: qsTr("Loading…")
-        color: Theme.secondaryTextColor
+        height: visible ? loadingLabel.implicitHeight + Theme.spacing : 0
+        PlainLabel {
+            id: loadingLabel
+            objectName: "folderLoading"
+            anchors.centerIn: parent
+            text: qsTr("Loading…")
+            color: Theme.secondaryTextColor
+        }
     }
 
     ListView {
