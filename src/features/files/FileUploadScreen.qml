@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
@@ -70,6 +71,9 @@ Item {
                 objectName: "selectFileButton"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Select File...")
+                flat: true
+                font.capitalization: Font.MixedCase
+                Material.foreground: Theme.primary
                 activeFocusOnTab: true
                 Accessible.name: text
                 onClicked: picker.open()
@@ -78,11 +82,13 @@ Item {
                 Layout.preferredHeight: 30 - 2 * parent.spacing
             }
             Button {
+                id: uploadButton
                 objectName: "uploadButton"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Upload")
                 enabled: FileUploadController.hasFile
                 highlighted: true
+                Material.accent: Theme.primary
                 activeFocusOnTab: true
                 Accessible.name: text
                 contentItem: Row {
@@ -90,12 +96,12 @@ Item {
                     MaterialIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "upload"
-                        color: Theme.textColor
+                        color: uploadButton.enabled ? Theme.textColor : Theme.hintTextColor
                     }
                     PlainText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Upload")
-                        color: Theme.textColor
+                        text: uploadButton.text
+                        color: uploadButton.enabled ? Theme.textColor : Theme.hintTextColor
                     }
                 }
                 onClicked: FileUploadController.upload()
@@ -159,6 +165,9 @@ Item {
                 objectName: "cancelUploadButton"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Cancel")
+                flat: true
+                font.capitalization: Font.MixedCase
+                Material.foreground: Theme.primary
                 activeFocusOnTab: true
                 Accessible.name: text
                 onClicked: FileUploadController.cancelUpload()

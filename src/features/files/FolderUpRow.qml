@@ -23,8 +23,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: area.pressed ? Theme.pressTint : Theme.cardColor
-        border.width: up.activeFocus ? 2 : 0
+        color: area.pressed ? Theme.pressTint : Theme.panelShade
+        border.width: up.activeFocus ? 2 : 1
         border.color: Theme.primary
     }
     MouseArea {
