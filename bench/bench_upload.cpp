@@ -172,7 +172,8 @@ int main(int argc, char **argv)
     long idleKb = 0;
     long peakKb = 0;
     for (int r = 0; r < rounds; ++r) {
-        idleKb = statusKb("VmRSS");
+        if (r == 0)
+            idleKb = statusKb("VmRSS");
         resetPeak();
         const double s = remoteUpload(files, path);
         peakKb = std::max(peakKb, statusKb("VmHWM"));
@@ -196,7 +197,8 @@ int main(int argc, char **argv)
     std::printf("%-24s %10.2f %10.1f\n", "remote (QHttpMultiPart)", median(remote), remoteRate);
     std::printf("%-24s %10.2f %10.1f\n", "curl -F", median(curl), curlRate);
     std::printf("%-24s %21.2fx\n\n", "remote / curl speed", remoteRate / curlRate);
-    std::printf("remote resident memory: %.1f MiB before an upload, %.1f MiB at its peak during it (+%.1f MiB)\n",
-                idleKb / 1024.0, peakKb / 1024.0, (peakKb - idleKb) / 1024.0);
+    std::printf(
+        "remote resident memory: %.1f MiB before the first upload, %.1f MiB at its peak during them (+%.1f MiB)\n",
+        idleKb / 1024.0, peakKb / 1024.0, (peakKb - idleKb) / 1024.0);
     return 0;
 }
