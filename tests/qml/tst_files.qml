@@ -94,6 +94,15 @@ TestCase {
         compare(control(item, "uploadButton").enabled, true)
         verify(!control(item, "uploadProgress").visible)
 
+        // The picker opens filtered to the media types; cancelling it keeps the file.
+        var picker = control(item, "uploadFilePicker")
+        mouseClick(control(item, "selectFileButton"))
+        tryCompare(picker, "visible", true)
+        verify(picker.nameFilters[0].indexOf("*.flac") > 0)
+        picker.reject()
+        tryCompare(picker, "visible", false)
+        compare(control(item, "selectedFileText").text, "clip.mp4")
+
         var bar = control(item, "userFilesButton")
         verify(TestFrames.waitForNext(item), "no frame drawn")
         var right = bar.mapToItem(item, bar.width, 0).x
