@@ -5,6 +5,7 @@
 #include "TestFrames.h"
 #include "TestPeer.h"
 
+#include "app/EmbeddedWeb.h"
 #include "app/Startup.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
@@ -19,6 +20,9 @@
 namespace {
 TestPeer *g_peer = nullptr;
 }
+
+// The web engine needs its settings before the application object, which the test main makes.
+Q_CONSTRUCTOR_FUNCTION(tuneloft::prepareEmbeddedWeb)
 
 class Setup : public QObject
 {
