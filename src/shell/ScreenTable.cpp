@@ -169,37 +169,35 @@ QList<ScreenRow> ScreenTable::defaultRows()
     rows << logout;
 
     // Screens without a menu row of their own; the row of their group is highlighted.
-    rows
-        << backTo(inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
-                                 "features/playlist/PlaylistCollectionDetailScreen.qml"),
-                          I::PlaylistCollection),
-                  I::PlaylistCollection)
-        << inGroup(screen(I::UserFile, "UserFileScreen"), I::FileUpload)
-        << backTo(inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen", "features/playback/VideoPlayerScreen.qml"),
-                          I::NetworkDrive),
-                  I::NetworkDrive)
-        << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
-        << inGroup(screen(I::YtDownload, "YtDownloadScreen"), I::Yt)
-        << backTo(inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false),
-                          I::Login),
-                  I::Login)
-        << backTo(inGroup(screen(I::EditServer, "EditServerScreen", "features/servers/EditServerScreen.qml", false),
-                          I::Login),
-                  I::Login)
-        << backTo(inGroup(screen(I::QRscan, "QRscanScreen", "features/qr/QRscanScreen.qml", false), -1), I::Login)
-        << backTo(inGroup(screen(I::ChannelVideo, "VideoScreen", "features/playback/VideoScreen.qml"), I::HomeTvShow),
-                  I::HomeTvShow)
-        << backTo(inGroup(screen(I::OnlineVideo, "VideoScreen", "features/playback/VideoScreen.qml"), I::Yt), I::Yt)
-        << inGroup(screen(I::Library, "LibraryScreen", "features/library/LibraryScreen.qml"), I::RemoteControl)
-        << backTo(inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "features/library/LibraryDetailScreen.qml"),
-                          I::RemoteControl),
-                  I::Library)
-        << backTo(inGroup(screen(I::Artist, "ArtistScreen", "features/library/ArtistScreen.qml"), I::RemoteControl),
-                  I::LibraryDetail)
-        << inGroup(screen(I::Playlist, "PlaylistScreen", "features/playlist/PlaylistScreen.qml", false), -1)
-        << backTo(inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen", "features/playback/VideoPlayerScreen.qml"),
-                          I::RemoteControl),
-                  I::LibraryDetail);
+    const char *filePlayer = "features/playback/VideoPlayerScreen.qml";
+    const char *streamPlayer = "features/playback/VideoScreen.qml";
+    rows << backTo(inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
+                                  "features/playlist/PlaylistCollectionDetailScreen.qml"),
+                           I::PlaylistCollection),
+                   I::PlaylistCollection)
+         << inGroup(screen(I::UserFile, "UserFileScreen"), I::FileUpload)
+         << backTo(inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen", filePlayer), I::NetworkDrive),
+                   I::NetworkDrive)
+         << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
+         << inGroup(screen(I::YtDownload, "YtDownloadScreen"), I::Yt)
+         << backTo(inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false),
+                           I::Login),
+                   I::Login)
+         << backTo(inGroup(screen(I::EditServer, "EditServerScreen", "features/servers/EditServerScreen.qml", false),
+                           I::Login),
+                   I::Login)
+         << backTo(inGroup(screen(I::QRscan, "QRscanScreen", "features/qr/QRscanScreen.qml", false), -1), I::Login)
+         << backTo(inGroup(screen(I::ChannelVideo, "VideoScreen", streamPlayer), I::HomeTvShow), I::HomeTvShow)
+         << backTo(inGroup(screen(I::OnlineVideo, "VideoScreen", streamPlayer), I::Yt), I::Yt)
+         << inGroup(screen(I::Library, "LibraryScreen", "features/library/LibraryScreen.qml"), I::RemoteControl)
+         << backTo(inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "features/library/LibraryDetailScreen.qml"),
+                           I::RemoteControl),
+                   I::Library)
+         << backTo(inGroup(screen(I::Artist, "ArtistScreen", "features/library/ArtistScreen.qml"), I::RemoteControl),
+                   I::LibraryDetail)
+         << inGroup(screen(I::Playlist, "PlaylistScreen", "features/playlist/PlaylistScreen.qml", false), -1)
+         << backTo(inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen", filePlayer), I::RemoteControl),
+                   I::LibraryDetail);
     return rows;
 }
 
