@@ -1,6 +1,5 @@
 import QtQuick
 import QtWebEngine
-import Tuneloft
 
 // The player server's TV Mode page. Kept apart from its screen so that the web engine is
 // loaded only once the page is asked for.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tuneloft
 
 // Plays a file of the player server's library or network drive on this device: asks the

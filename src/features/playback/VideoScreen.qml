@@ -19,7 +19,12 @@ Page {
         ShellController.show(VideoController.returnMenuIndex)
     }
 
-    Component.onCompleted: Qt.callLater(() => VideoController.initializePlayer(VideoController.currentUrl))
+    // The load starts once the screen has been drawn.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: VideoController.initializePlayer(VideoController.currentUrl)
+    }
     Component.onDestruction: {
         VideoController.screenLeft()
         Platform.wakeLock = false
@@ -139,7 +144,7 @@ Page {
         objectName: "embeddedVideoLoader"
         anchors.fill: parent
         active: VideoController.webViewReady && String(VideoController.embedUrl) !== ""
-        source: active ? Qt.resolvedUrl("EmbeddedVideo.qml") : ""
+        source: active ? ShellParts.embeddedVideo : ""
         onLoaded: VideoController.webViewCreated(VideoController.loadNumber)
     }
 

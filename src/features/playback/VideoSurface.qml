@@ -22,8 +22,8 @@ FocusScope {
     readonly property bool loaded: player.mediaStatus !== MediaPlayer.NoMedia
                                    && player.mediaStatus !== MediaPlayer.LoadingMedia
                                    && player.mediaStatus !== MediaPlayer.InvalidMedia
-    readonly property int duration: player.duration
-    readonly property int position: player.position
+    readonly property int duration: player.duration // qmllint disable type
+    readonly property int position: player.position // qmllint disable type
     readonly property real playbackRate: player.playbackRate
 
     signal opened()
@@ -78,11 +78,12 @@ FocusScope {
         property bool reported: false
     }
 
-    // In full screen the stage moves onto the window's overlay.
+    // In full screen the stage moves over the whole window.
     Rectangle {
         id: stage
         objectName: "videoStage"
-        parent: surface.fullScreen && surface.Overlay.overlay ? surface.Overlay.overlay : surface
+        parent: surface.fullScreen && surface.Window.window ? surface.Window.window.contentItem : surface
+        z: surface.fullScreen ? 1000 : 0
         anchors.fill: parent
         color: Theme.shadow
         focus: true

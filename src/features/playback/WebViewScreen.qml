@@ -31,7 +31,7 @@ Page {
     }
 
     function initializeWebView() {
-        const page = Qt.resolvedUrl("TvModeView.qml")
+        const page = ShellParts.tvModeView
         viewLoader.setSource(page, { url: screen.address })
         if (viewLoader.status === Loader.Error) {
             const reason = Qt.createComponent(page).errorString().trim()
@@ -43,9 +43,12 @@ Page {
         loadLimit.start()
     }
 
-    Component.onCompleted: {
-        screen.address = VideoController.tvModePageAddress()
-        Qt.callLater(screen.initializeWebView)
+    // The address of this moment; the page is loaded once the screen has been drawn.
+    Component.onCompleted: screen.address = VideoController.tvModePageAddress()
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: screen.initializeWebView()
     }
 
     Timer {
