@@ -6,6 +6,8 @@
 #include "features/playback/VideoPlayerService.h"
 #include "shell/ScreenTable.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace tuneloft {
@@ -73,15 +75,16 @@ void LocalFileController::startLookup()
         return;
     }
     const VideoPlayerService::Endpoint e = m_service->endpoint();
-    m_service->fetchVideoUrl(VideoPlayerService::baseUrl(e), m_filePath, e.password,
-                             [this, lookup](const VideoPlayerService::Result &r) {
-                                 if (lookup != m_lookup)
-                                     return;
-                                 m_pending = false;
-                                 m_error = r.error;
-                                 m_fileUrl = r.error.isEmpty() ? QUrl(r.fileUrl) : QUrl();
-                                 emit lookupChanged();
-                             });
+    m_service->fetchVideoUrl(
+        VideoPlayerService::baseUrl(e), m_filePath, e.password,
+        [this, self = QPointer<LocalFileController>(this), lookup](const VideoPlayerService::Result &r) {
+            if (!self || lookup != m_lookup)
+                return;
+            m_pending = false;
+            m_error = r.error;
+            m_fileUrl = r.error.isEmpty() ? QUrl(r.fileUrl) : QUrl();
+            emit lookupChanged();
+        });
 }
 
 void LocalFileController::playerFailed(int lookup, const QString &error)

@@ -80,14 +80,23 @@ Page {
     Loader {
         id: surfaceLoader
         anchors.fill: parent
+        focus: true
         active: String(LocalFileController.fileUrl) !== ""
         sourceComponent: Component {
             VideoSurface {
+                id: fileSurface
                 property int lookup: -1
                 source: LocalFileController.fileUrl
                 focus: true
                 Component.onCompleted: lookup = LocalFileController.lookupNumber
                 onFailed: error => LocalFileController.playerFailed(lookup, error)
+                // A player that never opens the file ends in the error view, not a spinner.
+                Timer {
+                    interval: 15000
+                    running: !fileSurface.loaded
+                    onTriggered: LocalFileController.playerFailed(fileSurface.lookup,
+                                                                  qsTr("Video initialization timed out after 15 seconds"))
+                }
             }
         }
     }

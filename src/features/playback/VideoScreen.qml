@@ -122,6 +122,7 @@ Page {
     Loader {
         id: surfaceLoader
         anchors.fill: parent
+        focus: true
         active: !VideoController.youTube && String(VideoController.playerSource) !== ""
         sourceComponent: Component {
             VideoSurface {

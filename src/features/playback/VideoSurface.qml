@@ -180,7 +180,7 @@ FocusScope {
                 id: volumeSlider
                 objectName: "videoVolume"
                 Layout.preferredWidth: 90
-                visible: surface.width >= 360
+                visible: surface.width >= 480
                 from: 0
                 to: 1
                 value: 1
