@@ -119,6 +119,24 @@ FocusScope {
             }
         }
 
+        // A file with sound only says so instead of a black area.
+        Column {
+            anchors.centerIn: videoOut
+            visible: surface.loaded && !player.hasVideo
+            spacing: Theme.spacingSmall
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "music_note"
+                size: 64
+                color: Theme.mutedColor
+            }
+            PlainLabel {
+                objectName: "videoSoundOnly"
+                text: qsTr("Sound only")
+                color: Theme.mutedColor
+            }
+        }
+
         // While the player has nothing to show yet: black with a spinner.
         BusyIndicator {
             anchors.centerIn: videoOut
