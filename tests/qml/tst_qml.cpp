@@ -19,10 +19,14 @@
 
 namespace {
 TestPeer *g_peer = nullptr;
-}
 
 // The web engine needs its settings before the application object, which the test main makes.
-Q_CONSTRUCTOR_FUNCTION(tuneloft::prepareEmbeddedWeb)
+void prepareWeb()
+{
+    tuneloft::prepareEmbeddedWeb();
+}
+Q_CONSTRUCTOR_FUNCTION(prepareWeb)
+} // namespace
 
 class Setup : public QObject
 {

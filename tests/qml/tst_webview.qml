@@ -45,9 +45,10 @@ TestCase {
     function test_addressFollowsTheSettingsOfTheMoment() {
         useTvMode(1, "a&b c")
         var screen = make(900)
-        compare(String(screen.address), "http://127.0.0.1:1/video_page?password=a%26b%20c")
+        // QML writes a blank decoded where that keeps the meaning; tst_playback checks the bytes.
+        compare(String(screen.address), "http://127.0.0.1:1/video_page?password=a%26b c")
         useTvMode(2, "x")
-        compare(String(screen.address), "http://127.0.0.1:1/video_page?password=a%26b%20c")
+        compare(String(screen.address), "http://127.0.0.1:1/video_page?password=a%26b c")
         compare(String(make(900).address), "http://127.0.0.1:2/video_page?password=x")
     }
 

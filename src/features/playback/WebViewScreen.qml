@@ -35,7 +35,7 @@ Page {
         viewLoader.setSource(page, { url: screen.address })
         if (viewLoader.status === Loader.Error) {
             const reason = Qt.createComponent(page).errorString().trim()
-            console.warn("WebView initialization error: " + reason)
+            console.info("WebView initialization error: " + reason)
             screen.fail(qsTr("Initialization error: %1").arg(reason))
             return
         }
@@ -56,7 +56,7 @@ Page {
         objectName: "tvModeLoadLimit"
         interval: screen.loadLimitMs
         onTriggered: {
-            console.warn("TV Mode page did not load in time")
+            console.info("TV Mode page did not load in time")
             if (screen.view)
                 screen.view.stop()
             screen.fail(qsTr("Loading timed out. Please check your internet connection."))
