@@ -13,6 +13,12 @@ Dialog {
 
     title: qsTr("Video Information")
     modal: true
+    Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
+    // Opaque under the text too: the player shows through the style's own panel here.
+    background: Rectangle {
+        color: Theme.snackBarColor
+        radius: Theme.radius
+    }
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 400, 480)
     standardButtons: Dialog.Ok
