@@ -36,8 +36,24 @@ Item {
         Button {
             objectName: "videoRetry"
             Layout.alignment: Qt.AlignHCenter
+            id: retryButton
             text: qsTr("Retry")
-            highlighted: true
+            // Drawn here: the style's raised panel needs effects the software renderer lacks.
+            background: Rectangle {
+                implicitWidth: 96
+                implicitHeight: 40
+                radius: Theme.radius
+                color: retryButton.down ? Qt.darker(Theme.infoColor, 1.2) : Theme.infoColor
+                border.width: retryButton.visualFocus ? 2 : 0
+                border.color: Theme.textColor
+            }
+            contentItem: PlainLabel {
+                text: retryButton.text
+                color: Theme.textColor
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             activeFocusOnTab: true
             Accessible.name: text
             onClicked: view.retry()
