@@ -160,7 +160,7 @@ TestCase {
         tryVerify(function() { return message.visible })
         compare(message.text, "Failed to load video: Exception: Invalid YouTube URL: https://youtube.com/watch?")
         compare(find(screen, "videoSourceTag").text, "[YouTube]")
-        compare(find(screen, "videoTitle").text, "YouTube Video")
+        compare(find(screen, "videoTitle").text, "Clip")
         verify(!find(screen, "videoAppBarPlayPause").visible)
         verify(!find(screen, "videoBufferingSpinner").visible)
         mouseClick(find(screen, "videoBackButton"))

@@ -1,16 +1,20 @@
 // Playing on this device: the online video addresses, the stream lookup against a loopback HTTP
 // server, the video controller's loads (stale results dropped, the 15-second limit, the fallback
 // to the embedded player, play/pause lock) and the file player's queue commands.
+#include "features/library/LibraryDetailController.h"
 #include "features/playback/LocalFileController.h"
 #include "features/playback/VideoAddress.h"
 #include "features/playback/VideoController.h"
 #include "features/playback/VideoPlayerService.h"
+#include "shell/ShellController.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
 #include "../common/LoopbackHttp.h"
+#include "../common/LoopbackPeer.h"
+#include "../common/StartedRemote.h"
 
 #include <memory>
 
@@ -224,6 +228,35 @@ private slots:
         QCOMPARE(files.shortName(), QStringLiteral("a b.mkv"));
     }
 
+    // The library browser's pick reaches the file player as it is wired: the item reference
+    // carries the open library's table, and back leads to the browser.
+    void libraryFileQueuesWithItsTable()
+    {
+        StartedRemote remote;
+        QVERIFY(remote.start());
+        LoopbackPeer peer;
+        QVERIFY(remote.connectTo(peer));
+        auto *library = remote.find<LibraryDetailController>();
+        library->setTableName(QStringLiteral("video"));
+        library->selectLibraryFile(QStringLiteral("12"), QStringLiteral("Film"), QStringLiteral("C:\\Videos\\a.mkv"));
+        auto *files = remote.find<LocalFileController>();
+        QCOMPARE(files->sourceTag(), QStringLiteral("[Library]"));
+        QCOMPARE(files->backIndex(), int(ScreenTable::LibraryDetail));
+        QCOMPARE(files->shortName(), QStringLiteral("C:\\Videos\\a.mkv"));
+        QVERIFY(files->queue(LocalFileController::PlayNow));
+        QVERIFY(files->queue(LocalFileController::AddToNext));
+        QVERIFY(files->queue(LocalFileController::AddToPlaylist));
+        QTRY_COMPARE(peer.frames, (QStringList{QStringLiteral("{'addtoandplay':'12_video'}"),
+                                               QStringLiteral("{'addtonext':'12_video'}"),
+                                               QStringLiteral("{'addtolist':'12_video'}")}));
+        // A network file picked later replaces it, and is queued by its reference.
+        remote.find<VideoController>()->playNetworkFile(QStringLiteral("Films"), QStringLiteral("b.mkv"),
+                                                        QStringLiteral("/share/Films/b.mkv"));
+        QCOMPARE(remote.find<ShellController>()->selectedMenuIndex(), int(ScreenTable::NetworkVideoPlayer));
+        QCOMPARE(files->fileId(), QStringLiteral("network"));
+        remote.stop();
+    }
+
     void infoTexts()
     {
         QCOMPARE(LocalFileController::infoDuration(3723500), QStringLiteral("1:02:03.500000"));
@@ -308,6 +341,7 @@ private slots:
         video.webViewCreated(video.loadNumber());
         QVERIFY(!video.loading());
         QVERIFY(video.isVideoReady());
+        // A channel's address has no title of the online video.
         QCOMPARE(video.displayTitle(), QStringLiteral("YouTube Video"));
     }
 

@@ -65,12 +65,23 @@ void VideoController::open(const QString &url, const QString &title, int returnI
 
 void VideoController::openChannelVideo(const QString &url, const QString &title, int returnIndex)
 {
+    setYouTubeTitle({});
     open(url, title, returnIndex, ScreenTable::ChannelVideo);
 }
 
 void VideoController::openOnlineVideo(const QString &url, const QString &title, int returnIndex)
 {
+    // The search result's title is the embedded video's own: shown instead of "YouTube Video".
+    setYouTubeTitle(title);
     open(url, title, returnIndex, ScreenTable::OnlineVideo);
+}
+
+void VideoController::setYouTubeTitle(const QString &title)
+{
+    if (m_youTubeTitle == title)
+        return;
+    m_youTubeTitle = title;
+    emit titleChanged();
 }
 
 void VideoController::playNetworkFile(const QString &folder, const QString &name, const QString &fullPath)

@@ -133,6 +133,7 @@ private:
     void fail(const QString &error);
     void dispose();
     void setProcessing(bool on);
+    void setYouTubeTitle(const QString &title);
 
     Parts m_parts;
     QTimer m_initLimit;
