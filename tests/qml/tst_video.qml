@@ -151,6 +151,21 @@ TestCase {
         compare(ShellController.selectedMenuIndex, 71)
     }
 
+    // The display stays on while the video plays, and not after the screen has gone.
+    function test_wakeLockFollowsPlaying() {
+        // A load that ends at once (no id), so that nothing else changes the flags meanwhile.
+        VideoController.openOnlineVideo("https://youtube.com/watch?", "Clip", ScreenTable.Yt)
+        var screen = make(videoComponent)
+        tryVerify(function() { return VideoController.errorMessage !== "" })
+        verify(!Platform.wakeLock)
+        VideoController.playerStateChanged(VideoController.loadNumber, true, false)
+        verify(VideoController.playing)
+        verify(Platform.wakeLock)
+        screen.destroy()
+        tryVerify(function() { return !Platform.wakeLock })
+        verify(!VideoController.playing)
+    }
+
     // An online video has no play/pause button or buffering spinner; an address without an
     // id says so.
     function test_onlineVideoWithoutAnId() {
