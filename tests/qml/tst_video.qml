@@ -155,8 +155,9 @@ TestCase {
     function test_wakeLockFollowsPlaying() {
         // A load that ends at once (no id), so that nothing else changes the flags meanwhile.
         VideoController.openOnlineVideo("https://youtube.com/watch?", "Clip", ScreenTable.Yt)
+        var before = VideoController.loadNumber
         var screen = make(videoComponent)
-        tryVerify(function() { return VideoController.errorMessage !== "" })
+        tryVerify(function() { return VideoController.loadNumber > before && VideoController.errorMessage !== "" })
         verify(!Platform.wakeLock)
         VideoController.playerStateChanged(VideoController.loadNumber, true, false)
         verify(VideoController.playing)
