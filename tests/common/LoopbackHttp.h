@@ -69,7 +69,22 @@ private:
         buf.clear();
         const QList<QByteArray> requestLine = head.left(head.indexOf('\r')).split(' ');
         if (requestLine.value(0) == "GET" && files.contains(requestLine.value(1))) {
-            respond(s, "HTTP/1.1 200 OK\r\nContent-Type: " + fileType + "\r\n", files.value(requestLine.value(1)));
+            const QByteArray file = files.value(requestLine.value(1));
+            // A seeking player asks for the rest of the file from an offset.
+            qsizetype from = -1;
+            for (const QByteArray &line : head.split('\n')) {
+                if (line.toLower().startsWith("range: bytes="))
+                    from = line.mid(13).split('-').value(0).trimmed().toLongLong();
+            }
+            if (from >= 0 && from < file.size()) {
+                respond(s,
+                        "HTTP/1.1 206 Partial Content\r\nContent-Type: " + fileType + "\r\nContent-Range: bytes "
+                            + QByteArray::number(from) + '-' + QByteArray::number(file.size() - 1) + '/'
+                            + QByteArray::number(file.size()) + "\r\n",
+                        file.mid(from));
+                return;
+            }
+            respond(s, "HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nContent-Type: " + fileType + "\r\n", file);
             return;
         }
         if (silent)

@@ -78,8 +78,22 @@ private slots:
         QVERIFY(!surface->property("playing").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(surface->property("duration").toInt() / 100, 15, 15000);
 
-        QVERIFY(QMetaObject::invokeMethod(surface, "play"));
+        // Space plays and pauses while the video has the focus.
+        QTRY_VERIFY(window.isExposed());
+        QQuickItem *stage = surface->findChild<QQuickItem *>(QStringLiteral("videoStage"));
+        QVERIFY(stage);
+        stage->forceActiveFocus();
+        QTest::keyClick(&window, Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(surface->property("position").toInt() > 0, 15000);
+        QVERIFY(surface->property("playing").toBool());
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTRY_VERIFY(!surface->property("playing").toBool());
+        QVERIFY(ended.isEmpty());
+
+        // A seek near the end, then on to the end.
+        QVERIFY(QMetaObject::invokeMethod(surface, "seek", Q_ARG(QVariant, 1200)));
+        QTRY_VERIFY_WITH_TIMEOUT(surface->property("position").toInt() >= 1200, 15000);
+        QVERIFY(QMetaObject::invokeMethod(surface, "play"));
         QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 15000);
         QVERIFY(failed.isEmpty());
         QVERIFY(!surface->property("playing").toBool());

@@ -32,6 +32,7 @@ FocusScope {
 
     function play() { player.play() }
     function pause() { player.pause() }
+    function seek(ms) { player.setPosition(ms) }
     function toggle() {
         if (surface.playing)
             player.pause()
@@ -180,7 +181,7 @@ FocusScope {
                 activeFocusOnTab: true
                 Accessible.name: qsTr("Position")
                 Material.accent: Theme.infoColor
-                onMoved: player.setPosition(value)
+                onMoved: surface.seek(value)
             }
             PlainLabel {
                 objectName: "videoTotal"
