@@ -1,6 +1,7 @@
 #include "DBusWakeLock.h"
 
 #include "app/Application.h"
+#include "app/EmbeddedWeb.h"
 #include "core/AppInfo.h"
 #include "core/Platform.h"
 
@@ -10,6 +11,7 @@
 // library does everything else.
 int main(int argc, char *argv[])
 {
+    tuneloft::prepareEmbeddedWeb();
     QGuiApplication app(argc, argv);
     tuneloft::AppInfo::applyPackageInformation();
     QGuiApplication::setQuitOnLastWindowClosed(true);

@@ -209,6 +209,13 @@
     </message>
 </context>
 <context>
+    <name>EmbeddedVideo</name>
+    <message>
+        <source>Online video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmojiGrid</name>
     <message>
         <source>Send</source>
@@ -1304,6 +1311,25 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>TvModeView</name>
+    <message>
+        <source>TV Mode page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection to the TV Mode port (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UploadAppBar</name>
     <message>
         <source>Back</source>
@@ -1337,6 +1363,180 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>VideoAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading title...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoErrorView</name>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoInfoDialog</name>
+    <message>
+        <source>Video Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerScreen</name>
+    <message>
+        <source>Queue on the player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to playlist: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to next: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video initialization timed out after 15 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoQueueMenu</name>
+    <message>
+        <source>Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoScreen</name>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue on the player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual.
+Please check your network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffering...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoSurface</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VolumeRing</name>
     <message>
         <source>Volume %1</source>
@@ -1348,6 +1548,41 @@ Please Wait</source>
     </message>
     <message>
         <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebViewScreen</name>
+    <message>
+        <source>TV Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading timed out. Please check your internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Mode ကို စတင်နေပါသည်...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Mode ကို စတင်ရန် မအောင်မြင်ပါ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ
+
+Setting ထဲက Port Number, Password
+
+မှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the server list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1449,6 +1684,17 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>tuneloft::LocalFileController</name>
+    <message>
+        <source>Playing on this device is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video could not be played</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::RemoteControlViewModel</name>
     <message>
         <source>Repeat: %1</source>
@@ -1538,6 +1784,32 @@ Please Wait</source>
     </message>
     <message>
         <source>Enter a port from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::VideoController</name>
+    <message>
+        <source>YouTube Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player could not open the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::VideoPlayerService</name>
+    <message>
+        <source>The server&apos;s answer is not JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

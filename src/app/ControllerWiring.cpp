@@ -16,6 +16,9 @@
 #include "features/library/LibraryContentController.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/messages/EmojiMessageController.h"
+#include "features/playback/LocalFileController.h"
+#include "features/playback/VideoController.h"
+#include "features/playback/VideoPlayerService.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/playlist/PlaylistController.h"
 #include "features/remote/PlayerController.h"
@@ -113,6 +116,26 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<KeyboardController>([&r] {
         return new KeyboardController(r.find<LibraryDetailController>(), r.find<ArtistsController>(),
                                       r.find<ShellController>(), r.find<SettingsFormController>(), nullptr);
+    });
+    r.lazyPut<VideoPlayerService>([&r] {
+        return new VideoPlayerService(
+            [&r] {
+                auto *connection = r.find<WebsocketController>();
+                const Settings s = r.find<AppSettings>()->settings();
+                return VideoPlayerService::Endpoint{connection ? connection->currentServer().serverIP : QString(),
+                                                    s.tvmodeport, s.tvmodepassword};
+            },
+            nullptr);
+    });
+    r.lazyPut<LocalFileController>([&r, send] {
+        return new LocalFileController(send, r.find<VideoPlayerService>(), r.find<LibraryDetailController>(), nullptr);
+    });
+    r.lazyPut<VideoController>([&r, send] {
+        return new VideoController({.send = send,
+                                    .shell = r.find<ShellController>(),
+                                    .files = r.find<LocalFileController>(),
+                                    .service = r.find<VideoPlayerService>()},
+                                   nullptr);
     });
     r.lazyPut<SessionCoordinator>([&r] {
         return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(), r.find<AppSettings>(),

@@ -119,7 +119,7 @@ QList<ScreenRow> ScreenTable::defaultRows()
     // Menu order: the rows with a menu entry appear in the order they are listed here.
     rows << withMenu(screen(I::RemoteControl, "RemoteControlScreen", "features/remote/RemoteControlScreen.qml"),
                      pictureEntry(QT_TR_NOOP("Home"), "qrc:/assets/images/home.png"))
-         << withMenu(gated(screen(I::WebView, "WebViewScreen"), G::tvMode()),
+         << withMenu(gated(screen(I::WebView, "WebViewScreen", "features/playback/WebViewScreen.qml"), G::tvMode()),
                      pictureEntry(QT_TR_NOOP("TV Mode"), "qrc:/assets/images/tvmode.png", true))
          << withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen",
                                            "features/playlist/PlaylistCollectionScreen.qml"),
@@ -172,13 +172,16 @@ QList<ScreenRow> ScreenTable::defaultRows()
     rows << logout;
 
     // Screens without a menu row of their own; the row of their group is highlighted.
+    const char *filePlayer = "features/playback/VideoPlayerScreen.qml";
+    const char *streamPlayer = "features/playback/VideoScreen.qml";
     rows << backTo(inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
                                   "features/playlist/PlaylistCollectionDetailScreen.qml"),
                            I::PlaylistCollection),
                    I::PlaylistCollection)
          << backTo(inGroup(screen(I::UserFile, "UserFileScreen", "features/files/UserFileScreen.qml"), I::FileUpload),
                    I::FileUpload)
-         << inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen"), I::NetworkDrive)
+         << backTo(inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen", filePlayer), I::NetworkDrive),
+                   I::NetworkDrive)
          << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
          << inGroup(screen(I::YtDownload, "YtDownloadScreen"), I::Yt)
          << backTo(inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false),
@@ -188,8 +191,8 @@ QList<ScreenRow> ScreenTable::defaultRows()
                            I::Login),
                    I::Login)
          << backTo(inGroup(screen(I::QRscan, "QRscanScreen", "features/qr/QRscanScreen.qml", false), -1), I::Login)
-         << inGroup(screen(I::ChannelVideo, "VideoScreen"), I::HomeTvShow)
-         << inGroup(screen(I::OnlineVideo, "VideoScreen"), I::Yt)
+         << backTo(inGroup(screen(I::ChannelVideo, "VideoScreen", streamPlayer), I::HomeTvShow), I::HomeTvShow)
+         << backTo(inGroup(screen(I::OnlineVideo, "VideoScreen", streamPlayer), I::Yt), I::Yt)
          << inGroup(screen(I::Library, "LibraryScreen", "features/library/LibraryScreen.qml"), I::RemoteControl)
          << backTo(inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "features/library/LibraryDetailScreen.qml"),
                            I::RemoteControl),
@@ -197,7 +200,8 @@ QList<ScreenRow> ScreenTable::defaultRows()
          << backTo(inGroup(screen(I::Artist, "ArtistScreen", "features/library/ArtistScreen.qml"), I::RemoteControl),
                    I::LibraryDetail)
          << inGroup(screen(I::Playlist, "PlaylistScreen", "features/playlist/PlaylistScreen.qml", false), -1)
-         << inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen"), I::RemoteControl);
+         << backTo(inGroup(screen(I::LibraryVideoPlayer, "VideoPlayerScreen", filePlayer), I::RemoteControl),
+                   I::LibraryDetail);
     return rows;
 }
 

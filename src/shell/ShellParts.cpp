@@ -23,6 +23,8 @@ constexpr PartFile kPartFiles[] = {
     {ShellParts::PlaylistScreen, "features/playlist/PlaylistScreen.qml"},
     {ShellParts::PlaceholderScreen, "shell/PlaceholderScreen.qml"},
     {ShellParts::PowerOffDialog, "shell/PowerOffDialog.qml"},
+    {ShellParts::EmbeddedVideo, "features/playback/EmbeddedVideo.qml"},
+    {ShellParts::TvModeView, "features/playback/TvModeView.qml"},
 };
 
 } // namespace

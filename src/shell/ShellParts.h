@@ -29,6 +29,9 @@ class ShellParts : public QObject
     // What the main area shows for a screen that is not built yet.
     Q_PROPERTY(QUrl placeholderScreen READ placeholderScreen CONSTANT)
     Q_PROPERTY(QUrl powerOffDialog READ powerOffDialog CONSTANT)
+    // The web views: only the screens that show a page load the web engine.
+    Q_PROPERTY(QUrl embeddedVideo READ embeddedVideo CONSTANT)
+    Q_PROPERTY(QUrl tvModeView READ tvModeView CONSTANT)
 
 public:
     enum Part {
@@ -42,6 +45,8 @@ public:
         PlaylistScreen,
         PlaceholderScreen,
         PowerOffDialog,
+        EmbeddedVideo,
+        TvModeView,
     };
 
     using QObject::QObject;
@@ -65,6 +70,8 @@ public:
     QUrl playlistScreen() const { return url(PlaylistScreen); }
     QUrl placeholderScreen() const { return url(PlaceholderScreen); }
     QUrl powerOffDialog() const { return url(PowerOffDialog); }
+    QUrl embeddedVideo() const { return url(EmbeddedVideo); }
+    QUrl tvModeView() const { return url(TvModeView); }
 };
 
 } // namespace tuneloft

@@ -49,6 +49,9 @@ class Theme : public QObject
     Q_PROPERTY(QColor accentColor READ accentColor CONSTANT)
     Q_PROPERTY(QColor onAccentTextColor READ onAccentTextColor CONSTANT)
     Q_PROPERTY(QColor dialogScrimColor READ dialogScrimColor CONSTANT)
+    Q_PROPERTY(QColor infoColor READ infoColor CONSTANT)
+    Q_PROPERTY(QColor warningColor READ warningColor CONSTANT)
+    Q_PROPERTY(QColor successColor READ successColor CONSTANT)
     Q_PROPERTY(qreal highlightOpacity READ highlightOpacity CONSTANT)
     Q_PROPERTY(qreal selectedOpacity READ selectedOpacity CONSTANT)
 
@@ -128,6 +131,10 @@ public:
     static QColor onAccentTextColor() { return QColor(0x21, 0x21, 0x21); }
     // Behind a modal dialog: dark, so the page reads as set aside rather than disabled.
     static QColor dialogScrimColor() { return QColor::fromRgbF(0, 0, 0, 0.6f); }
+    // The video player's accents and its notices: added (blue), slow or queued (orange), playing (green).
+    static QColor infoColor() { return QColor(0x21, 0x96, 0xF3); }
+    static QColor warningColor() { return QColor(0xFF, 0x98, 0x00); }
+    static QColor successColor() { return QColor(0x43, 0xA0, 0x47); }
     // The theme colour under a highlighted menu row and a selected list row.
     static qreal highlightOpacity() { return 0.1; }
     static qreal selectedOpacity() { return 0.18; }

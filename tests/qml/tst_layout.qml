@@ -339,8 +339,8 @@ TestCase {
         ]
     }
     function test_backKeys(data) {
-        var win = makeWindow(400, 800, ScreenTable.LibraryVideoPlayer)
-        tryVerify(function() { return findChild(win.contentItem, "placeholder_VideoPlayerScreen") !== null })
+        var win = makeWindow(400, 800, ScreenTable.ShareQR)
+        tryVerify(function() { return findChild(win.contentItem, "shareQRScreen") !== null })
         var arrow = find(win, "backButton")
         verify(arrow.visible)
         win.requestActivate()

@@ -5,6 +5,7 @@
 #include "TestFrames.h"
 #include "TestPeer.h"
 
+#include "app/EmbeddedWeb.h"
 #include "app/Startup.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
@@ -18,7 +19,14 @@
 
 namespace {
 TestPeer *g_peer = nullptr;
+
+// The web engine needs its settings before the application object, which the test main makes.
+void prepareWeb()
+{
+    tuneloft::prepareEmbeddedWeb();
 }
+Q_CONSTRUCTOR_FUNCTION(prepareWeb)
+} // namespace
 
 class Setup : public QObject
 {

@@ -155,7 +155,9 @@ private slots:
         using I = ScreenTable;
         QTest::newRow("remote control") << int(I::RemoteControl) << -1;
         QTest::newRow("menu screen") << int(I::Equalizer) << int(I::RemoteControl);
-        QTest::newRow("screen not built yet") << int(I::LibraryVideoPlayer) << int(I::RemoteControl);
+        QTest::newRow("screen without a back row of its own") << int(I::Emoji) << int(I::RemoteControl);
+        QTest::newRow("library file player") << int(I::LibraryVideoPlayer) << int(I::LibraryDetail);
+        QTest::newRow("network file player") << int(I::NetworkVideoPlayer) << int(I::NetworkDrive);
         QTest::newRow("server list") << int(I::Login) << int(I::RemoteControl);
         QTest::newRow("unknown index shows the server list") << 55 << int(I::RemoteControl);
         QTest::newRow("server form") << int(I::EditServer) << int(I::Login);
@@ -327,8 +329,12 @@ private slots:
                  QStringLiteral("MadeUpScreen"));
 
         // A screen with no QML yet shows a placeholder named after it.
-        nav->show(ScreenTable::LibraryVideoPlayer);
-        QTRY_VERIFY(root->findChild<QObject *>(QStringLiteral("placeholder_VideoPlayerScreen")));
+        ScreenRow unbuilt;
+        unbuilt.index = 4343;
+        unbuilt.name = QStringLiteral("UnbuiltScreen");
+        nav->screens()->addScreen(unbuilt);
+        nav->show(4343);
+        QTRY_VERIFY(root->findChild<QObject *>(QStringLiteral("placeholder_UnbuiltScreen")));
         QTRY_VERIFY(!root->findChild<QObject *>(QStringLiteral("madeUpScreen")));
     }
 };

@@ -1,0 +1,112 @@
+#include "features/playback/VideoPlayerService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcStreamLookup, "tuneloft.playback.lookup")
+
+namespace tuneloft {
+
+namespace {
+
+QString exception(const QString &message)
+{
+    return QStringLiteral("Exception: ") + message;
+}
+
+} // namespace
+
+VideoPlayerService::VideoPlayerService(EndpointSource endpoint, QObject *parent)
+    : QObject(parent)
+    , m_endpoint(std::move(endpoint))
+{
+}
+
+QString VideoPlayerService::baseUrl(const Endpoint &e)
+{
+    return QStringLiteral("http://") + e.host + QLatin1Char(':') + e.port;
+}
+
+QUrl VideoPlayerService::tvModePageUrl(const Endpoint &e)
+{
+    const QString address = baseUrl(e) + QStringLiteral("/video_page?password=")
+                            + QString::fromLatin1(QUrl::toPercentEncoding(e.password));
+    return QUrl(address, QUrl::StrictMode);
+}
+
+QNetworkAccessManager *VideoPlayerService::network()
+{
+    // Made on the first lookup: a start that plays nothing never sets up the HTTP stack.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    return m_network;
+}
+
+QByteArray VideoPlayerService::requestBody(const QString &filePath, const QString &password)
+{
+    nlohmann::ordered_json body;
+    body["file_path"] = filePath.toStdString();
+    body["password"] = password.toStdString();
+    return QByteArray::fromStdString(body.dump());
+}
+
+VideoPlayerService::Result VideoPlayerService::readAnswer(int httpStatus, const QByteArray &body)
+{
+    if (httpStatus != 200)
+        return {{}, exception(QStringLiteral("Failed to connect to server: ") + QString::number(httpStatus))};
+    const nlohmann::json answer = nlohmann::json::parse(body.constData(), body.constData() + body.size(), nullptr,
+                                                        false);
+    if (answer.is_discarded())
+        return {{}, tr("The server's answer is not JSON")};
+    if (!answer.is_object())
+        return {{}, exception(QStringLiteral("Invalid server response"))};
+    const auto status = answer.find("status");
+    const auto fileUrl = answer.find("file_url");
+    if (status != answer.end() && *status == "success" && fileUrl != answer.end() && fileUrl->is_string())
+        return {QString::fromStdString(fileUrl->get<std::string>()), {}};
+    const auto message = answer.find("message");
+    if (message != answer.end() && message->is_string())
+        return {{}, exception(QString::fromStdString(message->get<std::string>()))};
+    return {{}, exception(QStringLiteral("Invalid server response"))};
+}
+
+void VideoPlayerService::fetchVideoUrl(const QString &baseUrl, const QString &filePath, const QString &password,
+                                       Done done)
+{
+    QNetworkRequest request(QUrl(baseUrl + QStringLiteral("/play_video")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = network()->post(request, requestBody(filePath, password));
+
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, [reply] {
+        reply->setProperty("timedOut", true);
+        reply->abort();
+    });
+    limit->start(m_timeLimitMs);
+
+    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done), seconds = m_timeLimitMs / 1000.0] {
+        reply->deleteLater();
+        Result result;
+        if (reply->property("timedOut").toBool()) {
+            result.error = tr("The server did not answer within %1 seconds").arg(seconds);
+        } else {
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            if (status.isValid())
+                result = readAnswer(status.toInt(), reply->readAll());
+            else
+                result.error = reply->errorString();
+        }
+        if (!result.error.isEmpty())
+            qCInfo(lcStreamLookup) << "stream lookup failed";
+        done(result);
+    });
+}
+
+} // namespace tuneloft
