@@ -108,8 +108,12 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         return new FileUploadController({.send = send, .currentServer = server}, nullptr);
     });
     r.lazyPut<NetworkDriveController>([&r, send] {
-        return new NetworkDriveController(
+        auto *drive = new NetworkDriveController(
             {.send = send, .data = r.find<PlayerStateController>(), .shell = r.find<ShellController>()}, nullptr);
+        // The file player reads its pick before the drive shows it.
+        QObject::connect(drive, &NetworkDriveController::localPlayRequested, r.find<LocalFileController>(),
+                         &LocalFileController::selectNetworkFile);
+        return drive;
     });
     r.lazyPut<HomeTvShowController>();
     r.lazyPut<YtController>();

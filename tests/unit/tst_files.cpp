@@ -3,6 +3,7 @@
 #include "features/files/FileUploadController.h"
 #include "features/files/FolderEntryModel.h"
 #include "features/files/NetworkDriveController.h"
+#include "features/playback/LocalFileController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 
@@ -320,7 +321,10 @@ private slots:
         QVERIFY(drive->activate(0));
         QCOMPARE(shell->selectedMenuIndex(), int(ScreenTable::NetworkVideoPlayer));
         QCOMPARE(requested.size(), 1);
-        QCOMPARE(requested.first(), (QVariantList{"a.mkv", "/share/a.mkv", "/share,,a.mkv"}));
+        QCOMPARE(requested.first(), (QVariantList{"/share", "a.mkv", "/share/a.mkv"}));
+        auto *player = remote.find<LocalFileController>();
+        QCOMPARE(player->filePath(), "/share/a.mkv");
+        QCOMPARE(player->sourceTag(), "[Network Drive]");
         QCOMPARE(drive->networkFileRef(), "/share,,a.mkv");
         QCOMPARE(drive->playFilePath(), "/share/a.mkv");
         QVERIFY(peer.frames.isEmpty()); // playing here asks the player for nothing

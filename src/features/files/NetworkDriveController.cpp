@@ -78,7 +78,7 @@ bool NetworkDriveController::playLocal(int row)
     m_playFilePath = e->fullPath;
     m_networkFileRef = m_root + QStringLiteral(",,") + e->name;
     emit playSelectionChanged();
-    emit localPlayRequested(m_playTitle, m_playFilePath, m_networkFileRef);
+    emit localPlayRequested(m_root, e->name, e->fullPath);
     if (m_parts.shell)
         m_parts.shell->show(ScreenTable::NetworkVideoPlayer);
     return true;

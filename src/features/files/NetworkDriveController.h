@@ -74,7 +74,7 @@ signals:
     void localPlayAllowedChanged();
     void playSelectionChanged();
     // A drive file was picked for the local player, which is shown next.
-    void localPlayRequested(const QString &title, const QString &filePath, const QString &fileRef);
+    void localPlayRequested(const QString &folder, const QString &name, const QString &fullPath);
 
 private:
     // Sends a folder request; the listing shows it is loading until the answer.
