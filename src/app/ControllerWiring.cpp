@@ -31,6 +31,7 @@
 #include "storage/AppSettings.h"
 #include "storage/StoreService.h"
 #include "storage/WatchedItems.h"
+#include "ui/NetworkPictures.h"
 
 namespace tuneloft {
 
@@ -98,8 +99,20 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<EmojiMessageController>([send] { return new EmojiMessageController(send, nullptr); });
     r.lazyPut<FileUploadController>();
     r.lazyPut<NetworkDriveController>();
-    r.lazyPut<HomeTvShowController>();
-    r.lazyPut<YtController>();
+    // Until this device's video player is wired in, the player screens take the stream from
+    // nowhere: they show their placeholder.
+    const LocalPlayback playLocal = [](const QString &, const QString &, int) {};
+    r.lazyPut<HomeTvShowController>([&r, send, playLocal] {
+        return new HomeTvShowController({send, r.find<ShellController>(), r.find<PlayerStateController>(), playLocal},
+                                        nullptr);
+    });
+    r.lazyPut<YtController>([&r, send, playLocal] {
+        return new YtController(
+            {send, r.find<ShellController>(), r.find<AppSettings>(), r.find<PlayerStateController>(), playLocal},
+            nullptr);
+    });
+    r.lazyPut<NetworkPictureLoader>([] { return new NetworkPictureLoader(NetworkPictureLoader::defaultOptions()); });
+    r.lazyPut<NetworkPictures>([&r] { return new NetworkPictures(r.find<NetworkPictureLoader>(), nullptr); });
     r.lazyPut<KeyboardController>([&r] {
         return new KeyboardController(r.find<LibraryDetailController>(), r.find<ArtistsController>(),
                                       r.find<ShellController>(), r.find<SettingsFormController>(), nullptr);

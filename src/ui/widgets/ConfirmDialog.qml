@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// Asks before something that cannot be undone: "No" then "Yes". Only "Yes" emits
+// confirmed; any other way of closing it does nothing.
+Dialog {
+    id: dialog
+
+    property string message
+    signal confirmed()
+
+    function ask(title, message) {
+        dialog.title = title
+        dialog.message = message
+        dialog.open()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+
+    PlainLabel {
+        objectName: "confirmMessage"
+        text: dialog.message
+        wrapMode: Text.Wrap
+        width: Math.min(implicitWidth, dialog.parent ? dialog.parent.width - 80 : implicitWidth)
+    }
+
+    // A plain row keeps "No" before "Yes" whatever the platform's button order.
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "confirmNo"
+            text: qsTr("No")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "confirmYes"
+            text: qsTr("Yes")
+            flat: true
+            Layout.rightMargin: 8
+            onClicked: {
+                dialog.close()
+                dialog.confirmed()
+            }
+        }
+    }
+}
