@@ -151,14 +151,15 @@ int main(int argc, char **argv)
     LogoServer server(logos);
     server.moveToThread(&serverThread);
     serverThread.start();
-    QMetaObject::invokeMethod(&server, [&server] { server.start(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &server, [&server] { server.start(); }, Qt::BlockingQueuedConnection);
 
     BenchRemote remote;
     Json channels = Json::array();
     for (int i = 0; i < 200; ++i)
-        channels.push_back(Json::array({"http://127.0.0.1:" + std::to_string(server.port()) + "/logo-"
-                                            + std::to_string(i) + ".png",
-                                        "Channel " + std::to_string(i), "http://127.0.0.1/live/" + std::to_string(i)}));
+        channels.push_back(
+            Json::array({"http://127.0.0.1:" + std::to_string(server.port()) + "/logo-" + std::to_string(i) + ".png",
+                         "Channel " + std::to_string(i), "http://127.0.0.1/live/" + std::to_string(i)}));
     const QByteArray page = QByteArray::fromStdString(Json{{"gettvshowitems", channels}}.dump());
     const QByteArray empty = QByteArray::fromStdString(Json{{"gettvshowitems", Json::array()}}.dump());
 

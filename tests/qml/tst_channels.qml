@@ -170,7 +170,7 @@ TestCase {
         mouseClick(findChild(card(screen, "channelGrid", 0), "channelHeart_0"))
         mouseClick(findChild(card(screen, "channelGrid", 1), "channelHeart_1"))
         compare(FavouriteChannels.channels, ["S%%%News 24%%%none", "B%%%BBC%%%http://127.0.0.1:9/b.png"])
-        tryCompare(findChild(card(screen, "channelGrid", 0), "channelHeart_0"), "color", Theme.dangerColor)
+        tryCompare(card(screen, "channelGrid", 0), "favourite", true)
 
         var favourites = make(favouritesComponent, 1100)
         var grid = findChild(favourites, "favouriteChannelGrid")

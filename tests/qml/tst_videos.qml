@@ -201,6 +201,8 @@ TestCase {
         mouseClick(findChild(queue, "downloadTab_downloaded"))
         var downloaded = findChild(queue, "downloadList_downloaded")
         tryVerify(function() { return downloaded.visible && downloaded.itemAtIndex(0) !== null })
+        // The page slides in; its margin is where it comes to rest.
+        tryVerify(function() { return downloaded.mapToItem(queue, 0, 0).x === 10 })
         verify(TestFrames.waitForNext(downloaded), "no frame drawn")
         mouseClick(findChild(downloaded.itemAtIndex(0), "downloadedMenu_0"))
         var menu = findChild(queue, "downloadedMenu")

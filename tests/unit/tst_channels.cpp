@@ -1,7 +1,8 @@
 // TV channels, favourite channels and the download-list poll, with the real controllers
 // against a loopback peer.
 
-#include "StartedRemote.h"
+#include "../common/LoopbackPeer.h"
+#include "../common/StartedRemote.h"
 
 #include "connection/SessionCoordinator.h"
 #include "features/channels/FavouriteChannels.h"
@@ -17,6 +18,11 @@
 using namespace tuneloft;
 
 namespace {
+
+QVariant group(const QString &name, int count)
+{
+    return QVariantList{name, count};
+}
 
 QVariantMap file(const QString &name, const QVariantList &groups = {})
 {
@@ -85,9 +91,8 @@ void TestChannels::favouriteRecordsKeepTheirEntryText_data()
     // The heart of the first card removes exactly the entry that card was made from.
     QTest::newRow("plain") << QStringList{"S%%%News%%%none", "T%%%Sport%%%none"} << QStringList{"News", "Sport"}
                            << QStringList{"T%%%Sport%%%none"};
-    QTest::newRow("separator in the name")
-        << QStringList{"S%%%Rock%%%Roll%%%none", "T%%%Sport%%%none"} << QStringList{"Rock", "Sport"}
-        << QStringList{"T%%%Sport%%%none"};
+    QTest::newRow("separator in the name") << QStringList{"S%%%Rock%%%Roll%%%none", "T%%%Sport%%%none"}
+                                           << QStringList{"Rock", "Sport"} << QStringList{"T%%%Sport%%%none"};
     QTest::newRow("too few parts are skipped")
         << QStringList{"S%%%News", "T%%%Sport%%%none"} << QStringList{"Sport"} << QStringList{"S%%%News"};
 }
@@ -113,7 +118,7 @@ void TestChannels::fileArrowsAndTitleFollowTheFileIndex()
     LoopbackPeer peer;
     QVERIFY(m_remote.connectTo(peer));
     auto *tv = m_remote.find<HomeTvShowController>();
-    tv->setChannelFiles({file("list1", {QVariantList{"News", 3}}), file("list2"), file("list3")});
+    tv->setChannelFiles({file("list1", {group("News", 3)}), file("list2"), file("list3")});
     QCOMPARE(tv->fileTitle(), QStringLiteral("list1 [1/3] "));
     QVERIFY(!tv->canStepBack());
     QVERIFY(!tv->stepFile(-1));
@@ -138,10 +143,10 @@ void TestChannels::fileArrowsAndTitleFollowTheFileIndex()
 void TestChannels::aShorterFileListBringsTheIndexBack()
 {
     auto *tv = m_remote.find<HomeTvShowController>();
-    tv->setChannelFiles({file("a"), file("b"), file("c", {QVariantList{"Kids", 1}})});
+    tv->setChannelFiles({file("a"), file("b"), file("c", {group("Kids", 1)})});
     tv->setCurrentFileIndex(2);
     QCOMPARE(tv->groups()->rowCount(), 1);
-    tv->setChannelFiles({file("a", {QVariantList{"News", 2}, QVariantList{"Sport", 5}})});
+    tv->setChannelFiles({file("a", {group("News", 2), group("Sport", 5)})});
     QCOMPARE(tv->currentFileIndex(), 0);
     QCOMPARE(tv->fileTitle(), QStringLiteral("a [1/1] "));
     QCOMPARE(tv->groups()->field(1, "name").toString(), QStringLiteral("Sport"));
@@ -160,7 +165,9 @@ void TestChannels::downloadListIsPolledWhileItsScreenShows()
     QCOMPARE(shell->selectedMenuIndex(), int(ScreenTable::YtDownload));
     // One request at once, then one a second.
     QTRY_VERIFY_WITH_TIMEOUT(countOf(peer.frames, kDownloadList) >= 4, 10000);
-    QVERIFY(countOf(peer.frames, kDownloadList) <= clock.elapsed() / SessionCoordinator::kDownloadListPollMs + 1);
+    // A coarse timer may tick up to 5 % early.
+    QVERIFY(countOf(peer.frames, kDownloadList)
+            <= clock.elapsed() / (SessionCoordinator::kDownloadListPollMs * 0.95) + 1);
 
     // Leaving stops it at once; coming back starts one poll again.
     shell->show(ScreenTable::Yt);

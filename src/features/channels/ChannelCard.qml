@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // A channel of the grids: its logo filling the card, a dark strip at the top with the watched

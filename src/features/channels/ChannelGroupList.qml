@@ -33,7 +33,7 @@ ListView {
             border.width: row.visualFocus ? 2 : 0
             border.color: Theme.primary
         }
-        contentItem: Row {
+        contentItem: Row { // qmllint disable deferred-property-id
             spacing: Theme.spacing
             MaterialIcon {
                 anchors.verticalCenter: parent.verticalCenter

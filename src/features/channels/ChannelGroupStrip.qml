@@ -68,7 +68,7 @@ ListView {
             border.width: groupButton.visualFocus ? 2 : 1
             border.color: groupButton.visualFocus ? Theme.primary : Theme.dividerColor
         }
-        contentItem: Row {
+        contentItem: Row { // qmllint disable deferred-property-id
             spacing: 2
             MaterialIcon {
                 visible: groupButton.index === strip.selectedIndex

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
 import Tuneloft
@@ -95,6 +94,7 @@ Item {
                     }
                 }
                 Button {
+                    id: favouriteButton
                     objectName: "favouriteChannelsButton"
                     flat: true
                     activeFocusOnTab: true
@@ -103,8 +103,8 @@ Item {
                     background: Rectangle {
                         color: "transparent"
                         radius: 4
-                        border.width: parent.visualFocus ? 2 : 1
-                        border.color: parent.visualFocus ? Theme.primary : Theme.dividerColor
+                        border.width: favouriteButton.visualFocus ? 2 : 1
+                        border.color: favouriteButton.visualFocus ? Theme.primary : Theme.dividerColor
                     }
                     contentItem: Row {
                         spacing: 4

@@ -36,7 +36,7 @@ ItemDelegate {
         border.color: Theme.primary
     }
 
-    contentItem: RowLayout {
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Theme.spacing
         NetworkPicture {
             Layout.preferredWidth: row.phone ? 100 : 120

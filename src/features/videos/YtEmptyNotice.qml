@@ -1,9 +1,12 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // No results yet: "Loading…" while a search is out, else the search's empty notice.
 Item {
+    id: notice
+    // Untyped: the tools do not see the list's loading flag through its derived type.
+    readonly property var results: YtController.results
+
     implicitWidth: Math.max(loading.implicitWidth, empty.implicitWidth)
     implicitHeight: Math.max(loading.implicitHeight, empty.implicitHeight)
 
@@ -11,7 +14,7 @@ Item {
         id: loading
         objectName: "ytLoading"
         anchors.centerIn: parent
-        visible: YtController.results.loading
+        visible: notice.results.loading
         text: qsTr("Loading…")
         color: Theme.textColor
     }
@@ -19,7 +22,7 @@ Item {
         id: empty
         objectName: "ytEmpty"
         anchors.centerIn: parent
-        visible: !YtController.results.loading
+        visible: !notice.results.loading
         first: qsTr("vidHub")
         second: qsTr(" Video")
         caption: qsTr("Video Search")

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // A search result in the grid: the picture filling the card, the title on a dark strip, the

@@ -37,7 +37,7 @@ ItemDelegate {
         border.color: Theme.primary
     }
 
-    contentItem: RowLayout {
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Theme.spacing
         Item {
             Layout.preferredWidth: row.phone ? 80 : 120

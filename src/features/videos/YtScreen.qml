@@ -126,6 +126,7 @@ Item {
                     objectName: "ytResultList"
                     anchors.fill: parent
                     anchors.margins: Theme.spacingSmall
+                    anchors.bottomMargin: moreList.visible ? moreList.height : Theme.spacingSmall
                     visible: count > 0
                     clip: true
                     spacing: Theme.spacingSmall
@@ -141,13 +142,15 @@ Item {
                         onMenuRequested: anchor => listMenu.openFor(row.index, row.titleText, row.urlText,
                                                                     row.downloadOffered, anchor)
                     }
-                    footer: MoreResultsButton {
-                        objectName: "ytMoreList"
-                        width: list.width
-                        visible: YtController.hasMore
-                        height: visible ? implicitHeight : 0
-                        onClicked: YtController.more()
-                    }
+                }
+                MoreResultsButton {
+                    id: moreList
+                    objectName: "ytMoreList"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    visible: YtController.hasMore && list.count > 0
+                    onClicked: YtController.more()
                 }
                 YtEmptyNotice {
                     anchors.centerIn: parent
@@ -160,6 +163,7 @@ Item {
                     objectName: "ytResultGrid"
                     readonly property int columns: Math.max(1, Math.ceil(width / 304))
                     anchors.fill: parent
+                    anchors.bottomMargin: moreGrid.visible ? moreGrid.height : 0
                     visible: count > 0
                     clip: true
                     activeFocusOnTab: true
@@ -180,13 +184,15 @@ Item {
                         onMenuRequested: anchor => gridMenu.openFor(card.index, card.titleText, card.urlText,
                                                                     card.downloadOffered, anchor)
                     }
-                    footer: MoreResultsButton {
-                        objectName: "ytMoreGrid"
-                        width: grid.width
-                        visible: YtController.hasMore
-                        height: visible ? implicitHeight : 0
-                        onClicked: screen.askMore()
-                    }
+                }
+                MoreResultsButton {
+                    id: moreGrid
+                    objectName: "ytMoreGrid"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    visible: YtController.hasMore && grid.count > 0
+                    onClicked: screen.askMore()
                 }
                 YtEmptyNotice {
                     anchors.centerIn: parent

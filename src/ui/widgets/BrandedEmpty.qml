@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // An empty list's notice: a two-part name in large letters (the second part red) over a

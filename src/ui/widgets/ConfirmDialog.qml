@@ -24,8 +24,6 @@ Dialog {
     PlainLabel {
         objectName: "confirmMessage"
         text: dialog.message
-        wrapMode: Text.Wrap
-        width: Math.min(implicitWidth, dialog.parent ? dialog.parent.width - 80 : implicitWidth)
     }
 
     // A plain row keeps "No" before "Yes" whatever the platform's button order.

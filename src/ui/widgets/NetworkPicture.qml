@@ -34,7 +34,8 @@ Item {
         anchors.fill: parent
         asynchronous: true
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         visible: picture.fetchable && loaded.status !== Image.Ready
         source: visible ? picture.placeholderSource : ""
     }
@@ -43,7 +44,8 @@ Item {
         anchors.fill: parent
         asynchronous: true
         fillMode: picture.fillMode
-        sourceSize: Qt.size(256, 144)
+        sourceSize.width: 256
+        sourceSize.height: 144
         visible: !picture.fetchable
         source: visible ? NetworkPictures.defaultPicture() : ""
     }
