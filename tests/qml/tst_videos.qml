@@ -209,6 +209,17 @@ TestCase {
         tryCompare(menu, "opened", true)
         choose(menu, "downloadedPlayNow")
         compare(framesUpToMarker(), ['{"ytplaynow":{"url":"P","title":"[Download] Done"}}'])
+
+        // Deleting the file asks first too, and names the entry by its address.
+        mouseClick(findChild(downloaded.itemAtIndex(0), "downloadedMenu_0"))
+        tryCompare(menu, "opened", true)
+        choose(menu, "downloadedDelete")
+        var dialog = findChild(queue, "confirmDeleteFile")
+        tryCompare(dialog, "opened", true)
+        compare(framesUpToMarker(), [])
+        mouseClick(findChild(dialog, "confirmYes"))
+        tryCompare(dialog, "visible", false)
+        compare(framesUpToMarker(), ['{"ytwsadmincanceldl":"f1"}'])
     }
 }
 }

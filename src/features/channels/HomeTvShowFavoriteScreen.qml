@@ -54,7 +54,7 @@ Item {
                     flat: true
                     activeFocusOnTab: true
                     Accessible.name: qsTr("Clear")
-                    onClicked: confirm.ask(qsTr("Clear"), qsTr("Remove every favourite channel?"))
+                    onClicked: confirm.open()
                     background: Rectangle {
                         color: "transparent"
                         radius: 4
@@ -113,6 +113,8 @@ Item {
     ConfirmDialog {
         id: confirm
         objectName: "confirmClearFavourites"
+        title: qsTr("Clear")
+        message: qsTr("Remove every favourite channel?")
         onConfirmed: FavouriteChannels.clear()
     }
 }

@@ -22,9 +22,9 @@ Item {
     function leaveFields() {
         screen.forceActiveFocus()
     }
-    function askCancel(url, title, message) {
+    function ask(dialog, url) {
         screen.confirmUrl = url
-        confirm.ask(title, message)
+        dialog.open()
     }
     function start(url) {
         if (YtController.startDownload(url))
@@ -145,8 +145,7 @@ Item {
                             status: page.modelData.name
                             phone: screen.phone
                             onStartRequested: url => screen.start(url)
-                            onCancelRequested: url => screen.askCancel(url, qsTr("Cancel"),
-                                                                       qsTr("Are you usre you want to cancel?"))
+                            onCancelRequested: url => screen.ask(confirmCancel, url)
                             onMenuRequested: (url, title, filePath, anchor) => menu.openFor(url, title, filePath,
                                                                                             anchor)
                         }
@@ -169,12 +168,20 @@ Item {
         id: menu
         parent: screen
         onLeaving: screen.leaveFields()
-        onDeleteRequested: url => screen.askCancel(url, qsTr("Delete File"),
-                                                   qsTr("Are you usre you want to delete file?"))
+        onDeleteRequested: url => screen.ask(confirmDelete, url)
     }
     ConfirmDialog {
-        id: confirm
+        id: confirmCancel
         objectName: "confirmCancelDownload"
+        title: qsTr("Cancel")
+        message: qsTr("Are you usre you want to cancel?")
+        onConfirmed: YtController.cancelDownload(screen.confirmUrl)
+    }
+    ConfirmDialog {
+        id: confirmDelete
+        objectName: "confirmDeleteFile"
+        title: qsTr("Delete File")
+        message: qsTr("Are you usre you want to delete file?")
         onConfirmed: YtController.cancelDownload(screen.confirmUrl)
     }
     SnackBar {

@@ -4,18 +4,13 @@ import QtQuick.Layouts
 import Tuneloft
 
 // Asks before something that cannot be undone: "No" then "Yes". Only "Yes" emits
-// confirmed; any other way of closing it does nothing.
+// confirmed; any other way of closing it does nothing. Its title and message are set where it
+// is declared: changing them later makes the dialog lay itself out in a loop.
 Dialog {
     id: dialog
 
     property string message
     signal confirmed()
-
-    function ask(title, message) {
-        dialog.title = title
-        dialog.message = message
-        dialog.open()
-    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
