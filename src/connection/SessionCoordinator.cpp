@@ -91,6 +91,9 @@ void SessionCoordinator::sendInitialRequests()
 
 void SessionCoordinator::startDownloadListPolling()
 {
+    // One poll at a time: a second start would only double the requests.
+    if (m_downloadListPoll.isActive())
+        return;
     sendDownloadListRequest();
     m_downloadListPoll.start();
 }
@@ -98,7 +101,7 @@ void SessionCoordinator::startDownloadListPolling()
 void SessionCoordinator::followDownloadScreen()
 {
     const bool shown = m_shell->selectedMenuIndex() == ScreenTable::YtDownload;
-    if (shown && !m_downloadListPoll.isActive())
+    if (shown)
         startDownloadListPolling();
     else if (!shown)
         m_downloadListPoll.stop();

@@ -138,6 +138,8 @@ private:
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setTransferTimeout(m_options.requestTimeoutMs);
         QNetworkReply *reply = m_network->get(request);
+        // Room for just past the limit: enough to see a body is too big, never a whole flood.
+        reply->setReadBufferSize(m_options.maxPictureBytes + 64 * 1024);
         ++m_running;
         ++m_requestCount;
         // The transfer time-out only counts silence; a trickling server meets this one.

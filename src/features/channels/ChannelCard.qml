@@ -27,7 +27,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 2
         radius: 10
-        color: Theme.cardColor
+        color: Theme.withAlpha(Theme.shadow, 0.55)
         clip: true
 
         NetworkPicture {

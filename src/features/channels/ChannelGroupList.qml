@@ -28,7 +28,7 @@ ListView {
         Accessible.name: String(row.name) + " " + String(row.count)
         onClicked: list.groupChosen(row.index)
         background: Rectangle {
-            color: Theme.withAlpha(Theme.cardColor, 0.85)
+            color: Theme.withAlpha(Theme.shadow, 0.55)
             radius: Theme.radius
             border.width: row.visualFocus ? 2 : 0
             border.color: Theme.primary

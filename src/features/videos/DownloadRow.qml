@@ -30,7 +30,7 @@ ItemDelegate {
     activeFocusOnTab: true
     Accessible.name: row.titleText
     background: Rectangle {
-        color: Theme.withAlpha(Theme.cardColor, 0.85)
+        color: Theme.withAlpha(Theme.shadow, 0.55)
         radius: Theme.radius
         border.width: row.visualFocus ? 2 : 0
         border.color: Theme.primary
