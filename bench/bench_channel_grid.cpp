@@ -18,6 +18,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -32,12 +34,26 @@ double msSince(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double frame(QQuickWindow &window)
+// The interface thread's own processor time: on a busy machine the wall clock also counts
+// the time other processes held the processor.
+double threadMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// One frame as the window makes it: pending events (the scroll, new cards, arrived pictures),
+// then polish, sync and render. Wall time, and the interface thread's processor time in `cpu`.
+double frame(QQuickWindow &window, std::vector<double> *cpu = nullptr)
 {
     QElapsedTimer t;
     t.start();
+    const double cpuStart = threadMs();
     QCoreApplication::processEvents();
     window.grabWindow();
+    if (cpu)
+        cpu->push_back(threadMs() - cpuStart);
     return msSince(t);
 }
 
@@ -195,18 +211,20 @@ int main(int argc, char **argv)
 
         // Down at 30 px a frame, then back up, pictures arriving on the way.
         std::vector<double> scrolling;
+        std::vector<double> scrollingCpu;
         const double end = grid->property("contentHeight").toDouble() - grid->height();
         for (double y = 0; y < end; y += 30) {
             grid->setProperty("contentY", y + 30);
-            scrolling.push_back(frame(window));
+            scrolling.push_back(frame(window, &scrollingCpu));
         }
         for (double y = end; y > 0; y -= 30) {
             grid->setProperty("contentY", std::max(0.0, y - 30));
-            scrolling.push_back(frame(window));
+            scrolling.push_back(frame(window, &scrollingCpu));
         }
         std::printf("%s:\n  frame arrival to all %d visible cards drawn: %8.2f ms\n", round, visible, allDrawn);
         report("while the first pictures load", loading);
         report("scrolling down and back", scrolling);
+        report("the same, interface thread's time", scrollingCpu);
         root.reset();
     }
     remote.registry.clear();

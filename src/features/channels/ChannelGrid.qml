@@ -15,6 +15,8 @@ GridView {
     signal menuRequested(string name, string stream, Item anchor)
 
     clip: true
+    // Scrolling hands cards that leave to the rows that come instead of making new ones.
+    reuseItems: true
     activeFocusOnTab: true
     cellWidth: width / columns
     cellHeight: cellWidth * 0.75

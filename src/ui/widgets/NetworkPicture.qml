@@ -29,24 +29,15 @@ Item {
         source: picture.fetchable ? NetworkPictures.pictureUrl(picture.address, picture.pictureSize) : ""
         visible: status === Image.Ready
     }
+    // The placeholder while loading, or the default picture: one item for either.
     Image {
-        objectName: "picturePlaceholder"
+        objectName: "pictureFallback"
         anchors.fill: parent
         asynchronous: true
-        fillMode: Image.PreserveAspectFit
-        sourceSize.width: 128
-        sourceSize.height: 128
-        visible: picture.fetchable && loaded.status !== Image.Ready
-        source: visible ? picture.placeholderSource : ""
-    }
-    Image {
-        objectName: "pictureDefault"
-        anchors.fill: parent
-        asynchronous: true
-        fillMode: picture.fillMode
-        sourceSize.width: 256
-        sourceSize.height: 144
-        visible: !picture.fetchable
-        source: visible ? NetworkPictures.defaultPicture() : ""
+        visible: !picture.fetchable || loaded.status !== Image.Ready
+        fillMode: picture.fetchable ? Image.PreserveAspectFit : picture.fillMode
+        sourceSize.width: picture.fetchable ? 128 : 256
+        sourceSize.height: picture.fetchable ? 128 : 144
+        source: !visible ? "" : picture.fetchable ? picture.placeholderSource : NetworkPictures.defaultPicture()
     }
 }
