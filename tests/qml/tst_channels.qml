@@ -17,6 +17,7 @@ TestCase {
 
     Component { id: browserComponent; HomeTvShowScreen {} }
     Component { id: favouritesComponent; HomeTvShowFavoriteScreen {} }
+    Component { id: stripComponent; ChannelGroupStrip {} }
 
     function cmd(c) { return "{'send':{'cmd':'" + c + "'}}" }
 
@@ -195,6 +196,20 @@ TestCase {
         tryCompare(clear, "visible", false)
         // Nothing of this went to the player.
         compare(framesUpToMarker(), [])
+    }
+
+    // The strip glides the selected group to its start a while after it is built, never past
+    // its ends; a group of none goes back to the start.
+    function test_5_group_strip_glides_within_its_range() {
+        pushFiles([{ filename: "g", groupdata: [["A", 1], ["B", 1], ["C", 1], ["D", 1], ["E", 1]] }])
+        HomeTvShowController.currentFileIndex = 0
+        var strip = createTemporaryObject(stripComponent, root, { width: 300, height: 35, selectedIndex: 4,
+                                                                  model: HomeTvShowController.groups })
+        verify(strip)
+        tryCompare(strip, "count", 5)
+        tryCompare(strip, "contentX", 700, 10000)
+        strip.selectedIndex = -1
+        tryCompare(strip, "contentX", 0, 10000)
     }
 }
 }
