@@ -104,6 +104,14 @@ TestCase {
         compare(findChild(findChild(favourites, "noFavouriteChannels"), "emptyCaption").text,
                 "No Favorite TV Channel")
         compare(findChild(favourites, "clearFavouriteChannels").visible, false)
+
+        // A file without groups, then a group without channels.
+        pushFiles([{ filename: "empty", groupdata: [] }])
+        tryCompare(findChild(screen, "noGroups"), "visible", true)
+        pushChannels([])
+        var noChannels = findChild(screen, "noChannels")
+        tryCompare(noChannels, "visible", true)
+        compare(findChild(noChannels, "emptyCaption").text, "No TV Channel")
     }
 
     function test_2_search_and_groups() {
