@@ -142,6 +142,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelCard</name>
+    <message>
+        <source>Remove %1 from favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 to favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelGrid</name>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelGroupList</name>
+    <message>
+        <source>Channel groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelGroupStrip</name>
+    <message>
+        <source>Channel groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelMenu</name>
+    <message>
+        <source>Play Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Add to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Mark as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CollectionBottomBar</name>
     <message>
         <source>Add To Playlist</source>
@@ -202,16 +261,58 @@
     </message>
 </context>
 <context>
-    <name>EditServerScreen</name>
+    <name>ConfirmDialog</name>
     <message>
-        <source>Edit Server</source>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>EmbeddedVideo</name>
+    <name>DownloadRow</name>
     <message>
-        <source>Online video</source>
+        <source>Start downloading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditServerScreen</name>
+    <message>
+        <source>Edit Server</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -286,79 +387,92 @@
     </message>
 </context>
 <context>
-    <name>FileEntryMenu</name>
+    <name>HomeTvShowFavoriteScreen</name>
     <message>
-        <source>Play Local</source>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add to Playlist</source>
+        <source>Favorite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add to Next</source>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FileUploadScreen</name>
-    <message>
-        <source>Selected: None</source>
+        <source>Remove every favourite channel?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select File...</source>
+        <source>TV</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upload</source>
+        <source> Show</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>or drop a file here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Uploading... 
-Please Wait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Upload</source>
+        <source>No Favorite TV Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>FolderListing</name>
+    <name>HomeTvShowScreen</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No TV Channels DATA!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO TV SHOW DATA!</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>More for %1</source>
+        <source>homeTV</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>FolderUpRow</name>
     <message>
-        <source>Up from %1</source>
+        <source> Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No TV Channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -594,13 +708,13 @@ Please Wait</source>
     </message>
 </context>
 <context>
-    <name>NetworkDriveScreen</name>
+    <name>MoreResultsButton</name>
     <message>
-        <source>Network Drive</source>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Network Drive Path!</source>
+        <source>More...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1311,232 +1425,6 @@ Please Wait</source>
     </message>
 </context>
 <context>
-    <name>TvModeView</name>
-    <message>
-        <source>TV Mode page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server answered with HTTP status %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No connection to the TV Mode port (error %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (error %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadAppBar</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UploadSpinner</name>
-    <message>
-        <source>Uploading</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UserFileScreen</name>
-    <message>
-        <source>User Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No User Files!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoAppBar</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading title...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoErrorView</name>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoInfoDialog</name>
-    <message>
-        <source>Video Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playback Speed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoPlayerScreen</name>
-    <message>
-        <source>Queue on the player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Added to playlist: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Added to next: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playing: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video initialization timed out after 15 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoQueueMenu</name>
-    <message>
-        <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoScreen</name>
-    <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Queue on the player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading video...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is taking longer than usual.
-Please check your network connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buffering...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No video loaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VideoSurface</name>
-    <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>VolumeRing</name>
     <message>
         <source>Volume %1</source>
@@ -1552,123 +1440,184 @@ Please check your network connection.</source>
     </message>
 </context>
 <context>
-    <name>WebViewScreen</name>
+    <name>YtDownloadScreen</name>
     <message>
-        <source>TV Mode</source>
+        <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initialization error: %1</source>
+        <source>Added to download list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading timed out. Please check your internet connection.</source>
+        <source>Not sent: the player is not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TV Mode ကို စတင်နေပါသည်...</source>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TV Mode ကို စတင်ရန် မအောင်မြင်ပါ</source>
+        <source>vidHub Video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ
-
-Setting ထဲက Port Number, Password
-
-မှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ</source>
+        <source>Pending</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Back to the server list</source>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you usre you want to cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you usre you want to delete file?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>tuneloft::FileUpload</name>
+    <name>YtEmptyNotice</name>
     <message>
-        <source>the player does not take uploads (connection refused)</source>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the player closed the connection before it answered</source>
+        <source>vidHub</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the player stopped answering</source>
+        <source> Video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the player&apos;s address was not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the transfer broke off (network error %1)</source>
+        <source>Video Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>tuneloft::FileUploadController</name>
+    <name>YtResultCard</name>
     <message>
-        <source>Media files (%1)</source>
+        <source>LIVE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Only a file on this device can be uploaded.</source>
+        <source>Download %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not a video or audio file the player takes.</source>
+        <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YtResultMenu</name>
+    <message>
+        <source>Play Local</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No player server is chosen.</source>
+        <source>Add to Playlist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The server&apos;s port &quot;%1&quot; is not a number, so there is no upload port.</source>
+        <source>Add to Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The upload port (%1 + %2) is past 65535.</source>
+        <source>Play Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The server&apos;s address &quot;%1&quot; cannot be used for an upload.</source>
+        <source>Mark as %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is no longer there; pick it again.</source>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YtResultRow</name>
+    <message>
+        <source>LIVE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
+        <source>Download %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 uploaded.</source>
+        <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YtScreen</name>
+    <message>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The player did not take %1 (HTTP status %2).</source>
+        <source>vidHub Video Search...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The upload of %1 failed: %2</source>
+        <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The upload of %1 was cancelled.</source>
+        <source>Download queue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %</source>
+        <source>List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1/s</source>
+        <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1680,17 +1629,6 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tuneloft::LocalFileController</name>
-    <message>
-        <source>Playing on this device is not available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The video could not be played</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1784,32 +1722,6 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Enter a port from 1 to 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tuneloft::VideoController</name>
-    <message>
-        <source>YouTube Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the player could not open the address</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tuneloft::VideoPlayerService</name>
-    <message>
-        <source>The server&apos;s answer is not JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server did not answer within %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

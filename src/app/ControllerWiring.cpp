@@ -34,6 +34,7 @@
 #include "storage/AppSettings.h"
 #include "storage/StoreService.h"
 #include "storage/WatchedItems.h"
+#include "ui/NetworkPictures.h"
 
 namespace tuneloft {
 
@@ -115,8 +116,24 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
                          &LocalFileController::selectNetworkFile);
         return drive;
     });
-    r.lazyPut<HomeTvShowController>();
-    r.lazyPut<YtController>();
+    // The video player is looked up when a stream is played, so browsing never loads it.
+    const LocalPlayback playChannel = [&r](const QString &url, const QString &title, int returnIndex) {
+        r.find<VideoController>()->openChannelVideo(url, title, returnIndex);
+    };
+    const LocalPlayback playOnline = [&r](const QString &url, const QString &title, int returnIndex) {
+        r.find<VideoController>()->openOnlineVideo(url, title, returnIndex);
+    };
+    r.lazyPut<HomeTvShowController>([&r, send, playChannel] {
+        return new HomeTvShowController({send, r.find<ShellController>(), r.find<PlayerStateController>(), playChannel},
+                                        nullptr);
+    });
+    r.lazyPut<YtController>([&r, send, playOnline] {
+        return new YtController(
+            {send, r.find<ShellController>(), r.find<AppSettings>(), r.find<PlayerStateController>(), playOnline},
+            nullptr);
+    });
+    r.lazyPut<NetworkPictureLoader>([] { return new NetworkPictureLoader(NetworkPictureLoader::defaultOptions()); });
+    r.lazyPut<NetworkPictures>([&r] { return new NetworkPictures(r.find<NetworkPictureLoader>(), nullptr); });
     r.lazyPut<KeyboardController>([&r] {
         return new KeyboardController(r.find<LibraryDetailController>(), r.find<ArtistsController>(),
                                       r.find<ShellController>(), r.find<SettingsFormController>(), nullptr);

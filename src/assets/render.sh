@@ -45,6 +45,7 @@ png logo 512 512
 png home 512 512
 png tvmode 512 512
 png tv 512 512
+png nochannel 512 288
 png sing 512 512
 png nosingerphoto 512 512
 png thumbnail 640 360

@@ -24,6 +24,10 @@ SessionCoordinator::SessionCoordinator(const Parts &parts, QObject *parent)
 {
     m_downloadListPoll.setInterval(kDownloadListPollMs);
     connect(&m_downloadListPoll, &QTimer::timeout, this, &SessionCoordinator::pollDownloadList);
+    // However the download screen is reached (its button, back, a reconnect returning to it),
+    // its list is asked for while it shows.
+    if (m_shell)
+        connect(m_shell, &ShellController::selectedMenuIndexChanged, this, &SessionCoordinator::followDownloadScreen);
     if (!m_connection)
         return;
     connect(m_connection, &WebsocketController::connectionEstablished, this,
@@ -87,8 +91,20 @@ void SessionCoordinator::sendInitialRequests()
 
 void SessionCoordinator::startDownloadListPolling()
 {
+    // One poll at a time: a second start would only double the requests.
+    if (m_downloadListPoll.isActive())
+        return;
     sendDownloadListRequest();
     m_downloadListPoll.start();
+}
+
+void SessionCoordinator::followDownloadScreen()
+{
+    const bool shown = m_shell->selectedMenuIndex() == ScreenTable::YtDownload;
+    if (shown)
+        startDownloadListPolling();
+    else if (!shown)
+        m_downloadListPoll.stop();
 }
 
 void SessionCoordinator::pollDownloadList()

@@ -47,6 +47,7 @@ private:
     void connectFailed();
     void showServerList();
     void sendInitialRequests();
+    void followDownloadScreen();
     void pollDownloadList();
     bool sendDownloadListRequest();
 

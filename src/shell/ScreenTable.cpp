@@ -144,10 +144,12 @@ QList<ScreenRow> ScreenTable::defaultRows()
                                G::onFeature(QStringLiteral("ns"))),
                          glyphEntry(QT_TR_NOOP("Network Drive"), "add_to_drive", "#4CAF50", true)),
                 rail(R, 1, "networkDrive", "add_to_drive", QT_TR_NOOP("Network Drive"), true))
-         << withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen"), G::onFeature(QStringLiteral("ts"))),
+         << withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen", "features/channels/HomeTvShowScreen.qml"),
+                                    G::onFeature(QStringLiteral("ts"))),
                               glyphEntry(QT_TR_NOOP("TV Show"), "sports_soccer")),
                      rail(R, 2, "tvShow", "tv", QT_TR_NOOP("TV Show")))
-         << withRail(withMenu(gated(screen(I::Yt, "YtScreen"), G::onFeature(QStringLiteral("ms"))),
+         << withRail(withMenu(gated(screen(I::Yt, "YtScreen", "features/videos/YtScreen.qml"),
+                                    G::onFeature(QStringLiteral("ms"))),
                               glyphEntry(QT_TR_NOOP("vidHub"), "play_circle_outline", "#F44336")),
                      rail(R, 3, "vidHub", "live_tv", QT_TR_NOOP("vidHub")))
          << withRail(withMenu(screen(I::ShareQR, "ShareQRScreen", "features/qr/ShareQRScreen.qml"),
@@ -182,8 +184,12 @@ QList<ScreenRow> ScreenTable::defaultRows()
                    I::FileUpload)
          << backTo(inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen", filePlayer), I::NetworkDrive),
                    I::NetworkDrive)
-         << inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen"), I::HomeTvShow)
-         << inGroup(screen(I::YtDownload, "YtDownloadScreen"), I::Yt)
+         << backTo(inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen",
+                                  "features/channels/HomeTvShowFavoriteScreen.qml"),
+                           I::HomeTvShow),
+                   I::HomeTvShow)
+         << backTo(inGroup(screen(I::YtDownload, "YtDownloadScreen", "features/videos/YtDownloadScreen.qml"), I::Yt),
+                   I::Yt)
          << backTo(inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false),
                            I::Login),
                    I::Login)

@@ -49,6 +49,7 @@ public slots:
         resetRun();
         m_dataDir = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", m_dataDir->path().toUtf8());
+        qputenv("XDG_CACHE_HOME", m_dataDir->filePath(QStringLiteral("cache")).toUtf8());
 
         m_registry = std::make_unique<tuneloft::Registry>();
         bool ready = false;

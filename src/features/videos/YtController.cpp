@@ -1,17 +1,58 @@
 #include "features/videos/YtController.h"
 
+#include "features/library/SearchFilter.h"
+#include "features/remote/PlayerStateController.h"
+#include "features/videos/VideoCommands.h"
 #include "models/VariantCompare.h"
+#include "shell/ScreenTable.h"
+#include "shell/ShellController.h"
+#include "storage/AppSettings.h"
 
+#include <QLoggingCategory>
 #include <QUuid>
+
+Q_LOGGING_CATEGORY(lcVideos, "tuneloft.videos")
 
 namespace tuneloft {
 
+namespace {
+
+RecordSchema downloadSchema()
+{
+    return {{{"url"}, {"title"}, {"thumbnail"}, {"durationtxt"}, {"percent_value"}, {"file_path"}}, {0}};
+}
+
+QVariantList entriesOf(const QVariantMap &queue, const char *status)
+{
+    const QVariant v = queue.value(QLatin1String(status));
+    return v.typeId() == QMetaType::QVariantList ? v.toList() : QVariantList{};
+}
+
+QString downloadedTitle(const QString &title)
+{
+    return QStringLiteral("[Download] ") + title;
+}
+
+} // namespace
+
 YtController::YtController(QObject *parent)
+    : YtController(Parts{}, parent)
+{
+}
+
+YtController::YtController(Parts parts, QObject *parent)
     : QObject(parent)
+    , m_parts(std::move(parts))
     // Random per process and free of double quotes (it travels between them).
     , m_searchResultKey(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_results(new PagedListModel(RecordSchema::videoResult(), this))
+    , m_pending(new RecordListModel(downloadSchema(), this))
+    , m_downloading(new RecordListModel(downloadSchema(), this))
+    , m_downloaded(new RecordListModel(downloadSchema(), this))
+    , m_failed(new RecordListModel(downloadSchema(), this))
 {
+    if (m_parts.data)
+        connect(m_parts.data, &PlayerStateController::featureMapChanged, this, &YtController::localPlayAllowedChanged);
 }
 
 void YtController::setSearchText(const QString &text)
@@ -27,6 +68,7 @@ void YtController::setSearchResults(const YtItems &page)
     m_hasResultList = page.result.has_value();
     m_results->setRecords(page.result.value_or(QVariantList{}));
     setHasMore(page.hasmore);
+    setMoreLoading(false);
     if (!sameVariants(page.info, m_searchInfo)) {
         m_searchInfo = page.info;
         emit searchInfoChanged();
@@ -35,6 +77,7 @@ void YtController::setSearchResults(const YtItems &page)
 
 bool YtController::appendSearchResults(const QVariantList &more, bool hasMore)
 {
+    setMoreLoading(false);
     if (!m_hasResultList)
         return false;
     m_results->appendRecords(more);
@@ -48,6 +91,14 @@ void YtController::setHasMore(bool v)
         return;
     m_hasMore = v;
     emit hasMoreChanged();
+}
+
+void YtController::setMoreLoading(bool v)
+{
+    if (v == m_moreLoading)
+        return;
+    m_moreLoading = v;
+    emit moreLoadingChanged();
 }
 
 void YtController::clearDownloadOffer(int index)
@@ -65,7 +116,130 @@ void YtController::setDownloadList(const QVariantMap &queue)
     if (sameVariants(queue, m_downloadList.items))
         return;
     m_downloadList.items = queue;
+    m_pending->setRecords(entriesOf(queue, "pending"));
+    m_downloading->setRecords(entriesOf(queue, "downloading"));
+    m_downloaded->setRecords(entriesOf(queue, "downloaded"));
+    m_failed->setRecords(entriesOf(queue, "failed"));
     emit downloadListChanged();
+}
+
+bool YtController::localPlayAllowed() const
+{
+    return m_parts.data && ScreenGate::featureOn(m_parts.data->featureMap(), QStringLiteral("ar"));
+}
+
+bool YtController::offersDownload(const QVariant &offer, const QVariant &duration)
+{
+    return YtDownloadItems::isTrue(offer) && duration.isValid() && !duration.isNull();
+}
+
+bool YtController::search()
+{
+    if (m_searchText.isEmpty())
+        return false;
+    setSearchText(filterSearchText(m_searchText));
+    const bool sent = send(protocol::getYtData(m_searchText, m_searchResultKey));
+    if (sent) {
+        // A new search makes an unanswered "More..." of the old one moot.
+        setMoreLoading(false);
+        m_results->setLoading(true);
+    }
+    return sent;
+}
+
+bool YtController::more()
+{
+    if (m_searchText.isEmpty() || m_moreLoading)
+        return false;
+    setSearchText(filterSearchText(m_searchText));
+    const bool sent = send(protocol::getYtMoreData(m_searchText, m_searchResultKey));
+    setMoreLoading(sent);
+    return sent;
+}
+
+bool YtController::sendForRow(int row, QString (*build)(const QString &, const QString &)) const
+{
+    if (row < 0 || row >= m_results->rowCount())
+        return false;
+    return send(build(m_results->field(row, "url").toString(), m_results->field(row, "title").toString()));
+}
+
+bool YtController::playNow(int row)
+{
+    return sendForRow(row, &protocol::ytPlayNow);
+}
+
+bool YtController::addToNext(int row)
+{
+    return sendForRow(row, &protocol::ytAddToNext);
+}
+
+bool YtController::addToList(int row)
+{
+    return sendForRow(row, &protocol::ytAddToList);
+}
+
+bool YtController::download(int row)
+{
+    if (row < 0 || row >= m_results->rowCount())
+        return false;
+    const QVariant duration = m_results->field(row, "durationtxt");
+    if (!offersDownload(m_results->field(row, "btn_ws_download"), duration))
+        return false;
+    const Settings settings = m_parts.settings ? m_parts.settings->settings() : Settings{};
+    const bool sent = send(protocol::ytDownload(
+        m_results->field(row, "url").toString(), m_results->field(row, "title").toString(), duration.toString(),
+        m_results->field(row, "thumbnail").toString(), settings.adminkey, settings.userkey));
+    // Gone at once, so a second tap cannot ask twice.
+    if (sent)
+        clearDownloadOffer(row);
+    return sent;
+}
+
+bool YtController::playLocal(int row)
+{
+    if (!localPlayAllowed() || row < 0 || row >= m_results->rowCount())
+        return false;
+    if (m_parts.playLocal)
+        m_parts.playLocal(m_results->field(row, "url").toString(), m_results->field(row, "title").toString(),
+                          ScreenTable::Yt);
+    if (m_parts.shell)
+        m_parts.shell->show(ScreenTable::OnlineVideo);
+    return true;
+}
+
+void YtController::openDownloads()
+{
+    if (m_parts.shell)
+        m_parts.shell->show(ScreenTable::YtDownload);
+}
+
+bool YtController::startDownload(const QString &url)
+{
+    return send(protocol::ytWsAdminDownload(url));
+}
+
+bool YtController::cancelDownload(const QString &url)
+{
+    const bool sent = send(protocol::ytWsAdminCancelDl(url));
+    if (sent)
+        qCInfo(lcVideos) << "asked the player to cancel a download";
+    return sent;
+}
+
+bool YtController::playDownloadedNow(const QString &filePath, const QString &title)
+{
+    return send(protocol::ytPlayNow(filePath, downloadedTitle(title)));
+}
+
+bool YtController::addDownloadedToNext(const QString &filePath, const QString &title)
+{
+    return send(protocol::ytAddToNext(filePath, downloadedTitle(title)));
+}
+
+bool YtController::addDownloadedToList(const QString &filePath, const QString &title)
+{
+    return send(protocol::ytAddToList(filePath, downloadedTitle(title)));
 }
 
 } // namespace tuneloft

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// One entry of the download queue: picture, title, length, status (with the progress while
+// downloading), the admin's start and cancel buttons, or the downloaded file's menu.
+ItemDelegate {
+    id: row
+
+    required property int index
+    required property var url
+    required property var title
+    required property var thumbnail
+    required property var durationtxt
+    required property var percent_value
+    required property var file_path
+    property string status
+    property bool phone: false
+
+    readonly property string titleText: row.title === undefined || row.title === null ? "" : String(row.title)
+    readonly property string urlText: row.url === undefined || row.url === null ? "" : String(row.url)
+    readonly property bool admin: YtController.isAdmin
+    readonly property real percent: Number(row.percent_value) || 0
+
+    signal startRequested(string url)
+    signal cancelRequested(string url, string title)
+    signal menuRequested(string url, string title, string filePath, Item anchor)
+
+    activeFocusOnTab: true
+    Accessible.name: row.titleText
+    background: Rectangle {
+        color: Theme.withAlpha(Theme.shadow, 0.55)
+        radius: Theme.radius
+        border.width: row.visualFocus ? 2 : 0
+        border.color: Theme.primary
+    }
+
+    contentItem: RowLayout { // qmllint disable deferred-property-id
+        spacing: Theme.spacing
+        NetworkPicture {
+            Layout.preferredWidth: row.phone ? 100 : 120
+            Layout.preferredHeight: row.phone ? 60 : 80
+            address: row.thumbnail === undefined || row.thumbnail === null ? "" : String(row.thumbnail)
+            placeholderSource: "qrc:/assets/images/tuneloft.jpg"
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            PlainLabel {
+                Layout.fillWidth: true
+                text: row.titleText
+                elide: Text.ElideRight
+                font.bold: true
+                font.pixelSize: 13
+                color: Theme.textColor
+                style: Text.Raised
+                styleColor: "#9C27B0"
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                PlainLabel {
+                    text: row.durationtxt === undefined || row.durationtxt === null ? "" : String(row.durationtxt)
+                    font.pixelSize: Theme.captionFontSize
+                    font.bold: true
+                    color: Theme.textColor
+                    style: Text.Outline
+                    styleColor: "#2196F3"
+                }
+                PlainLabel {
+                    objectName: "downloadStatus"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.captionFontSize
+                    color: Theme.secondaryTextColor
+                    text: "  " + row.status.toUpperCase()
+                          + (row.status === "downloading" ? "  " + String(row.percent_value) + "%" : "")
+                }
+                IconButton {
+                    objectName: "startDownload_" + row.index
+                    visible: row.admin && (row.status === "pending" || row.status === "failed")
+                    iconName: "download"
+                    iconSize: 18
+                    color: Theme.textColor
+                    accessibleName: qsTr("Start downloading %1").arg(row.titleText)
+                    onClicked: row.startRequested(row.urlText)
+                }
+            }
+            ProgressBar {
+                objectName: "downloadProgress"
+                Layout.fillWidth: true
+                visible: row.status === "downloading"
+                from: 0
+                to: 100
+                value: row.percent
+                Accessible.name: qsTr("%1 percent").arg(String(row.percent_value))
+            }
+        }
+        IconButton {
+            id: menuButton
+            objectName: "downloadedMenu_" + row.index
+            visible: row.status === "downloaded"
+            iconName: "more_vert"
+            color: Theme.textColor
+            accessibleName: qsTr("More for %1").arg(row.titleText)
+            onClicked: row.menuRequested(row.urlText, row.titleText,
+                                         row.file_path === undefined || row.file_path === null
+                                         ? "" : String(row.file_path), menuButton)
+        }
+        IconButton {
+            objectName: "cancelDownload_" + row.index
+            visible: row.status !== "downloaded" && row.admin
+            iconName: "cancel"
+            color: Theme.mutedColor
+            accessibleName: qsTr("Cancel %1").arg(row.titleText)
+            onClicked: row.cancelRequested(row.urlText, row.titleText)
+        }
+    }
+}

@@ -1,0 +1,315 @@
+#include "ui/NetworkPictureLoader.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQueue>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <deque>
+
+Q_LOGGING_CATEGORY(lcPictures, "tuneloft.pictures")
+
+namespace tuneloft {
+
+namespace {
+
+// Pictures bigger than this on either side are refused before decoding.
+constexpr int kMaxPictureSide = 8192;
+
+QString cacheKey(const QUrl &url)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha1).toHex());
+}
+
+QImage decode(const QByteArray &bytes, const QSize &size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.width() > kMaxPictureSide || full.height() > kMaxPictureSide)
+        return {};
+    // Scaled while decoding to cover the view, never up.
+    if (size.isValid() && size.width() > 0 && size.height() > 0) {
+        const double f = std::max(double(size.width()) / full.width(), double(size.height()) / full.height());
+        if (f < 1.0)
+            reader.setScaledSize(
+                QSize(std::max(1, int(full.width() * f + 0.5)), std::max(1, int(full.height() * f + 0.5))));
+    }
+    return reader.read();
+}
+
+} // namespace
+
+class NetworkPictureWorker : public QObject
+{
+public:
+    explicit NetworkPictureWorker(NetworkPictureLoader::Options options)
+        : m_options(std::move(options))
+    {
+        m_memory.setMaxCost(int(std::min<qint64>(m_options.memoryCacheBytes / 1024, INT_MAX)));
+    }
+
+    void load(const QUrl &url, const QSize &size, const NetworkPictureLoader::Done &done)
+    {
+        const QString address = url.toString();
+        const QString memoryKey = address + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+                                  + QString::number(size.height());
+        if (const QImage *image = m_memory.object(memoryKey)) {
+            done(*image);
+            return;
+        }
+        if (!NetworkPictureLoader::fetchable(url) || m_failed.contains(address)) {
+            done({});
+            return;
+        }
+        const QByteArray cached = readDisk(url);
+        if (!cached.isEmpty()) {
+            finishWith(memoryKey, decode(cached, size), done);
+            return;
+        }
+        Waiter waiter{memoryKey, size, done};
+        auto pending = m_waiting.find(address);
+        if (pending != m_waiting.end()) {
+            pending->append(waiter);
+            return;
+        }
+        m_waiting.insert(address, {waiter});
+        m_queue.enqueue(url);
+        startRequests();
+    }
+
+    int networkRequestCount() const { return m_requestCount; }
+    qint64 diskCacheSize()
+    {
+        scanDisk();
+        return m_diskBytes;
+    }
+    qint64 memoryCacheSize() const { return qint64(m_memory.totalCost()) * 1024; }
+
+private:
+    struct Waiter
+    {
+        QString memoryKey;
+        QSize size;
+        NetworkPictureLoader::Done done;
+    };
+    struct DiskEntry
+    {
+        QString name;
+        qint64 bytes;
+    };
+
+    void finishWith(const QString &memoryKey, const QImage &image, const NetworkPictureLoader::Done &done)
+    {
+        if (!image.isNull())
+            m_memory.insert(memoryKey, new QImage(image), int(std::max<qint64>(1, image.sizeInBytes() / 1024)));
+        done(image);
+    }
+
+    void startRequests()
+    {
+        if (!m_network)
+            m_network = new QNetworkAccessManager(this);
+        while (m_running < m_options.maxConcurrentRequests && !m_queue.isEmpty())
+            fetch(m_queue.dequeue());
+    }
+
+    void fetch(const QUrl &url)
+    {
+        QNetworkRequest request(url);
+        // A redirect may only stay on http(s).
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setTransferTimeout(m_options.requestTimeoutMs);
+        QNetworkReply *reply = m_network->get(request);
+        // Room for just past the limit: enough to see a body is too big, never a whole flood.
+        reply->setReadBufferSize(m_options.maxPictureBytes + 64 * 1024);
+        ++m_running;
+        ++m_requestCount;
+        // The transfer time-out only counts silence; a trickling server meets this one.
+        QTimer::singleShot(m_options.requestTimeoutMs, reply, [reply] { reply->abort(); });
+        auto tooBig = [this, reply] {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (announced > m_options.maxPictureBytes || reply->bytesAvailable() > m_options.maxPictureBytes)
+                reply->abort();
+        };
+        connect(reply, &QNetworkReply::metaDataChanged, reply, tooBig);
+        connect(reply, &QNetworkReply::readyRead, reply, tooBig);
+        connect(reply, &QNetworkReply::finished, this, [this, reply, url] { fetched(reply, url); });
+    }
+
+    void fetched(QNetworkReply *reply, const QUrl &url)
+    {
+        reply->deleteLater();
+        --m_running;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QByteArray bytes;
+        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300
+            && reply->bytesAvailable() <= m_options.maxPictureBytes)
+            bytes = reply->readAll();
+        const QString address = url.toString();
+        const QList<Waiter> waiters = m_waiting.take(address);
+        bool decoded = false;
+        for (const Waiter &w : waiters) {
+            const QImage image = bytes.isEmpty() ? QImage() : decode(bytes, w.size);
+            decoded = decoded || !image.isNull();
+            finishWith(w.memoryKey, image, w.done);
+        }
+        if (decoded) {
+            writeDisk(url, bytes);
+        } else {
+            m_failed.insert(address);
+            qCInfo(lcPictures) << "a picture could not be loaded:"
+                               << (reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                                                            : QStringLiteral("not a picture"));
+        }
+        startRequests();
+    }
+
+    void scanDisk()
+    {
+        if (m_scanned || m_options.cacheDirectory.isEmpty())
+            return;
+        m_scanned = true;
+        QDir dir(m_options.cacheDirectory);
+        if (!dir.exists())
+            dir.mkpath(QStringLiteral("."));
+        // Oldest first: they leave first.
+        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+        for (const QFileInfo &f : files) {
+            m_disk.push_back({f.fileName(), f.size()});
+            m_diskBytes += f.size();
+        }
+        trimDisk();
+    }
+
+    QByteArray readDisk(const QUrl &url)
+    {
+        scanDisk();
+        if (m_options.cacheDirectory.isEmpty())
+            return {};
+        QFile file(QDir(m_options.cacheDirectory).filePath(cacheKey(url)));
+        if (!file.open(QIODevice::ReadOnly) || file.size() > m_options.maxPictureBytes)
+            return {};
+        return file.readAll();
+    }
+
+    void writeDisk(const QUrl &url, const QByteArray &bytes)
+    {
+        scanDisk();
+        if (m_options.cacheDirectory.isEmpty() || bytes.size() > m_options.diskCacheBytes)
+            return;
+        const QString name = cacheKey(url);
+        QSaveFile file(QDir(m_options.cacheDirectory).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return;
+        m_disk.push_back({name, bytes.size()});
+        m_diskBytes += bytes.size();
+        trimDisk();
+    }
+
+    void trimDisk()
+    {
+        QDir dir(m_options.cacheDirectory);
+        while (m_diskBytes > m_options.diskCacheBytes && !m_disk.empty()) {
+            const DiskEntry oldest = m_disk.front();
+            m_disk.pop_front();
+            dir.remove(oldest.name);
+            m_diskBytes -= oldest.bytes;
+        }
+    }
+
+    NetworkPictureLoader::Options m_options;
+    QNetworkAccessManager *m_network = nullptr;
+    QCache<QString, QImage> m_memory;
+    QSet<QString> m_failed;
+    QHash<QString, QList<Waiter>> m_waiting;
+    QQueue<QUrl> m_queue;
+    int m_running = 0;
+    int m_requestCount = 0;
+    bool m_scanned = false;
+    std::deque<DiskEntry> m_disk;
+    qint64 m_diskBytes = 0;
+};
+
+NetworkPictureLoader::Options NetworkPictureLoader::defaultOptions()
+{
+    Options options;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!base.isEmpty())
+        options.cacheDirectory = base + QStringLiteral("/pictures");
+    return options;
+}
+
+NetworkPictureLoader::NetworkPictureLoader(Options options, QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread)
+    , m_worker(new NetworkPictureWorker(std::move(options)))
+{
+    m_thread->setObjectName(QStringLiteral("network pictures"));
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start(QThread::LowPriority);
+}
+
+NetworkPictureLoader::~NetworkPictureLoader()
+{
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+bool NetworkPictureLoader::fetchable(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+void NetworkPictureLoader::load(const QUrl &url, const QSize &size, Done done)
+{
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, url, size, done = std::move(done)] { worker->load(url, size, done); },
+        Qt::QueuedConnection);
+}
+
+int NetworkPictureLoader::networkRequestCount() const
+{
+    int n = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [&n, w = m_worker] { n = w->networkRequestCount(); }, Qt::BlockingQueuedConnection);
+    return n;
+}
+
+qint64 NetworkPictureLoader::diskCacheSize() const
+{
+    qint64 n = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [&n, w = m_worker] { n = w->diskCacheSize(); }, Qt::BlockingQueuedConnection);
+    return n;
+}
+
+qint64 NetworkPictureLoader::memoryCacheSize() const
+{
+    qint64 n = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [&n, w = m_worker] { n = w->memoryCacheSize(); }, Qt::BlockingQueuedConnection);
+    return n;
+}
+
+} // namespace tuneloft

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QThread;
+
+namespace tuneloft {
+
+class NetworkPictureWorker;
+
+// Pictures named by an http(s) address (channel logos, video thumbnails), loaded on a thread
+// of their own: fetched with a time limit and a size limit, decoded there, kept in a bounded
+// memory cache and a bounded disk cache. An address that failed once is not asked for again
+// while the remote runs.
+class NetworkPictureLoader : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        QString cacheDirectory; // empty: no disk cache
+        qint64 diskCacheBytes = 64LL * 1024 * 1024;
+        qint64 memoryCacheBytes = 48LL * 1024 * 1024;
+        int requestTimeoutMs = 10000;
+        qint64 maxPictureBytes = 8LL * 1024 * 1024;
+        int maxConcurrentRequests = 6;
+    };
+    // The platform's cache location.
+    static Options defaultOptions();
+
+    explicit NetworkPictureLoader(Options options, QObject *parent = nullptr);
+    ~NetworkPictureLoader() override;
+
+    // Only http and https addresses are fetched; anything else fails at once.
+    static bool fetchable(const QUrl &url);
+
+    // Safe from any thread. `done` runs exactly once, on the loader's thread, with the
+    // picture scaled to cover `size` (when valid and smaller) or a null image on failure.
+    using Done = std::function<void(const QImage &)>;
+    void load(const QUrl &url, const QSize &size, Done done);
+
+    // For tests and the benchmark; read on the loader's thread, so they wait for it.
+    int networkRequestCount() const;
+    qint64 diskCacheSize() const;
+    qint64 memoryCacheSize() const;
+
+private:
+    QThread *m_thread;
+    NetworkPictureWorker *m_worker;
+};
+
+} // namespace tuneloft

@@ -1,0 +1,18 @@
+import QtQuick
+import Tuneloft
+
+// The watched marker's small badge.
+Rectangle {
+    objectName: "watchedBadge"
+    width: badgeText.implicitWidth + 8
+    height: badgeText.implicitHeight + 2
+    radius: 3
+    color: Theme.primary
+    PlainLabel {
+        id: badgeText
+        anchors.centerIn: parent
+        text: WatchedItems.marker
+        color: Theme.textColor
+        font.pixelSize: 9
+    }
+}
