@@ -19,7 +19,8 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
+    Overlay.modal: DialogDim {}
+    background: Rectangle { radius: 2; color: Theme.surfaceColor }
     title: qsTr("Player Power Off")
 
     PlainLabel {

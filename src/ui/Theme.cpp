@@ -69,6 +69,27 @@ double luminance(const QColor &c)
 
 } // namespace
 
+QColor Theme::readableAccent(const QColor &c)
+{
+    QColor out = c.toHsl();
+    out.setAlphaF(1.0f);
+    // Lightness in small steps keeps the hue; white is the end of the road and always reads.
+    // surfaceColor is the lightest of them, so reading there is reading everywhere.
+    for (int step = 0; step < 100 && contrastRatio(out, surfaceColor()) < kTextContrast; ++step) {
+        const float l = std::min(1.0f, out.hslLightnessF() + 0.02f);
+        // A grey has no hue (-1); any hue at no saturation is the same grey.
+        out.setHslF(std::max(0.0f, out.hslHueF()), out.hslSaturationF(), l);
+    }
+    return out.toRgb();
+}
+
+QColor Theme::textOn(const QColor &c)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, c) >= contrastRatio(white, c) ? black : white;
+}
+
 double Theme::contrastRatio(const QColor &text, const QColor &background)
 {
     const QColor back = over(background, pageColor());

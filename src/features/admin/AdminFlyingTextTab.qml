@@ -71,8 +71,8 @@ Item {
             }
             contentItem: Row {
                 spacing: Theme.spacingSmall
-                MaterialIcon { name: "save"; size: 18; color: Theme.textColor }
-                PlainLabel { text: qsTr("Save"); font.pixelSize: 16; color: Theme.textColor }
+                MaterialIcon { name: "save"; size: 18; color: Theme.onAccent }
+                PlainLabel { text: qsTr("Save"); font.pixelSize: 16; color: Theme.onAccent }
             }
         }
     }

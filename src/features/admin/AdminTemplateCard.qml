@@ -29,7 +29,7 @@ Rectangle {
         spacing: Theme.spacingMedium
         PlainLabel {
             text: card.index + 1
-            color: Theme.primary
+            color: Theme.accent
             font.pixelSize: Theme.titleFontSize
             font.bold: true
         }
@@ -58,7 +58,7 @@ Rectangle {
         CheckBox {
             id: box
             objectName: "templateBox_" + card.index
-            Material.accent: Theme.primary
+            Material.accent: Theme.accent
             checked: card.isShow
             Accessible.name: card.name
             onToggled: {

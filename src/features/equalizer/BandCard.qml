@@ -46,6 +46,9 @@ Rectangle {
                 graduations: 5
                 value: card.value
                 valueText: EqualizerController.decibelText(slider.value)
+                // Read as "65 Hz, 11 dB": the caption's units spoken apart from the number.
+                Accessible.name: qsTr("%1, %2 dB").arg(card.label.replace(/KHz$/, " kHz").replace(/(\d)Hz$/, "$1 Hz"))
+                                                  .arg(Math.round(slider.value))
                 onMovedTo: (v) => EqualizerController.setBandValue(card.index, v)
             }
             TickColumn { Layout.fillHeight: true }
@@ -55,7 +58,7 @@ Rectangle {
             objectName: "eqBandReadout_" + card.index
             Layout.alignment: Qt.AlignHCenter
             text: EqualizerController.decibelText(card.value)
-            color: Theme.primary
+            color: Theme.accent
             font.bold: true
         }
 

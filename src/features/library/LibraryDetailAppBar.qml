@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tuneloft
 
@@ -55,18 +54,6 @@ ToolBar {
             iconSize: 32
             accessibleName: qsTr("Search")
             onClicked: LibraryDetailController.searchShown = true
-        }
-        ComboBox {
-            id: method
-            objectName: "librarySearchMethod"
-            visible: LibraryDetailController.searchShown
-            Layout.preferredWidth: 110
-            Material.foreground: Theme.textColor
-            model: ["start", "contain", "end"]
-            currentIndex: Math.max(0, model.indexOf(AppSettings.settings.searchmethod))
-            Accessible.name: qsTr("Search method")
-            onActivated: index => LibraryDetailController.changeSearchMethod(
-                             textAt(index), ShellController.selectedMenuIndex === ScreenTable.LibraryDetail)
         }
         LibrarySearchBox {
             id: searchBox

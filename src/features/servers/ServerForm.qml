@@ -79,13 +79,12 @@ Page {
                         objectName: "serverSaveButton"
                         Layout.alignment: Qt.AlignHCenter
                         highlighted: true
-                        Material.accent: Theme.accentColor
                         Accessible.name: qsTr("Save")
                         onClicked: form.saved()
                         contentItem: Row {
                             spacing: 0
-                            MaterialIcon { name: "save"; size: 18; color: Theme.onAccentTextColor }
-                            PlainLabel { text: qsTr(" Save"); font.pixelSize: 18; color: Theme.onAccentTextColor }
+                            MaterialIcon { name: "save"; size: 18; color: Theme.onAccent }
+                            PlainLabel { text: qsTr(" Save"); font.pixelSize: 18; color: Theme.onAccent }
                         }
                     }
                 }
