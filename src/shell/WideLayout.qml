@@ -41,8 +41,7 @@ Item {
         const share = free * sideShares / (mainShares + sideShares)
         return Math.min(Math.max(share, Theme.sidePanelMinWidth), free / 2)
     }
-    // Reads its sources directly, not through the bindings above: it runs from their change
-    // signals, in whatever order those arrive.
+    // Reads its sources directly, not through the bindings above, which may not have caught up.
     function settlePanels() {
         const keyboardAsked = LibraryDetailController.keyboardShown && !keyboardFlagSeen
         keyboardFlagSeen = LibraryDetailController.keyboardShown
@@ -53,16 +52,17 @@ Item {
         else
             LibraryDetailController.keyboardShown = false
     }
-    onSideShownChanged: settlePanels()
-    onKeyboardPanelShownChanged: settlePanels()
-    onPanelsFitTogetherChanged: settlePanels()
+    // Settled once the change that asked for it has spread, never from inside a binding.
+    onSideShownChanged: Qt.callLater(settlePanels)
+    onKeyboardPanelShownChanged: Qt.callLater(settlePanels)
+    onPanelsFitTogetherChanged: Qt.callLater(settlePanels)
     Component.onCompleted: {
         keyboardFlagSeen = LibraryDetailController.keyboardShown
         settlePanels()
     }
     Connections {
         target: LibraryDetailController
-        function onKeyboardShownChanged() { wide.settlePanels() }
+        function onKeyboardShownChanged() { Qt.callLater(wide.settlePanels) }
     }
 
     Rectangle {

@@ -71,16 +71,17 @@ double luminance(const QColor &c)
 
 QColor Theme::readableAccent(const QColor &c)
 {
-    QColor out = c.toHsl();
+    QColor out = c.toRgb();
     out.setAlphaF(1.0f);
-    // Lightness in small steps keeps the hue; white is the end of the road and always reads.
-    // surfaceColor is the lightest of them, so reading there is reading everywhere.
+    // surfaceColor is the lightest of them, so reading there is reading everywhere. Lightness
+    // in small steps keeps the hue; white is the end of the road and always reads.
     for (int step = 0; step < 100 && contrastRatio(out, surfaceColor()) < kTextContrast; ++step) {
-        const float l = std::min(1.0f, out.hslLightnessF() + 0.02f);
+        const QColor hsl = out.toHsl();
+        const float l = std::min(1.0f, hsl.lightnessF() + 0.02f);
         // A grey has no hue (-1); any hue at no saturation is the same grey.
-        out.setHslF(std::max(0.0f, out.hslHueF()), out.hslSaturationF(), l);
+        out = QColor::fromHslF(std::max(0.0f, hsl.hslHueF()), hsl.hslSaturationF(), l).toRgb();
     }
-    return out.toRgb();
+    return out;
 }
 
 QColor Theme::textOn(const QColor &c)

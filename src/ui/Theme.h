@@ -121,9 +121,9 @@ public:
     static QColor headerColor() { return QColor(0x15, 0x65, 0xC0); }
     // The card behind a QR code: the code needs a white quiet zone.
     static QColor cardColor() { return QColor(Qt::white); }
-    static QColor snackBarColor() { return QColor(0x32, 0x32, 0x32); }
-    // Cards, menus and dialogs: the lightest surface that text in the accent lies on.
-    static QColor surfaceColor() { return QColor(0x30, 0x30, 0x30); }
+    // Cards, menus, dialogs and notices: the lightest surface that text in the accent lies on.
+    static QColor surfaceColor() { return QColor(0x32, 0x32, 0x32); }
+    static QColor snackBarColor() { return surfaceColor(); }
     // Darkens the camera picture around the scan window.
     static QColor scrimColor() { return QColor::fromRgbF(0, 0, 0, 0.5f); }
     // Boxes of text over the background picture.
@@ -177,7 +177,7 @@ public:
     // The smallest box a finger can hit reliably.
     static int touchTarget() { return 40; }
     // The side playlist never gets narrower than this: below it its titles are cut to a word.
-    static int sidePanelMinWidth() { return 280; }
+    static int sidePanelMinWidth() { return 300; }
     // The keyboard panel beside the library browser and the artist filter.
     static int keyboardPanelWidth() { return 310; }
     // What the browser keeps beside the keyboard panel for its rows; with less, the panel and

@@ -115,7 +115,8 @@ TestCase {
     function test_names() {
         ShellController.show(ScreenTable.Equalizer)
         var eq = make(equalizerComponent, 1000)
-        TestPeer.push(JSON.stringify({ geteq: [[11.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0], 15.0, 12.0] }))
+        // Written out: the player sends reals, which JSON.stringify would write as integers.
+        TestPeer.push('{"geteq": [[11.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0], 15.0, 12.0]}')
         tryCompare(control(eq, "eqBand_0"), "value", 11)
         compare(control(eq, "eqBand_0").Accessible.name, "65 Hz, 11 dB")
         compare(control(eq, "eqBand_8").Accessible.name, "1 kHz, 9 dB")

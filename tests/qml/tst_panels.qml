@@ -133,16 +133,18 @@ TestCase {
         }, 3000)
         ShellController.sidePlaylist = true
         LibraryDetailController.keyboardShown = true
-        compare(ShellController.sidePlaylist, false)
+        tryCompare(ShellController, "sidePlaylist", false)
         ShellController.sidePlaylist = true
-        compare(LibraryDetailController.keyboardShown, false)
+        tryCompare(LibraryDetailController, "keyboardShown", false)
+        verify(ShellController.sidePlaylist)
 
         // Where both fit, both stay.
         win.width = 1440
         verify(TestFrames.waitForNext(win.contentItem), "no frame drawn")
         LibraryDetailController.keyboardShown = true
-        compare(ShellController.sidePlaylist, true)
         verify(TestFrames.waitForNext(win.contentItem), "no frame drawn")
+        verify(ShellController.sidePlaylist)
+        verify(LibraryDetailController.keyboardShown)
         verify(findChild(win.contentItem, "keyboardPanel").visible)
         checkTitles(findChild(win.contentItem, "libraryList"), "library")
     }

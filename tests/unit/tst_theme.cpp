@@ -33,6 +33,20 @@ class TestTheme : public QObject
         settings->setSettings(s);
     }
 
+    // c laid over the panel shade, as one opaque colour.
+    static QColor overPanel(const QColor &c)
+    {
+        const QColor panel = Theme::panelShade();
+        const QColor page = Theme::pageColor();
+        auto mix = [](const QColor &top, const QColor &below) {
+            const double a = top.alphaF();
+            return QColor::fromRgbF(float(top.redF() * a + below.redF() * (1 - a)),
+                                    float(top.greenF() * a + below.greenF() * (1 - a)),
+                                    float(top.blueF() * a + below.blueF() * (1 - a)));
+        };
+        return mix(c, mix(panel, page));
+    }
+
 private slots:
     void init()
     {
@@ -226,6 +240,11 @@ private slots:
             for (const auto &[surface, colour] : surfaces)
                 QTest::addRow("%s: accent on %s", name.constData(), surface) << accent << colour;
             QTest::addRow("%s: text on accent", name.constData()) << Theme::textOn(accent) << accent;
+            // A flying-text template card runs from the panel shade into the colour at 25 %.
+            QColor tint = picked;
+            tint.setAlphaF(0.25f);
+            const QColor cardEnd = overPanel(tint);
+            QTest::addRow("%s: grey text on template card", name.constData()) << Theme::secondaryTextColor() << cardEnd;
         }
     }
     void everyPickableColourGivesReadableAccentPairs()

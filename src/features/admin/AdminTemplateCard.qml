@@ -19,7 +19,8 @@ Rectangle {
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0.0; color: Theme.panelShade }
-        GradientStop { position: 1.0; color: Theme.withAlpha(Theme.primary, 0.55) }
+        // Faint enough that the grey text over it still reads on the lightest theme colour.
+        GradientStop { position: 1.0; color: Theme.withAlpha(Theme.primary, 0.25) }
     }
 
     RowLayout {

@@ -12,6 +12,12 @@ TextField {
 
     signal closeRequested()
 
+    // A hidden item keeps the keyboard focus: it lets go first, so the next Escape goes back.
+    function close() {
+        box.focus = false
+        box.closeRequested()
+    }
+
     function showStored() {
         if (box.text !== LibraryDetailController.searchText)
             box.text = LibraryDetailController.searchText
@@ -34,7 +40,7 @@ TextField {
 
     // Escape is the box's own while it has the focus: it closes the box, not the screen.
     Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
-    Keys.onEscapePressed: box.closeRequested()
+    Keys.onEscapePressed: box.close()
 
     // The keyboard panel types into the same text.
     Connections {
@@ -78,6 +84,6 @@ TextField {
         iconName: "close"
         color: Theme.dangerColor
         accessibleName: qsTr("Close search")
-        onClicked: box.closeRequested()
+        onClicked: box.close()
     }
 }
