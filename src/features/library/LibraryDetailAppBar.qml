@@ -10,6 +10,8 @@ ToolBar {
     objectName: "libraryDetailAppBar"
 
     property bool phone: true
+    // An open search in a narrow bar needs the page switcher's room; the pages move below.
+    readonly property bool pagerInBar: !phone && !(LibraryDetailController.searchShown && width < 640)
     readonly property alias searchBox: searchBox
 
     signal leaving()
@@ -64,7 +66,7 @@ ToolBar {
 
         LibraryPageSwitcher {
             objectName: "libraryPageSwitcherBar"
-            visible: !bar.phone
+            visible: bar.pagerInBar
             Layout.leftMargin: 30
             Layout.rightMargin: 30
             page: LibraryContentController.libraryPage

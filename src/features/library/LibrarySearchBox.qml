@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Tuneloft
 
 // The browser's search box: "clear" at its start; the search method and a close icon at its
@@ -29,6 +30,8 @@ TextField {
     font.pixelSize: Theme.captionFontSize + 2
     leftPadding: clearButton.width + 4
     rightPadding: method.width + closeButton.width + 4
+    // Never narrower than its buttons and a few letters.
+    Layout.minimumWidth: leftPadding + rightPadding + 60
     Accessible.name: placeholderText
 
     Component.onCompleted: showStored()
