@@ -86,7 +86,7 @@
 <context>
     <name>ArtistMethodBox</name>
     <message>
-        <source>Search method</source>
+        <source>Search method: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -138,6 +138,13 @@
     <name>BackTitleBar</name>
     <message>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandCard</name>
+    <message>
+        <source>%1, %2 dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -211,7 +218,11 @@
 <context>
     <name>EmojiGrid</name>
     <message>
-        <source>Send</source>
+        <source>Send emoji %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -223,6 +234,22 @@
     </message>
     <message>
         <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is on its way to the player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a message first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -244,6 +271,14 @@
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Karaoke: ask the player for its karaoke settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset: ask the player for its default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EqualizerModel</name>
@@ -262,6 +297,14 @@
         <source>KEY</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tempo and pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FavoriteScreen</name>
@@ -275,6 +318,13 @@
     </message>
     <message>
         <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyPage</name>
+    <message>
+        <source>space</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -311,10 +361,6 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -467,11 +513,83 @@
 <context>
     <name>MaterialColorPicker</name>
     <message>
-        <source>Main colour %1</source>
+        <source>Red</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shade %1</source>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -486,7 +604,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send</source>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send message</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -513,6 +635,13 @@
     <name>NewServerScreen</name>
     <message>
         <source>New Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PitchPanel</name>
+    <message>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -665,7 +794,7 @@
 <context>
     <name>PresetMessageList</name>
     <message>
-        <source>Send</source>
+        <source>Send “%1”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -756,6 +885,13 @@
     </message>
     <message>
         <source>HAHA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReactionButton</name>
+    <message>
+        <source>Send %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

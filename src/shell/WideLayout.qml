@@ -53,16 +53,21 @@ Item {
             LibraryDetailController.keyboardShown = false
     }
     // Settled once the change that asked for it has spread, never from inside a binding.
-    onSideShownChanged: Qt.callLater(settlePanels)
-    onKeyboardPanelShownChanged: Qt.callLater(settlePanels)
-    onPanelsFitTogetherChanged: Qt.callLater(settlePanels)
+    onSideShownChanged: settleTimer.restart()
+    onKeyboardPanelShownChanged: settleTimer.restart()
+    onPanelsFitTogetherChanged: settleTimer.restart()
     Component.onCompleted: {
         keyboardFlagSeen = LibraryDetailController.keyboardShown
         settlePanels()
     }
     Connections {
         target: LibraryDetailController
-        function onKeyboardShownChanged() { Qt.callLater(wide.settlePanels) }
+        function onKeyboardShownChanged() { settleTimer.restart() }
+    }
+    Timer {
+        id: settleTimer
+        interval: 0
+        onTriggered: wide.settlePanels()
     }
 
     Rectangle {
