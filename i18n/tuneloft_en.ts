@@ -147,6 +147,14 @@
         <source>%1, %2 dB</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CollectionBottomBar</name>

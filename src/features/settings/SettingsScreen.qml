@@ -99,7 +99,7 @@ Page {
                     implicitWidth: 28
                     implicitHeight: 28
                     radius: 14
-                    color: Theme.accent
+                    color: Theme.primary
                     border.width: 3
                     border.color: screen.ringColor
                 }
