@@ -21,6 +21,7 @@ Dialog {
     modal: true
     Overlay.modal: DialogDim {}
     background: Rectangle { radius: 2; color: Theme.surfaceColor }
+    header: DialogTitle { text: dialog.title }
     title: qsTr("Player Power Off")
 
     PlainLabel {

@@ -61,6 +61,7 @@ Item {
         }
 
         Button {
+            id: saveButton
             objectName: "flyingTextSaveButton"
             Layout.alignment: Qt.AlignHCenter
             highlighted: true
@@ -68,6 +69,16 @@ Item {
             onClicked: {
                 if (AdminController.saveFlyingText())
                     tab.saved()
+            }
+            // Drawn plainly: the style's raised fill is a shader effect that not every renderer shows,
+            // and the text on it is chosen for the accent.
+            background: Rectangle {
+                implicitWidth: 88
+                implicitHeight: 40
+                radius: Theme.radius
+                color: saveButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                border.width: saveButton.visualFocus ? 2 : 0
+                border.color: Theme.textColor
             }
             contentItem: Row {
                 spacing: Theme.spacingSmall

@@ -23,6 +23,8 @@ Dialog {
     // The style's shadowed background does not show in offscreen pictures; a plain one does,
     // on the surface the accent is made to read on.
     background: Rectangle { radius: 2; color: Theme.surfaceColor }
+    header: DialogTitle { text: dialog.title }
+    footer: DialogButtonBox { background: Item { implicitHeight: 52 } }
     standardButtons: Dialog.Ok | Dialog.Cancel
 
     onAboutToShow: {

@@ -13,6 +13,7 @@ Dialog {
     // The style's shadowed background does not show in offscreen pictures; a plain one does,
     // on the surface the accent is made to read on.
     background: Rectangle { radius: 2; color: Theme.surfaceColor }
+    header: DialogTitle { text: dialog.title }
 
     MaterialColorPicker {
         current: Theme.primary
@@ -20,6 +21,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item { implicitHeight: 52 }
         Button {
             objectName: "colorPickerCancel"
             text: qsTr("CANCEL")
