@@ -24,6 +24,9 @@ TestCase {
     Component { id: timeComponent; SessionTimeDialog {} }
     Component { id: pickerComponent; MaterialColorPicker {} }
     Component { id: keysComponent; KeyboardScreen { width: 310; height: 400 } }
+    Component { id: powerOffComponent; PowerOffDialog {} }
+    Component { id: clearComponent; ConfirmClearPlaylist {} }
+    Component { id: colourComponent; ColorPickerDialog {} }
 
     function make(component, w) {
         var item = createTemporaryObject(component, root, { width: w, height: 800, layoutWidth: w })
@@ -109,6 +112,33 @@ TestCase {
         for (var j = 0; j < 30; ++j)
             mouseWheel(minutes, minutes.width / 2, minutes.height / 2, 0, -120)
         compare(dialog.pickedMinute, 30)
+    }
+
+    // Every dialog lays the same dark dim over the page.
+    function test_everyDialogDimsTheSameWay_data() {
+        return [
+            { tag: "power off", component: powerOffComponent },
+            { tag: "clear playlist", component: clearComponent },
+            { tag: "colour picker", component: colourComponent },
+            { tag: "session time", component: timeComponent }
+        ]
+    }
+    function test_everyDialogDimsTheSameWay(data) {
+        var dialog = createTemporaryObject(data.component, root)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        var layer = root.Overlay.overlay
+        var dims = []
+        for (var i = 0; i < layer.children.length; ++i) {
+            var child = layer.children[i]
+            if (child.visible && child.opacity > 0 && child.width === layer.width && child !== dialog.background)
+                dims.push(child)
+        }
+        compare(dims.length, 1, "one dim over the page")
+        compare(dims[0].objectName, "dialogDim")
+        compare(String(dims[0].color), String(Theme.dialogScrimColor))
+        dialog.close()
+        tryCompare(dialog, "visible", false)
     }
 
     // What a screen reader hears for controls that show a number, a colour or nothing.
