@@ -86,7 +86,7 @@
 <context>
     <name>ArtistMethodBox</name>
     <message>
-        <source>Search method</source>
+        <source>Search method: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -138,6 +138,21 @@
     <name>BackTitleBar</name>
     <message>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandCard</name>
+    <message>
+        <source>%1, %2 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -317,9 +332,20 @@
     </message>
 </context>
 <context>
+    <name>EmbeddedVideo</name>
+    <message>
+        <source>Online video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmojiGrid</name>
     <message>
-        <source>Send</source>
+        <source>Send emoji %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -331,6 +357,22 @@
     </message>
     <message>
         <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is on its way to the player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a message first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -352,6 +394,14 @@
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Karaoke: ask the player for its karaoke settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset: ask the player for its default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EqualizerModel</name>
@@ -368,6 +418,14 @@
     </message>
     <message>
         <source>KEY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo and pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -387,6 +445,83 @@
     </message>
 </context>
 <context>
+    <name>FileEntryMenu</name>
+    <message>
+        <source>Play Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileUploadScreen</name>
+    <message>
+        <source>Selected: None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or drop a file here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Uploading... 
+Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderListing</name>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderUpRow</name>
+    <message>
+        <source>Up from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HomeTvShowFavoriteScreen</name>
     <message>
         <source>Back</source>
@@ -401,10 +536,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove every favourite channel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>TV</source>
         <translation type="unfinished"></translation>
     </message>
@@ -414,6 +545,10 @@
     </message>
     <message>
         <source>No Favorite TV Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove every favourite channel?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -477,6 +612,13 @@
     </message>
 </context>
 <context>
+    <name>KeyboardKeyPage</name>
+    <message>
+        <source>space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyboardScreen</name>
     <message>
         <source>clear</source>
@@ -509,10 +651,6 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -665,11 +803,83 @@
 <context>
     <name>MaterialColorPicker</name>
     <message>
-        <source>Main colour %1</source>
+        <source>Red</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shade %1</source>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -684,7 +894,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send</source>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send message</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -719,9 +933,27 @@
     </message>
 </context>
 <context>
+    <name>NetworkDriveScreen</name>
+    <message>
+        <source>Network Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Network Drive Path!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewServerScreen</name>
     <message>
         <source>New Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PitchPanel</name>
+    <message>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -874,7 +1106,7 @@
 <context>
     <name>PresetMessageList</name>
     <message>
-        <source>Send</source>
+        <source>Send “%1”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -965,6 +1197,13 @@
     </message>
     <message>
         <source>HAHA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReactionButton</name>
+    <message>
+        <source>Send %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1425,6 +1664,232 @@
     </message>
 </context>
 <context>
+    <name>TvModeView</name>
+    <message>
+        <source>TV Mode page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection to the TV Mode port (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploadAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploadSpinner</name>
+    <message>
+        <source>Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserFileScreen</name>
+    <message>
+        <source>User Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No User Files!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading title...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoErrorView</name>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoInfoDialog</name>
+    <message>
+        <source>Video Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerScreen</name>
+    <message>
+        <source>Queue on the player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to playlist: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to next: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video initialization timed out after 15 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoQueueMenu</name>
+    <message>
+        <source>Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoScreen</name>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue on the player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual.
+Please check your network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffering...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoSurface</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VolumeRing</name>
     <message>
         <source>Volume %1</source>
@@ -1436,6 +1901,41 @@
     </message>
     <message>
         <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebViewScreen</name>
+    <message>
+        <source>TV Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading timed out. Please check your internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Mode ကို စတင်နေပါသည်...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Mode ကို စတင်ရန် မအောင်မြင်ပါ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ
+
+Setting ထဲက Port Number, Password
+
+မှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the server list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1494,19 +1994,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you usre you want to cancel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>vid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you usre you want to cancel?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1622,6 +2122,92 @@
     </message>
 </context>
 <context>
+    <name>tuneloft::FileUpload</name>
+    <message>
+        <source>the player does not take uploads (connection refused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player closed the connection before it answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player stopped answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player&apos;s address was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transfer broke off (network error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::FileUploadController</name>
+    <message>
+        <source>Media files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a file on this device can be uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file the player takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No player server is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s port &quot;%1&quot; is not a number, so there is no upload port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload port (%1 + %2) is past 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s address &quot;%1&quot; cannot be used for an upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; pick it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player did not take %1 (HTTP status %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload of %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload of %1 was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::LibraryItemText</name>
     <message>
         <source>Remove from favorites</source>
@@ -1629,6 +2215,17 @@
     </message>
     <message>
         <source>Add to favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::LocalFileController</name>
+    <message>
+        <source>Playing on this device is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video could not be played</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1722,6 +2319,32 @@
     </message>
     <message>
         <source>Enter a port from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::VideoController</name>
+    <message>
+        <source>YouTube Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player could not open the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::VideoPlayerService</name>
+    <message>
+        <source>The server&apos;s answer is not JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

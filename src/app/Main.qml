@@ -15,7 +15,8 @@ ApplicationWindow {
 
     Material.theme: Material.Dark
     Material.primary: Material.Cyan
-    Material.accent: Material.Amber
+    // Focused fields, switches, ticks and the current entry of a drop-down take the theme colour.
+    Material.accent: Theme.accent
 
     // The screens by address: a file is read when its route is first shown, not all of them
     // for the first frame.

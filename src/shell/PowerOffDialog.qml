@@ -19,7 +19,9 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
+    Overlay.modal: DialogDim {}
+    background: Rectangle { radius: 2; color: Theme.surfaceColor }
+    header: DialogTitle { text: dialog.title }
     title: qsTr("Player Power Off")
 
     PlainLabel {

@@ -23,7 +23,7 @@ Item {
         minimumPixelSize: 14
         textFormat: Text.PlainText
         text: SettingsFormController.sessionMessageField
-        color: Theme.primary
+        color: Theme.accent
         font.pixelSize: 40
         font.bold: true
     }

@@ -9,7 +9,7 @@ import Tuneloft
 Item {
     id: bar
     objectName: "tabletBottomBar"
-    readonly property color themeColor: Theme.primary
+    readonly property color themeColor: Theme.accent
     readonly property bool glow: AppSettings.settings.tabletctrlbarglow
 
     // The narrowest a fixed slot gets: at the narrowest wide layout every slot still fits.

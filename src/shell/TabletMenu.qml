@@ -12,7 +12,7 @@ RaisedPane {
     padding: 0
     width: ShellController.menuCollapsed ? Theme.menuCollapsedWidth : Theme.menuExpandedWidth
 
-    readonly property color themeColor: Theme.primary
+    readonly property color themeColor: Theme.accent
 
     NavigationModel {
         id: rows

@@ -17,6 +17,59 @@ Item {
     readonly property int sideShares: width > wideShareWidth ? 3 : 5
     readonly property bool sideShown: connected && ShellController.sidePlaylist
 
+    // The keyboard panel shows beside the library browser and the artist filter on a desktop
+    // window once the player sent key layouts. Both panels open together only where the
+    // browser keeps room for its rows beside them. Where it would not, a keyboard just asked
+    // for closes the side playlist; otherwise (the playlist asked for, the browser shown, the
+    // window narrowed) the keyboard closes.
+    function keyboardPanelWanted() {
+        return connected && LibraryDetailController.keyboardShown && Responsive.isDesktop(width)
+            && PlayerStateController.keyboardLayouts.count > 0
+            && (ShellController.selectedMenuIndex === ScreenTable.LibraryDetail
+                || ShellController.selectedMenuIndex === ScreenTable.Artist)
+    }
+    readonly property bool keyboardPanelShown: keyboardPanelWanted()
+    // The main slot's width with the side playlist open, less its card margins.
+    readonly property real mainWidthBesideSide: row.free - sideWidth(row.free) - (card ? 8 : 0)
+    readonly property bool panelsFitTogether: mainWidthBesideSide - Theme.keyboardPanelWidth >= Theme.contentMinWidth
+    // The keyboard flag as last settled, to tell a fresh request from one already there.
+    property bool keyboardFlagSeen: false
+
+    // The side playlist's share of the free width, never so narrow that its titles are cut
+    // to a word, and never more than half.
+    function sideWidth(free) {
+        const share = free * sideShares / (mainShares + sideShares)
+        return Math.min(Math.max(share, Theme.sidePanelMinWidth), free / 2)
+    }
+    // Reads its sources directly, not through the bindings above, which may not have caught up.
+    function settlePanels() {
+        const keyboardAsked = LibraryDetailController.keyboardShown && !keyboardFlagSeen
+        keyboardFlagSeen = LibraryDetailController.keyboardShown
+        if (!connected || !ShellController.sidePlaylist || !keyboardPanelWanted() || panelsFitTogether)
+            return
+        if (keyboardAsked)
+            ShellController.sidePlaylist = false
+        else
+            LibraryDetailController.keyboardShown = false
+    }
+    // Settled once the change that asked for it has spread, never from inside a binding.
+    onSideShownChanged: settleTimer.restart()
+    onKeyboardPanelShownChanged: settleTimer.restart()
+    onPanelsFitTogetherChanged: settleTimer.restart()
+    Component.onCompleted: {
+        keyboardFlagSeen = LibraryDetailController.keyboardShown
+        settlePanels()
+    }
+    Connections {
+        target: LibraryDetailController
+        function onKeyboardShownChanged() { settleTimer.restart() }
+    }
+    Timer {
+        id: settleTimer
+        interval: 0
+        onTriggered: wide.settlePanels()
+    }
+
     Rectangle {
         id: topBar
         objectName: "themeBar"
@@ -62,8 +115,7 @@ Item {
             id: mainSlot
             objectName: "mainSlot"
             height: row.height
-            width: wide.sideShown ? row.free * wide.mainShares / (wide.mainShares + wide.sideShares)
-                                  : row.free
+            width: wide.sideShown ? row.free - wide.sideWidth(row.free) : row.free
             // The card's shadow is a shader effect; the software renderer draws neither it nor
             // the card it wraps, but would still keep window-sized layers for them.
             Loader {

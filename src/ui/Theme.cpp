@@ -69,6 +69,28 @@ double luminance(const QColor &c)
 
 } // namespace
 
+QColor Theme::readableAccent(const QColor &c)
+{
+    QColor out = c.toRgb();
+    out.setAlphaF(1.0f);
+    // surfaceColor is the lightest of them, so reading there is reading everywhere. Lightness
+    // in small steps keeps the hue; white is the end of the road and always reads.
+    for (int step = 0; step < 100 && contrastRatio(out, surfaceColor()) < kTextContrast; ++step) {
+        const QColor hsl = out.toHsl();
+        const float l = std::min(1.0f, hsl.lightnessF() + 0.02f);
+        // A grey has no hue (-1); any hue at no saturation is the same grey.
+        out = QColor::fromHslF(std::max(0.0f, hsl.hslHueF()), hsl.hslSaturationF(), l).toRgb();
+    }
+    return out;
+}
+
+QColor Theme::textOn(const QColor &c)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, c) >= contrastRatio(white, c) ? black : white;
+}
+
 double Theme::contrastRatio(const QColor &text, const QColor &background)
 {
     const QColor back = over(background, pageColor());

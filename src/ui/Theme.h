@@ -21,6 +21,11 @@ class Theme : public QObject
     QML_SINGLETON
 
     Q_PROPERTY(QColor primary READ primary NOTIFY primaryChanged)
+    // The theme colour as the controls' accent and as text or icons on the dark page: raised in
+    // lightness where the chosen shade is too dark to read there, so a dark pick stays legible.
+    Q_PROPERTY(QColor accent READ accent NOTIFY primaryChanged)
+    // Text and icons on a surface filled with the accent.
+    Q_PROPERTY(QColor onAccent READ onAccent NOTIFY primaryChanged)
 
     // Colours
     Q_PROPERTY(QColor brand READ brand CONSTANT)
@@ -32,6 +37,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor headerColor READ headerColor CONSTANT)
     Q_PROPERTY(QColor cardColor READ cardColor CONSTANT)
     Q_PROPERTY(QColor snackBarColor READ snackBarColor CONSTANT)
+    Q_PROPERTY(QColor surfaceColor READ surfaceColor CONSTANT)
     Q_PROPERTY(QColor scrimColor READ scrimColor CONSTANT)
     Q_PROPERTY(QColor panelShade READ panelShade CONSTANT)
     Q_PROPERTY(QColor ringTrackColor READ ringTrackColor CONSTANT)
@@ -46,8 +52,6 @@ class Theme : public QObject
     Q_PROPERTY(QColor hintTextColor READ hintTextColor CONSTANT)
     Q_PROPERTY(QColor menuIconColor READ menuIconColor CONSTANT)
     Q_PROPERTY(QColor menuLabelColor READ menuLabelColor CONSTANT)
-    Q_PROPERTY(QColor accentColor READ accentColor CONSTANT)
-    Q_PROPERTY(QColor onAccentTextColor READ onAccentTextColor CONSTANT)
     Q_PROPERTY(QColor dialogScrimColor READ dialogScrimColor CONSTANT)
     Q_PROPERTY(QColor infoColor READ infoColor CONSTANT)
     Q_PROPERTY(QColor warningColor READ warningColor CONSTANT)
@@ -80,6 +84,9 @@ class Theme : public QObject
     Q_PROPERTY(int captionFontSize READ captionFontSize CONSTANT)
     Q_PROPERTY(int touchTarget READ touchTarget CONSTANT)
     Q_PROPERTY(int formMaxWidth READ formMaxWidth CONSTANT)
+    Q_PROPERTY(int sidePanelMinWidth READ sidePanelMinWidth CONSTANT)
+    Q_PROPERTY(int keyboardPanelWidth READ keyboardPanelWidth CONSTANT)
+    Q_PROPERTY(int contentMinWidth READ contentMinWidth CONSTANT)
     Q_PROPERTY(int poweredByLogoSize READ poweredByLogoSize CONSTANT)
     Q_PROPERTY(int fadeDuration READ fadeDuration CONSTANT)
     Q_PROPERTY(QString iconFont READ iconFont CONSTANT)
@@ -89,6 +96,16 @@ public:
     using QObject::QObject;
 
     QColor primary() const;
+    QColor accent() const { return readableAccent(primary()); }
+    QColor onAccent() const { return textOn(accent()); }
+
+    // The smallest contrast of text on a control (WCAG AA for body text).
+    static constexpr double kTextContrast = 4.5;
+    // c, lightened (same hue) until it reads at kTextContrast on every dark surface (the page,
+    // the bars, cards and dialogs); a colour that already does is kept as it is.
+    static QColor readableAccent(const QColor &c);
+    // Black or white, whichever reads better on c.
+    static QColor textOn(const QColor &c);
 
     static constexpr QRgb kBrand = 0xFF00BCD4;
 
@@ -107,7 +124,9 @@ public:
     static QColor headerColor() { return QColor(0x15, 0x65, 0xC0); }
     // The card behind a QR code: the code needs a white quiet zone.
     static QColor cardColor() { return QColor(Qt::white); }
-    static QColor snackBarColor() { return QColor(0x32, 0x32, 0x32); }
+    // Cards, menus, dialogs and notices: the lightest surface that text in the accent lies on.
+    static QColor surfaceColor() { return QColor(0x32, 0x32, 0x32); }
+    static QColor snackBarColor() { return surfaceColor(); }
     // Darkens the camera picture around the scan window.
     static QColor scrimColor() { return QColor::fromRgbF(0, 0, 0, 0.5f); }
     // Boxes of text over the background picture.
@@ -126,9 +145,6 @@ public:
     // Menu rows that are not highlighted.
     static QColor menuIconColor() { return QColor(0xAD, 0xAA, 0xAA); }
     static QColor menuLabelColor() { return QColor(0xB9, 0xB3, 0xB3); }
-    // The controls' accent (amber, as the style's), and the text on it: white on amber is unreadable.
-    static QColor accentColor() { return QColor(0xFF, 0xC1, 0x07); }
-    static QColor onAccentTextColor() { return QColor(0x21, 0x21, 0x21); }
     // Behind a modal dialog: dark, so the page reads as set aside rather than disabled.
     static QColor dialogScrimColor() { return QColor::fromRgbF(0, 0, 0, 0.6f); }
     // The video player's accents and its notices: added (blue), slow or queued (orange), playing (green).
@@ -167,6 +183,13 @@ public:
     static int captionFontSize() { return 10; }
     // The smallest box a finger can hit reliably.
     static int touchTarget() { return 40; }
+    // The side playlist never gets narrower than this: below it its titles are cut to a word.
+    static int sidePanelMinWidth() { return 300; }
+    // The keyboard panel beside the library browser and the artist filter.
+    static int keyboardPanelWidth() { return 310; }
+    // What the browser keeps beside the keyboard panel for its rows; with less, the panel and
+    // the side playlist do not open together.
+    static int contentMinWidth() { return 300; }
     // Forms stay readable on a wide window instead of stretching across it.
     static int formMaxWidth() { return 600; }
     static int poweredByLogoSize() { return 24; }

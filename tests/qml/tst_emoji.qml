@@ -104,6 +104,45 @@ TestCase {
         compare(EmojiMessageController.messageText, "it's")
     }
 
+    // A send is confirmed only when it went out; one that did not says why, and nothing says
+    // "Sent" for it.
+    function test_send_is_confirmed_only_when_sent_data() {
+        return [
+            { tag: "typed text", text: "Hello", frames: [message("Hello")], title: "Sent", says: "Hello" },
+            { tag: "empty box", text: "", frames: [], title: "Not sent", says: "Type a message first" },
+            { tag: "a quote", text: "it's", frames: [], title: "", says: "" }
+        ]
+    }
+    function test_send_is_confirmed_only_when_sent(data) {
+        var item = make(400)
+        var notice = findChild(item, "emojiSendNotice")
+        notice.close()
+        if (data.text !== "")
+            type(control(item, "emojiMessageField"), data.text)
+        mouseClick(control(item, "emojiSendText"))
+        compare(framesUpToMarker(), data.frames)
+        compare(notice.opened, data.title !== "")
+        if (data.title !== "") {
+            compare(notice.title, data.title)
+            verify(notice.message.indexOf(data.says) >= 0, notice.message)
+        }
+    }
+
+    // Each preset, picture and reaction is confirmed as it goes out, named by what it sent.
+    function test_presets_and_reactions_are_confirmed() {
+        presets([[7, "a", picture]], [[1, "Good night"]])
+        var item = make(1400)
+        var notice = findChild(item, "emojiSendNotice")
+        mouseClick(control(item, "emojiPresetSend_0"))
+        tryCompare(notice, "opened", true)
+        verify(notice.message.indexOf("Good night") >= 0, notice.message)
+        notice.close()
+        mouseClick(control(item, "reactionWow"))
+        compare(notice.opened, true)
+        verify(notice.message.indexOf("WOW") >= 0, notice.message)
+        compare(framesUpToMarker(), [message("Good night"), message("wow")])
+    }
+
     // Without any presets both tabs are empty and the reactions still work.
     function test_reactions_data() {
         return [ { tag: "clap", control: "reactionClap", word: "clap" },

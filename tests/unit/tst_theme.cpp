@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 using namespace tuneloft;
 
@@ -30,6 +31,20 @@ class TestTheme : public QObject
         Settings s = settings->settings();
         s.primarythemecolor = argb;
         settings->setSettings(s);
+    }
+
+    // c laid over the panel shade, as one opaque colour.
+    static QColor overPanel(const QColor &c)
+    {
+        const QColor panel = Theme::panelShade();
+        const QColor page = Theme::pageColor();
+        auto mix = [](const QColor &top, const QColor &below) {
+            const double a = top.alphaF();
+            return QColor::fromRgbF(float(top.redF() * a + below.redF() * (1 - a)),
+                                    float(top.greenF() * a + below.greenF() * (1 - a)),
+                                    float(top.blueF() * a + below.blueF() * (1 - a)));
+        };
+        return mix(c, mix(panel, page));
     }
 
 private slots:
@@ -176,7 +191,7 @@ private slots:
             {"danger on page", Theme::dangerColor(), page},
             {"snack bar text", Theme::textColor(), Theme::snackBarColor()},
             {"server menu header", Theme::textColor(), Theme::headerColor()},
-            {"text on accent button", Theme::onAccentTextColor(), Theme::accentColor()},
+            {"text on surface", Theme::textColor(), Theme::surfaceColor()},
             {"text over dialog scrim", Theme::textColor(), Theme::dialogScrimColor()},
         };
         for (const auto &[name, text, background] : pairs)
@@ -189,6 +204,80 @@ private slots:
         QFETCH(double, minimum);
         const double ratio = Theme::contrastRatio(text, background);
         QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+    }
+
+    // The accent follows whatever colour the user picks: every colour of the picker (each main
+    // colour in each shade, as the style defines them) gives an accent that reads as text on
+    // every dark surface, and a text colour that reads on the accent itself.
+    void everyPickableColourGivesReadableAccentPairs_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls.Material\n"
+                          "Item { function palette() { const out = []\n"
+                          "  for (let m = Material.Red; m <= Material.BlueGrey; ++m)\n"
+                          "    for (let s = Material.Shade50; s <= Material.Shade900; ++s)\n"
+                          "      out.push(Material.color(m, s))\n"
+                          "  return out } }",
+                          QUrl());
+        std::unique_ptr<QObject> obj(component.create());
+        QVERIFY2(obj, qPrintable(component.errorString()));
+        QVariant result;
+        QMetaObject::invokeMethod(obj.get(), "palette", Q_RETURN_ARG(QVariant, result));
+        const QVariantList colours = result.toList();
+        QCOMPARE(colours.size(), 19 * 10);
+        const QList<std::pair<const char *, QColor>> surfaces = {
+            {"page", Theme::pageColor()},          {"bar", Theme::barShade()},
+            {"panel", Theme::panelShade()},        {"surface", Theme::surfaceColor()},
+            {"snack bar", Theme::snackBarColor()},
+        };
+        for (const QVariant &v : colours) {
+            const QColor picked = v.value<QColor>();
+            const QColor accent = Theme::readableAccent(picked);
+            const QByteArray name = picked.name().toLatin1();
+            for (const auto &[surface, colour] : surfaces)
+                QTest::addRow("%s: accent on %s", name.constData(), surface) << accent << colour;
+            QTest::addRow("%s: text on accent", name.constData()) << Theme::textOn(accent) << accent;
+            // A flying-text template card runs from the panel shade into the colour at 25 %.
+            QColor tint = picked;
+            tint.setAlphaF(0.25f);
+            const QColor cardEnd = overPanel(tint);
+            QTest::addRow("%s: grey text on template card", name.constData()) << Theme::secondaryTextColor() << cardEnd;
+        }
+    }
+    void everyPickableColourGivesReadableAccentPairs()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        const double ratio = Theme::contrastRatio(text, background);
+        QVERIFY2(ratio >= Theme::kTextContrast, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+    }
+
+    // A colour that already reads is the accent as it is; a dark one keeps its hue and only
+    // gets lighter. The accent and its text follow the chosen colour.
+    void accentKeepsReadableColoursAndLiftsDarkOnes()
+    {
+        QCOMPARE(Theme::readableAccent(Theme::brand()), Theme::brand());
+        const QColor navy(0x1A, 0x23, 0x7E);
+        const QColor lifted = Theme::readableAccent(navy);
+        QVERIFY(lifted.lightnessF() > navy.lightnessF());
+        QVERIFY(qAbs(lifted.hslHueF() - navy.hslHueF()) < 0.01);
+        // Black has no hue: it becomes a readable grey, not a colour.
+        const QColor grey = Theme::readableAccent(QColor(Qt::black));
+        QCOMPARE(grey.red(), grey.blue());
+        QVERIFY(Theme::contrastRatio(grey, Theme::surfaceColor()) >= Theme::kTextContrast);
+
+        AppSettings *settings = registerSettings();
+        Theme theme;
+        QCOMPARE(theme.accent(), Theme::brand());
+        QCOMPARE(theme.onAccent(), QColor(Qt::black)); // white on cyan reads at 2.2:1
+        QSignalSpy changed(&theme, &Theme::primaryChanged);
+        setColour(settings, 0xFF1A237E);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(theme.primary(), navy);
+        QCOMPARE(theme.accent(), lifted);
     }
 
 private:

@@ -61,6 +61,7 @@ Item {
         }
 
         Button {
+            id: saveButton
             objectName: "flyingTextSaveButton"
             Layout.alignment: Qt.AlignHCenter
             highlighted: true
@@ -69,10 +70,20 @@ Item {
                 if (AdminController.saveFlyingText())
                     tab.saved()
             }
+            // Drawn plainly: the style's raised fill is a shader effect that not every renderer shows,
+            // and the text on it is chosen for the accent.
+            background: Rectangle {
+                implicitWidth: 88
+                implicitHeight: 40
+                radius: Theme.radius
+                color: saveButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                border.width: saveButton.visualFocus ? 2 : 0
+                border.color: Theme.textColor
+            }
             contentItem: Row {
                 spacing: Theme.spacingSmall
-                MaterialIcon { name: "save"; size: 18; color: Theme.textColor }
-                PlainLabel { text: qsTr("Save"); font.pixelSize: 16; color: Theme.textColor }
+                MaterialIcon { name: "save"; size: 18; color: Theme.onAccent }
+                PlainLabel { text: qsTr("Save"); font.pixelSize: 16; color: Theme.onAccent }
             }
         }
     }

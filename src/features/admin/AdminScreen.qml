@@ -27,7 +27,7 @@ Page {
             id: tabs
             objectName: "adminTabs"
             Layout.fillWidth: true
-            Material.accent: Theme.primary
+            Material.accent: Theme.accent
             Material.background: Theme.barShade
             TabButton {
                 objectName: "flyingTextTabButton"

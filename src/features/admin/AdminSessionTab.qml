@@ -33,7 +33,7 @@ Item {
 
                 PlainLabel {
                     text: qsTr("Session Timer")
-                    color: Theme.primary
+                    color: Theme.accent
                     font.pixelSize: Theme.titleFontSize
                     font.bold: true
                 }
@@ -68,7 +68,7 @@ Item {
                     Switch {
                         id: timerSwitch
                         objectName: "sessionTimerSwitch"
-                        Material.accent: Theme.primary
+                        Material.accent: Theme.accent
                         checked: AdminController.sessionOn
                         Accessible.name: qsTr("Session timer")
                         onToggled: {
@@ -83,14 +83,14 @@ Item {
                     objectName: "sessionPlusButton"
                     Layout.alignment: Qt.AlignRight
                     text: qsTr("Now + Choose Hours")
-                    color: Theme.primary
+                    color: Theme.accent
                     onClicked: timeDialog.open()
                 }
 
                 CheckBox {
                     id: showTime
                     objectName: "showSessionTimeBox"
-                    Material.accent: Theme.primary
+                    Material.accent: Theme.accent
                     text: qsTr("Show Session Time [TV]")
                     checked: AdminController.sessionTimeShown
                     onToggled: {

@@ -13,12 +13,12 @@ ColumnLayout {
     MaterialIcon {
         Layout.alignment: Qt.AlignHCenter
         name: caption.glyph
-        color: caption.current ? Theme.primary : Theme.secondaryTextColor
+        color: caption.current ? Theme.accent : Theme.secondaryTextColor
     }
     PlainText {
         Layout.alignment: Qt.AlignHCenter
         text: caption.label
-        color: caption.current ? Theme.primary : Theme.secondaryTextColor
+        color: caption.current ? Theme.accent : Theme.secondaryTextColor
         font.pixelSize: 12
     }
 }

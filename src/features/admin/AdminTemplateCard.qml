@@ -19,7 +19,8 @@ Rectangle {
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0.0; color: Theme.panelShade }
-        GradientStop { position: 1.0; color: Theme.withAlpha(Theme.primary, 0.55) }
+        // Faint enough that the grey text over it still reads on the lightest theme colour.
+        GradientStop { position: 1.0; color: Theme.withAlpha(Theme.primary, 0.25) }
     }
 
     RowLayout {
@@ -29,7 +30,7 @@ Rectangle {
         spacing: Theme.spacingMedium
         PlainLabel {
             text: card.index + 1
-            color: Theme.primary
+            color: Theme.accent
             font.pixelSize: Theme.titleFontSize
             font.bold: true
         }
@@ -58,7 +59,7 @@ Rectangle {
         CheckBox {
             id: box
             objectName: "templateBox_" + card.index
-            Material.accent: Theme.primary
+            Material.accent: Theme.accent
             checked: card.isShow
             Accessible.name: card.name
             onToggled: {

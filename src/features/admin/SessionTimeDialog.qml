@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tuneloft
 
@@ -19,9 +18,13 @@ Dialog {
 
     title: qsTr("Now + Choose Hours")
     modal: true
+    Overlay.modal: DialogDim {}
     anchors.centerIn: Overlay.overlay
-    // The style's shadowed background does not show in offscreen pictures; a plain one does.
-    background: Rectangle { radius: 2; color: dialog.Material.dialogColor }
+    // The style's shadowed background does not show in offscreen pictures; a plain one does,
+    // on the surface the accent is made to read on.
+    background: Rectangle { radius: 2; color: Theme.surfaceColor }
+    header: DialogTitle { text: dialog.title }
+    footer: DialogButtonBox { background: Item { implicitHeight: 52 } }
     standardButtons: Dialog.Ok | Dialog.Cancel
 
     onAboutToShow: {
@@ -42,10 +45,25 @@ Dialog {
                 required property var modelData
                 text: String(modelData).padStart(2, "0")
                 font.pixelSize: 22
-                color: index === wheel.currentIndex ? Theme.primary : Theme.secondaryTextColor
+                color: index === wheel.currentIndex ? Theme.accent : Theme.secondaryTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+            }
+        }
+        // The mouse wheel turns it a step per notch (a notch is 120); touchpads send less
+        // at a time, which adds up.
+        WheelHandler {
+            property real pending: 0
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => {
+                pending += event.angleDelta.y
+                const steps = pending > 0 ? Math.floor(pending / 120) : Math.ceil(pending / 120)
+                if (steps === 0)
+                    return
+                pending -= steps * 120
+                // Wheel up shows earlier numbers, as dragging down does.
+                wheel.currentIndex = ((wheel.currentIndex - steps) % wheel.count + wheel.count) % wheel.count
             }
         }
     }

@@ -10,6 +10,13 @@ Rectangle {
     required property real value
     required property int number
 
+    // The caption as a screen reader says it: "1.4KHz" is "1.4 kHz".
+    readonly property string spokenBand: {
+        const parts = /^([0-9.]+)(K?)Hz$/.exec(label)
+        if (!parts)
+            return label
+        return parts[2] === "K" ? qsTr("%1 kHz").arg(parts[1]) : qsTr("%1 Hz").arg(parts[1])
+    }
     // Narrow enough for several bands on a phone, wide enough for the longest caption.
     readonly property int cardWidth: 72
 
@@ -46,6 +53,8 @@ Rectangle {
                 graduations: 5
                 value: card.value
                 valueText: EqualizerController.decibelText(slider.value)
+                // Read as "65 Hz, 11 dB": the caption's units spoken apart from the number.
+                Accessible.name: qsTr("%1, %2 dB").arg(card.spokenBand).arg(Math.round(slider.value))
                 onMovedTo: (v) => EqualizerController.setBandValue(card.index, v)
             }
             TickColumn { Layout.fillHeight: true }
@@ -55,7 +64,7 @@ Rectangle {
             objectName: "eqBandReadout_" + card.index
             Layout.alignment: Qt.AlignHCenter
             text: EqualizerController.decibelText(card.value)
-            color: Theme.primary
+            color: Theme.accent
             font.bold: true
         }
 

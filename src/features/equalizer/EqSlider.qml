@@ -69,7 +69,7 @@ Slider {
                                                 : (slider.availableHeight - height) / 2)
         implicitWidth: slider.isVertical ? 24 : 14
         implicitHeight: slider.isVertical ? 14 : 24
-        color: Theme.primary
+        color: Theme.accent
         border.width: 1
         border.color: slider.outlineColor
     }
@@ -84,7 +84,7 @@ Slider {
         width: valueLabel.implicitWidth + 8
         height: valueLabel.implicitHeight + 4
         radius: 3
-        color: Theme.primary
+        color: Theme.accent
         PlainText {
             id: valueLabel
             anchors.centerIn: parent

@@ -58,6 +58,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 caption: qsTr("TEMPO & PITCH")
+                spokenName: qsTr("Tempo and pitch")
                 sliderName: "eqTempoSlider"
                 stored: EqualizerController.tempo
                 onMovedTo: (value) => EqualizerController.setTempo(value)
@@ -67,6 +68,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 caption: qsTr("KEY")
+                spokenName: qsTr("Key")
                 sliderName: "eqKeySlider"
                 stored: EqualizerController.key
                 onMovedTo: (value) => EqualizerController.setKey(value)

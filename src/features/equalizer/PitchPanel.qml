@@ -8,6 +8,8 @@ Rectangle {
     id: panel
     property string caption
     property string sliderName
+    // The caption as a screen reader says it.
+    property string spokenName: caption
     property real stored: 12
 
     signal movedTo(real stored)
@@ -33,7 +35,7 @@ Rectangle {
             PlainLabel {
                 objectName: panel.sliderName + "Readout"
                 text: EqualizerController.pitchKeyText(panel.stored)
-                color: Theme.primary
+                color: Theme.accent
                 font.bold: true
                 font.pixelSize: 18
             }
@@ -47,6 +49,7 @@ Rectangle {
             graduations: 6
             value: panel.stored - 12
             valueText: EqualizerController.pitchKeyText(slider.value + 12)
+            Accessible.name: qsTr("%1, %2").arg(panel.spokenName).arg(slider.valueText)
             onMovedTo: (v) => panel.movedTo(v + 12)
         }
         RowLayout {

@@ -1,19 +1,63 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tuneloft
 
-// The search method ("start", "contain", "end"), showing the setting; a choice is reported,
-// the owner decides what it changes and sends.
-ComboBox {
+// How names match ("start", "contain", "end"), showing the setting: a small button that opens
+// a menu, so a search field keeps its width on a phone. A choice is reported; the owner decides
+// what it changes and sends.
+IconButton {
     id: box
 
     signal chosen(string method)
+    signal activated(int index)
 
-    model: ["start", "contain", "end"]
-    currentIndex: Math.max(0, model.indexOf(AppSettings.settings.searchmethod))
-    implicitWidth: 110
-    Material.foreground: Theme.textColor
-    Accessible.name: qsTr("Search method")
+    readonly property var model: ["start", "contain", "end"]
+    readonly property int currentIndex: Math.max(0, model.indexOf(AppSettings.settings.searchmethod))
+    readonly property string currentText: model[currentIndex]
+
+    iconName: "manage_search"
+    iconSize: 20
+    label: currentText
+    padding: 2
+    accessibleName: qsTr("Search method: %1").arg(currentText)
+    onClicked: menu.popup(box, 0, box.height)
     onActivated: index => box.chosen(box.model[index])
+
+    Menu {
+        id: menu
+        objectName: "searchMethodMenu"
+        MenuItem {
+            objectName: "searchMethod_start"
+            text: box.model[0]
+            checkable: true
+            checked: box.currentIndex === 0
+            onTriggered: {
+                box.activated(0)
+                // The tick follows the setting, not the tap.
+                checked = Qt.binding(() => box.currentIndex === 0)
+            }
+        }
+        MenuItem {
+            objectName: "searchMethod_contain"
+            text: box.model[1]
+            checkable: true
+            checked: box.currentIndex === 1
+            onTriggered: {
+                box.activated(1)
+                // The tick follows the setting, not the tap.
+                checked = Qt.binding(() => box.currentIndex === 1)
+            }
+        }
+        MenuItem {
+            objectName: "searchMethod_end"
+            text: box.model[2]
+            checkable: true
+            checked: box.currentIndex === 2
+            onTriggered: {
+                box.activated(2)
+                // The tick follows the setting, not the tap.
+                checked = Qt.binding(() => box.currentIndex === 2)
+            }
+        }
+    }
 }

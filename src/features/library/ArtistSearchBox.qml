@@ -21,6 +21,10 @@ RowLayout {
         placeholderText: qsTr("Filter [Artists, Categories]")
         placeholderTextColor: Theme.secondaryTextColor
         text: ArtistsController.artistSearchText
+        Accessible.name: placeholderText
+        // Escape while typing leaves the box, not the screen; a second one goes back.
+        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
+        Keys.onEscapePressed: box.release()
         onTextEdited: {
             const kept = ArtistsController.searchTyped(text)
             if (text !== kept) {
@@ -35,7 +39,7 @@ RowLayout {
         objectName: "artistSearchIcon"
         iconName: "search"
         accessibleName: qsTr("Search artists")
-        color: Theme.primary
+        color: Theme.accent
         onClicked: {
             box.release()
             ArtistsController.searchArtists()

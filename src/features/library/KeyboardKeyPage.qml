@@ -41,8 +41,12 @@ ListView {
                 flat: true
                 focusPolicy: Qt.NoFocus
                 text: String(modelData)
+                // A blank key would be an empty box: it reads "space", on screen and aloud.
+                readonly property bool blank: text.trim() === ""
+                Accessible.name: blank ? qsTr("space") : text
                 contentItem: Label {
-                    text: key.text
+                    text: key.blank ? qsTr("space") : key.text
+                    font.italic: key.blank
                     color: Theme.textColor
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -49,7 +49,7 @@ Item {
             id: tabs
             objectName: "keyboardTabs"
             Layout.fillWidth: true
-            Material.accent: Theme.primary
+            Material.accent: Theme.accent
             background: Rectangle { color: Theme.barShade }
 
             Repeater {
@@ -63,7 +63,7 @@ Item {
                     text: String(name)
                     contentItem: Label {
                         text: tab.text
-                        color: Theme.primary
+                        color: Theme.accent
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText

@@ -10,6 +10,6 @@ IconButton {
     iconName: "keyboard"
     iconSize: Theme.transportIconSize
     accessibleName: qsTr("On-screen keyboard")
-    color: LibraryDetailController.keyboardShown ? Theme.mutedColor : Theme.primary
+    color: LibraryDetailController.keyboardShown ? Theme.mutedColor : Theme.accent
     onClicked: LibraryDetailController.keyboardShown = !LibraryDetailController.keyboardShown
 }

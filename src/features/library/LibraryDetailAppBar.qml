@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tuneloft
 
@@ -11,6 +10,8 @@ ToolBar {
     objectName: "libraryDetailAppBar"
 
     property bool phone: true
+    // An open search in a narrow bar needs the page switcher's room; the pages move below.
+    readonly property bool pagerInBar: !phone && !(LibraryDetailController.searchShown && width < 640)
     readonly property alias searchBox: searchBox
 
     signal leaving()
@@ -56,18 +57,6 @@ ToolBar {
             accessibleName: qsTr("Search")
             onClicked: LibraryDetailController.searchShown = true
         }
-        ComboBox {
-            id: method
-            objectName: "librarySearchMethod"
-            visible: LibraryDetailController.searchShown
-            Layout.preferredWidth: 110
-            Material.foreground: Theme.textColor
-            model: ["start", "contain", "end"]
-            currentIndex: Math.max(0, model.indexOf(AppSettings.settings.searchmethod))
-            Accessible.name: qsTr("Search method")
-            onActivated: index => LibraryDetailController.changeSearchMethod(
-                             textAt(index), ShellController.selectedMenuIndex === ScreenTable.LibraryDetail)
-        }
         LibrarySearchBox {
             id: searchBox
             visible: LibraryDetailController.searchShown
@@ -77,7 +66,7 @@ ToolBar {
 
         LibraryPageSwitcher {
             objectName: "libraryPageSwitcherBar"
-            visible: !bar.phone
+            visible: bar.pagerInBar
             Layout.leftMargin: 30
             Layout.rightMargin: 30
             page: LibraryContentController.libraryPage

@@ -96,7 +96,7 @@ Item {
         LibraryPhonePager {
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
-            visible: screen.phone
+            visible: !appBar.pagerInBar
             page: screen.page
             onLeaving: screen.leaveSearch()
         }

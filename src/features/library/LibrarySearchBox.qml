@@ -1,15 +1,23 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Tuneloft
 
-// The browser's search box: "clear" at its start, a close icon at its end. Each change is
-// filtered and searched for at once.
+// The browser's search box: "clear" at its start; the search method and a close icon at its
+// end, inside the field, so that the text keeps its room on a phone. Each change is filtered
+// and searched for at once. Opening the box puts the cursor in it; Escape closes it.
 TextField {
     id: box
     objectName: "librarySearchBox"
 
     signal closeRequested()
+
+    // A hidden item keeps the keyboard focus: it lets go first, so the next Escape goes back.
+    function close() {
+        box.focus = false
+        box.closeRequested()
+    }
 
     function showStored() {
         if (box.text !== LibraryDetailController.searchText)
@@ -21,7 +29,9 @@ TextField {
     placeholderTextColor: Theme.hintTextColor
     font.pixelSize: Theme.captionFontSize + 2
     leftPadding: clearButton.width + 4
-    rightPadding: closeButton.width + 4
+    rightPadding: method.width + closeButton.width + 4
+    // Never narrower than its buttons and a few letters.
+    Layout.minimumWidth: leftPadding + rightPadding + 60
     Accessible.name: placeholderText
 
     Component.onCompleted: showStored()
@@ -31,10 +41,18 @@ TextField {
         box.cursorPosition = box.text.length
     }
 
+    // Escape is the box's own while it has the focus: it closes the box, not the screen.
+    Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
+    Keys.onEscapePressed: box.close()
+
     // The keyboard panel types into the same text.
     Connections {
         target: LibraryDetailController
         function onSearchTextEdited() { box.showStored() }
+        function onSearchShownChanged() {
+            if (LibraryDetailController.searchShown)
+                box.forceActiveFocus()
+        }
     }
 
     Button {
@@ -43,6 +61,8 @@ TextField {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         flat: true
+        // Only as wide as the word (the style's minimum is 64).
+        implicitWidth: Math.max(implicitContentWidth + 2 * Theme.spacing, Theme.touchTarget)
         text: qsTr("clear")
         font.capitalization: Font.MixedCase
         Material.foreground: Theme.dangerColor
@@ -50,6 +70,14 @@ TextField {
             box.text = ""
             LibraryDetailController.clearSearch()
         }
+    }
+    ArtistMethodBox {
+        id: method
+        objectName: "librarySearchMethod"
+        anchors.right: closeButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        onChosen: choice => LibraryDetailController.changeSearchMethod(
+                      choice, ShellController.selectedMenuIndex === ScreenTable.LibraryDetail)
     }
     IconButton {
         id: closeButton
@@ -59,6 +87,6 @@ TextField {
         iconName: "close"
         color: Theme.dangerColor
         accessibleName: qsTr("Close search")
-        onClicked: box.closeRequested()
+        onClicked: box.close()
     }
 }

@@ -20,12 +20,15 @@ GridView {
     cellWidth: Math.floor((width - gap) / columns)
     cellHeight: (cellWidth - gap) / 1.5 + gap
     model: EmojiMessageController.emojis
+
+    signal answered(bool sent, string what)
     ScrollBar.vertical: ScrollBar {}
 
     delegate: Item {
         id: cell
         required property int index
         required property string pictureKey
+        required property string emojiId
 
         width: grid.cellWidth
         height: grid.cellHeight
@@ -60,9 +63,9 @@ GridView {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 iconName: "send"
-                accessibleName: qsTr("Send")
-                color: Theme.primary
-                onClicked: EmojiMessageController.sendEmoji(cell.index)
+                accessibleName: qsTr("Send emoji %1").arg(cell.emojiId)
+                color: Theme.accent
+                onClicked: grid.answered(EmojiMessageController.sendEmoji(cell.index), qsTr("Emoji %1").arg(cell.emojiId))
             }
         }
     }

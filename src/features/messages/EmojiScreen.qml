@@ -16,6 +16,17 @@ Item {
     property real layoutWidth: Window.width
     readonly property bool phone: Responsive.isMobile(layoutWidth)
 
+    // A send that went out is confirmed briefly. One that did not says why: an empty box here;
+    // a refused text (a quote) in the main area's notice; no connection shows the server list.
+    function answer(sent, what) {
+        if (sent)
+            notice.show(qsTr("Sent"), qsTr("“%1” is on its way to the player.").arg(what))
+        else if (what === "")
+            notice.show(qsTr("Not sent"), qsTr("Type a message first."))
+        else
+            notice.close()
+    }
+
     ScreenBackground {
         anchors.fill: parent
         layoutWidth: screen.layoutWidth
@@ -28,6 +39,7 @@ Item {
         MessageBoxBar {
             Layout.fillWidth: true
             showBack: screen.phone
+            onAnswered: (sent, what) => screen.answer(sent, what)
         }
 
         TabBar {
@@ -35,7 +47,7 @@ Item {
             objectName: "emojiTabs"
             Layout.fillWidth: true
             // The style's moving indicator, in the theme colour.
-            Material.accent: Theme.primary
+            Material.accent: Theme.accent
             background: Rectangle { color: Theme.barShade }
             EmojiTabButton {
                 objectName: "emojiTabMessages"
@@ -54,12 +66,23 @@ Item {
             Layout.fillHeight: true
             currentIndex: tabs.currentIndex
 
-            PresetMessageList {}
-            EmojiGrid {}
+            PresetMessageList {
+                onAnswered: (sent, what) => screen.answer(sent, what)
+            }
+            EmojiGrid {
+                onAnswered: (sent, what) => screen.answer(sent, what)
+            }
         }
 
         ReactionBar {
             Layout.fillWidth: true
+            onAnswered: (sent, what) => screen.answer(sent, what)
         }
+    }
+
+    SnackBar {
+        id: notice
+        objectName: "emojiSendNotice"
+        timeout: 2000
     }
 }

@@ -15,7 +15,7 @@ TabButton {
         font.family: Theme.iconFont
         font.pixelSize: Theme.iconSize
         text: tab.glyph
-        color: tab.checked ? Theme.primary : Theme.secondaryTextColor
+        color: tab.checked ? Theme.accent : Theme.secondaryTextColor
     }
     background: Item { implicitHeight: 44 }
 }

@@ -9,6 +9,13 @@ ToolBar {
     id: bar
     property bool showBack: true
 
+    // Whether the typed text went out, and the text.
+    signal answered(bool sent, string what)
+
+    function send() {
+        bar.answered(EmojiMessageController.sendMessageText(), EmojiMessageController.messageText)
+    }
+
     implicitHeight: Theme.toolBarHeight
     background: Rectangle { color: Theme.barShade }
 
@@ -21,7 +28,7 @@ ToolBar {
             visible: bar.showBack
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
-            color: Theme.primary
+            color: Theme.accent
             onClicked: ShellController.back()
         }
         TextField {
@@ -34,14 +41,19 @@ ToolBar {
             background: Item {}
             text: EmojiMessageController.messageText
             onTextEdited: EmojiMessageController.messageText = text
-            onAccepted: EmojiMessageController.sendMessageText()
+            Accessible.name: qsTr("Message")
+            onAccepted: bar.send()
         }
         IconButton {
             objectName: "emojiSendText"
             iconName: "send"
-            accessibleName: qsTr("Send")
-            color: Theme.primary
-            onClicked: EmojiMessageController.sendMessageText()
+            accessibleName: qsTr("Send message")
+            color: Theme.accent
+            onClicked: bar.send()
         }
+    }
+
+    BackShortcut {
+        enabled: bar.showBack && bar.visible
     }
 }

@@ -10,6 +10,8 @@ ListView {
     objectName: "emojiPresetList"
     clip: true
     model: EmojiMessageController.messages
+
+    signal answered(bool sent, string what)
     ScrollBar.vertical: ScrollBar {}
 
     delegate: ItemDelegate {
@@ -35,9 +37,9 @@ ListView {
             IconButton {
                 objectName: "emojiPresetSend_" + row.index
                 iconName: "send"
-                accessibleName: qsTr("Send")
-                color: Theme.primary
-                onClicked: EmojiMessageController.sendPresetMessage(row.index)
+                accessibleName: qsTr("Send “%1”").arg(row.presetText)
+                color: Theme.accent
+                onClicked: list.answered(EmojiMessageController.sendPresetMessage(row.index), row.presetText)
             }
         }
     }

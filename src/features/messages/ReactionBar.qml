@@ -6,6 +6,8 @@ import Tuneloft
 Rectangle {
     id: bar
     readonly property color barColor: "black"
+
+    signal answered(bool sent, string what)
     implicitHeight: 60
     color: barColor
     radius: 12
@@ -27,19 +29,19 @@ Rectangle {
             objectName: "reactionClap"
             glyph: "pan_tool"
             text: qsTr("Clap")
-            onClicked: EmojiMessageController.sendReaction(EmojiMessageController.Clap)
+            onClicked: bar.answered(EmojiMessageController.sendReaction(EmojiMessageController.Clap), text)
         }
         ReactionButton {
             objectName: "reactionWow"
             glyph: "emoji_emotions"
             text: qsTr("WOW")
-            onClicked: EmojiMessageController.sendReaction(EmojiMessageController.Wow)
+            onClicked: bar.answered(EmojiMessageController.sendReaction(EmojiMessageController.Wow), text)
         }
         ReactionButton {
             objectName: "reactionHaha"
             glyph: "emoji_emotions"
             text: qsTr("HAHA")
-            onClicked: EmojiMessageController.sendReaction(EmojiMessageController.Haha)
+            onClicked: bar.answered(EmojiMessageController.sendReaction(EmojiMessageController.Haha), text)
         }
         Item { Layout.fillWidth: true }
     }

@@ -11,7 +11,8 @@ AbstractButton {
     implicitWidth: 72
     implicitHeight: 48
     Accessible.role: Accessible.Button
-    Accessible.name: control.text
+    // Named by what it sends.
+    Accessible.name: qsTr("Send %1").arg(control.text)
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
@@ -21,7 +22,7 @@ AbstractButton {
             font.family: Theme.iconFont
             font.pixelSize: Theme.iconSize
             text: control.glyph
-            color: Theme.primary
+            color: Theme.accent
         }
         PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -34,6 +35,6 @@ AbstractButton {
         radius: Theme.radius
         color: control.down ? Theme.pressTint : "transparent"
         border.width: 1
-        border.color: control.visualFocus ? Theme.primary : Theme.mutedColor
+        border.color: control.visualFocus ? Theme.accent : Theme.mutedColor
     }
 }

@@ -14,6 +14,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: DialogDim {}
     title: qsTr("Are you sure?")
 
     PlainLabel {

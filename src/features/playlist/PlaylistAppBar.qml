@@ -82,4 +82,6 @@ ToolBar {
         }
         Item { Layout.fillWidth: true }
     }
+
+    BackShortcut { enabled: bar.phone && bar.visible }
 }

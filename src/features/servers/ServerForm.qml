@@ -76,16 +76,26 @@ Page {
                         onAccepted: form.saved()
                     }
                     Button {
+                        id: saveButton
                         objectName: "serverSaveButton"
                         Layout.alignment: Qt.AlignHCenter
                         highlighted: true
-                        Material.accent: Theme.accentColor
                         Accessible.name: qsTr("Save")
                         onClicked: form.saved()
+                        // Drawn plainly: the style's raised fill is a shader effect that not every
+                        // renderer shows, and the text on it is chosen for the accent.
+                        background: Rectangle {
+                            implicitWidth: 88
+                            implicitHeight: 40
+                            radius: Theme.radius
+                            color: saveButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                            border.width: saveButton.visualFocus ? 2 : 0
+                            border.color: Theme.textColor
+                        }
                         contentItem: Row {
                             spacing: 0
-                            MaterialIcon { name: "save"; size: 18; color: Theme.onAccentTextColor }
-                            PlainLabel { text: qsTr(" Save"); font.pixelSize: 18; color: Theme.onAccentTextColor }
+                            MaterialIcon { name: "save"; size: 18; color: Theme.onAccent }
+                            PlainLabel { text: qsTr(" Save"); font.pixelSize: 18; color: Theme.onAccent }
                         }
                     }
                 }

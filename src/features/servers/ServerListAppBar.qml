@@ -31,19 +31,19 @@ ToolBar {
             visible: Responsive.isMobile(bar.screenWidth) && bar.connectedAtBuild
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
-            color: Theme.primary
+            color: Theme.accent
             onClicked: ShellController.back()
         }
         Item { implicitWidth: Theme.spacingMedium; visible: !(Responsive.isMobile(bar.screenWidth) && bar.connectedAtBuild) }
         MaterialIcon {
             name: "laptop"
             size: Theme.titleFontSize
-            color: Theme.primary
+            color: Theme.accent
         }
         PlainLabel {
             Layout.fillWidth: true
             text: qsTr(" tuneloft servers")
-            color: Theme.primary
+            color: Theme.accent
             font.pixelSize: Theme.titleFontSize
             font.bold: true
             elide: Text.ElideRight

@@ -19,7 +19,7 @@ ItemDelegate {
     highlighted: current
     padding: Theme.spacing
     Accessible.name: serverName + ", " + address
-    Material.foreground: current ? Theme.primary : Theme.textColor
+    Material.foreground: current ? Theme.accent : Theme.textColor
     background: Rectangle {
         color: tile.current ? Theme.withAlpha(Theme.primary, Theme.selectedOpacity)
              : tile.visualFocus ? Theme.raisedTint : "transparent"
@@ -48,7 +48,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: tile.serverName
                 textFormat: Text.PlainText
-                color: tile.current ? Theme.primary : Theme.textColor
+                color: tile.current ? Theme.accent : Theme.textColor
                 font.pixelSize: 16
                 elide: Text.ElideRight
             }
@@ -57,7 +57,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: tile.address
                 textFormat: Text.PlainText
-                color: tile.current ? Theme.primary : Theme.secondaryTextColor
+                color: tile.current ? Theme.accent : Theme.secondaryTextColor
                 font.pixelSize: 13
                 elide: Text.ElideRight
             }

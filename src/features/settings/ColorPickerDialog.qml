@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tuneloft
 
 // The theme colour dialog. A pick applies at once; both buttons only close the dialog.
@@ -9,9 +8,12 @@ Dialog {
     objectName: "colorPickerDialog"
     title: qsTr("Color picker")
     modal: true
+    Overlay.modal: DialogDim {}
     anchors.centerIn: Overlay.overlay
-    // The style's shadowed background does not show in offscreen pictures; a plain one does.
-    background: Rectangle { radius: 2; color: dialog.Material.dialogColor }
+    // The style's shadowed background does not show in offscreen pictures; a plain one does,
+    // on the surface the accent is made to read on.
+    background: Rectangle { radius: 2; color: Theme.surfaceColor }
+    header: DialogTitle { text: dialog.title }
 
     MaterialColorPicker {
         current: Theme.primary
@@ -19,6 +21,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item { implicitHeight: 52 }
         Button {
             objectName: "colorPickerCancel"
             text: qsTr("CANCEL")

@@ -17,6 +17,15 @@ ColumnLayout {
         Material.LightGreen, Material.Lime, Material.Yellow, Material.Amber, Material.Orange,
         Material.DeepOrange, Material.Brown, Material.Grey, Material.BlueGrey
     ]
+    // What a screen reader calls each main colour, in the order above.
+    readonly property var mainNames: [
+        qsTr("Red"), qsTr("Pink"), qsTr("Purple"), qsTr("Deep purple"), qsTr("Indigo"),
+        qsTr("Blue"), qsTr("Light blue"), qsTr("Cyan"), qsTr("Teal"), qsTr("Green"),
+        qsTr("Light green"), qsTr("Lime"), qsTr("Yellow"), qsTr("Amber"), qsTr("Orange"),
+        qsTr("Deep orange"), qsTr("Brown"), qsTr("Grey"), qsTr("Blue grey")
+    ]
+    // The shades by their usual numbers, lightest first.
+    readonly property var shadeNumbers: [50, 100, 200, 300, 400, 500, 600, 700, 800, 900]
     readonly property var shades: [
         Material.Shade50, Material.Shade100, Material.Shade200, Material.Shade300, Material.Shade400,
         Material.Shade500, Material.Shade600, Material.Shade700, Material.Shade800, Material.Shade900
@@ -49,7 +58,7 @@ ColumnLayout {
                 objectName: "mainColour_" + index
                 swatchColor: Material.color(picker.mains[index], Material.Shade500)
                 current: picker.mainIndex === index
-                Accessible.name: qsTr("Main colour %1").arg(index + 1)
+                Accessible.name: picker.mainNames[index]
                 onClicked: picker.picked(swatchColor)
             }
         }
@@ -69,7 +78,7 @@ ColumnLayout {
                 diameter: 32
                 swatchColor: Material.color(picker.mains[picker.mainIndex], picker.shades[index])
                 current: picker.sameColour(swatchColor, picker.current)
-                Accessible.name: qsTr("Shade %1").arg(index + 1)
+                Accessible.name: qsTr("%1 %2").arg(picker.mainNames[picker.mainIndex]).arg(picker.shadeNumbers[index])
                 onClicked: picker.picked(swatchColor)
             }
         }

@@ -42,13 +42,13 @@ Page {
                 spacing: Theme.spacingSmall
                 MaterialIcon {
                     name: "save"
-                    color: saveControl.enabled ? Theme.primary : Theme.mutedColor
+                    color: saveControl.enabled ? Theme.accent : Theme.mutedColor
                 }
                 PlainLabel {
                     visible: saveControl.enabled
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Save")
-                    color: Theme.primary
+                    color: Theme.accent
                     font.bold: true
                 }
             }
@@ -74,11 +74,13 @@ Page {
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
 
+        // A centred column of readable width: on a wide window a label stays near its control.
         ColumnLayout {
             id: rows
-            x: Theme.spacingLarge
+            objectName: "settingsColumn"
+            width: Math.min(Theme.formMaxWidth, flick.width - 2 * Theme.spacingLarge)
+            x: (flick.width - width) / 2
             y: Theme.spacingLarge
-            width: flick.width - 2 * Theme.spacingLarge
             spacing: Theme.spacingSmall
 
             SettingsRow {
@@ -89,7 +91,7 @@ Page {
                     text: qsTr("Choose Color")
                     flat: true
                     font.capitalization: Font.MixedCase
-                    Material.foreground: Theme.primary
+                    Material.foreground: Theme.accent
                     onClicked: colorDialog.open()
                 }
                 Rectangle {
@@ -108,7 +110,7 @@ Page {
                 label: qsTr("Glow Tablet CtrlBar")
                 Switch {
                     objectName: "glowSwitch"
-                    Material.accent: Theme.primary
+                    Material.accent: Theme.accent
                     checked: screen.settings.tabletctrlbarglow
                     Accessible.name: qsTr("Glow Tablet CtrlBar")
                     onToggled: SettingsFormController.setTabletCtrlBarGlow(checked)

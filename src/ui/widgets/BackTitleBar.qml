@@ -24,14 +24,14 @@ ToolBar {
             visible: bar.showBack
             iconName: "arrow_back"
             accessibleName: qsTr("Back")
-            color: Theme.primary
+            color: Theme.accent
             onClicked: ShellController.back()
         }
         PlainLabel {
             objectName: "screenTitle"
             Layout.fillWidth: true
             text: bar.title
-            color: Theme.primary
+            color: Theme.accent
             font.pixelSize: Theme.titleFontSize
             font.bold: true
             elide: Text.ElideRight

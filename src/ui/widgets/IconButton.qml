@@ -9,7 +9,7 @@ AbstractButton {
 
     property string iconName
     property string label
-    property color color: Theme.primary
+    property color color: Theme.accent
     property int iconSize: Theme.iconSize
     property int labelSize: Theme.captionFontSize
     // What a screen reader says; an icon alone has no text of its own.

@@ -5,7 +5,7 @@ import Tuneloft
 // session-end screens.
 Row {
     id: row
-    property color nameColor: Theme.primary
+    property color nameColor: Theme.accent
     // Decoded at the size it is shown at; a caller may ask for a sharper one.
     property alias logoSourceSize: logo.sourceSize
 
