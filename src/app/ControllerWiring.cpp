@@ -111,9 +111,11 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<NetworkDriveController>([&r, send] {
         auto *drive = new NetworkDriveController(
             {.send = send, .data = r.find<PlayerStateController>(), .shell = r.find<ShellController>()}, nullptr);
-        // The file player reads its pick before the drive shows it.
-        QObject::connect(drive, &NetworkDriveController::localPlayRequested, r.find<LocalFileController>(),
-                         &LocalFileController::selectNetworkFile);
+        // The file player reads its pick before the drive shows it; it is made only then.
+        QObject::connect(drive, &NetworkDriveController::localPlayRequested, drive,
+                         [&r](const QString &folder, const QString &name, const QString &fullPath) {
+                             r.find<LocalFileController>()->selectNetworkFile(folder, name, fullPath);
+                         });
         return drive;
     });
     // The video player is looked up when a stream is played, so browsing never loads it.
