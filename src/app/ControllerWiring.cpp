@@ -4,6 +4,8 @@
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
+#include "desktop/KeyShortcuts.h"
+#include "desktop/MprisService.h"
 #include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
 #include "features/channels/FavouriteChannels.h"
@@ -103,6 +105,14 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<KeyboardController>([&r] {
         return new KeyboardController(r.find<LibraryDetailController>(), r.find<ArtistsController>(),
                                       r.find<ShellController>(), r.find<SettingsFormController>(), nullptr);
+    });
+    r.lazyPut<KeyShortcuts>([&r] {
+        return new KeyShortcuts(r.find<PlayerController>(), r.find<PlayerStateController>(), r.find<ShellController>(),
+                                r.find<LibraryDetailController>(), nullptr);
+    });
+    r.lazyPut<MprisService>([&r] {
+        return new MprisService(r.find<PlayerController>(), r.find<PlayerStateController>(),
+                                r.find<WebsocketController>(), nullptr);
     });
     r.lazyPut<SessionCoordinator>([&r] {
         return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(), r.find<AppSettings>(),

@@ -83,6 +83,8 @@ ApplicationWindow {
         onTriggered: root.syncRoutes()
     }
 
+    DesktopKeys {}
+
     Connections {
         target: Navigator
         function onCurrentRouteChanged() { root.syncRoutes() }
