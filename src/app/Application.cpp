@@ -28,9 +28,8 @@ int runApplication(QGuiApplication &app, const LaunchRequest &launch)
         Qt::QueuedConnection);
 
     // The window shows as soon as the plain store is read; the secrets follow.
-    startUp(
-        registry, StartupOptions{}, [desktop = desktop.get()] { desktop->connectionReady(); },
-        [engine = engine.get(), &registry, desktop = desktop.get()] {
+    const auto connectionReady = [desktop = desktop.get()] { desktop->connectionReady(); };
+    startUp(registry, StartupOptions{}, connectionReady, [engine = engine.get(), &registry, desktop = desktop.get()] {
         if (!desktop->applyLaunchRequest())
             return;
         finishPrepareQuick();

@@ -16,9 +16,9 @@ QString text(const char *source)
 }
 
 // Qt's own options taking a value, and those that do not; QGuiApplication reads them.
-const char *const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                       "qwindowicon", "qwindowtitle", "style", "stylesheet", "session",
-                                       "display", "qmljsdebugger"};
+const char *const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "style",    "stylesheet",         "session",       "display", "qmljsdebugger"};
 const char *const kQtFlags[] = {"reverse", "nograb", "dograb"};
 
 } // namespace
@@ -63,7 +63,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const auto fail = [&](const QString &why) {
         result.outcome = Exit;
         result.exitCode = 2;
-        result.err = QStringLiteral("%1: %2\n%3\n").arg(program, why, text("Try '%1 --help' for the options.").arg(program));
+        result.err = QStringLiteral("%1: %2\n%3\n")
+                         .arg(program, why, text("Try '%1 --help' for the options.").arg(program));
         return result;
     };
 

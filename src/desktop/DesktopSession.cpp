@@ -64,8 +64,9 @@ void DesktopSession::attachWindow(QQuickWindow *window)
 {
     m_window = window;
     // For scripts that start the remote and wait until it shows.
-    connect(window, &QQuickWindow::frameSwapped, this, [] { qCDebug(lcDesktop) << "first frame"; },
-            Qt::SingleShotConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [] { qCDebug(lcDesktop) << "first frame"; },
+        Qt::SingleShotConnection);
 }
 
 void DesktopSession::connectionReady()

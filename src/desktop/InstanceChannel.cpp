@@ -77,7 +77,14 @@ bool InstanceChannel::listen()
     const QString name = socketName();
     if (m_server->listen(name))
         return true;
-    // A socket left by a remote that did not end cleanly: nobody answers on it.
+    // A remote that started at the same moment keeps its socket; one left by a remote that
+    // did not end cleanly has nobody answering on it.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(200)) {
+        qCWarning(lcInstance) << "another remote started at the same time on the same data";
+        return false;
+    }
     QLocalServer::removeServer(name);
     if (m_server->listen(name))
         return true;
