@@ -1,5 +1,6 @@
 #include "desktop/InstanceChannel.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 
 #include <unistd.h>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcInstance, "tuneloft.instance")
 

@@ -22,17 +22,23 @@ struct HelpRow
 };
 
 const HelpRow kHelpRows[] = {
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "Space"), QT_TRANSLATE_NOOP("KeyShortcuts", "Play or pause")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "Left / Right"), QT_TRANSLATE_NOOP("KeyShortcuts", "Step back / forward")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "Up / Down"), QT_TRANSLATE_NOOP("KeyShortcuts", "Volume up / down")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "M"), QT_TRANSLATE_NOOP("KeyShortcuts", "Mute")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "N / P"), QT_TRANSLATE_NOOP("KeyShortcuts", "Next / previous")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "Ctrl+L"), QT_TRANSLATE_NOOP("KeyShortcuts", "Libraries")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "Ctrl+F"), QT_TRANSLATE_NOOP("KeyShortcuts", "Search the list shown")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "Media keys"),
-     QT_TRANSLATE_NOOP("KeyShortcuts", "Play, pause, stop, next, previous, volume, mute")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "Tab / Shift+Tab"), QT_TRANSLATE_NOOP("KeyShortcuts", "Move between controls")},
-    {QT_TRANSLATE_NOOP("KeyShortcuts", "F1 or ?"), QT_TRANSLATE_NOOP("KeyShortcuts", "This list")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Space"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Play or pause")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Left / Right"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Step back / forward")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Up / Down"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Volume up / down")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "M"), QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Mute")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "N / P"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Next / previous")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Ctrl+L"), QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Libraries")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Ctrl+F"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Search the list shown")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Media keys"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Play, pause, stop, next, previous, volume, mute")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Tab / Shift+Tab"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Move between controls")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "F1 or ?"), QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "This list")},
 };
 
 // The first visible text field under item whose name or whose holder's name says search.

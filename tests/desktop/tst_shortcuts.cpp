@@ -156,7 +156,8 @@ private slots:
         QTRY_VERIFY((field = firstTextField(m_window->contentItem())));
         field->forceActiveFocus();
         QVERIFY(KeyShortcuts::isEditingText(m_window->activeFocusItem()));
-        QTest::keyClicks(m_window, QStringLiteral("n m p ?"));
+        for (char c : {'n', ' ', 'm', ' ', 'p', ' ', '?'})
+            QTest::keyClick(m_window, c);
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1, Qt::Key_MediaNext})
             QTest::keyClick(m_window, key);
         QTest::keyClick(m_window, Qt::Key_L, Qt::ControlModifier);
