@@ -125,7 +125,7 @@ bool KeyShortcuts::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
     }
     if (mods != Qt::NoModifier)
         return false;
-    if (key == Qt::Key_F1 || text == QLatin1String("?")) {
+    if (key == Qt::Key_F1 || key == Qt::Key_Question || text == QLatin1String("?")) {
         emit helpRequested();
         return true;
     }

@@ -4,12 +4,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QKeyEvent;
 class QQuickItem;
-class QQuickWindow;
 
 namespace tuneloft {
 

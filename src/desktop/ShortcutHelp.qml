@@ -15,8 +15,6 @@ Dialog {
     focus: true
     Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
     title: qsTr("Keyboard shortcuts")
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
     GridLayout {
         width: parent.width

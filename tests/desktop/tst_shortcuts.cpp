@@ -1,6 +1,7 @@
 // The keyboard on the real window: each shortcut and media key sends what its on-screen
 // control sends, and nothing fires while a text field is being edited.
 #include "desktop/KeyShortcuts.h"
+#include "features/library/LibraryDetailController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 
@@ -34,6 +35,17 @@ QQuickItem *firstTextField(QQuickItem *item)
     return nullptr;
 }
 
+QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestShortcuts : public QObject
@@ -54,6 +66,13 @@ class TestShortcuts : public QObject
         QStringList sent = m_peer->frames.mid(0, m_peer->frames.indexOf(kMarker));
         m_peer->frames.clear();
         return sent;
+    }
+
+    // Media keys have no text, which QTest::keyClick insists on.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::sendKeyEvent(QTest::Press, m_window, key, QString(), modifiers);
+        QTest::sendKeyEvent(QTest::Release, m_window, key, QString(), modifiers);
     }
 
     QObject *help() { return m_window->findChild<QObject *>(QStringLiteral("shortcutHelp")); }
@@ -115,7 +134,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, frame);
-        QTest::keyClick(m_window, Qt::Key(key));
+        press(Qt::Key(key));
         QCOMPARE(framesUpToMarker(), frame.isEmpty() ? QStringList{} : QStringList{frame});
     }
 
@@ -137,15 +156,18 @@ private slots:
         QTRY_VERIFY(!help()->property("visible").toBool());
     }
 
-    // Ctrl+F puts the cursor in the search of the list shown.
+    // Ctrl+F opens the browser's search, as its search icon does, and puts the cursor in it.
     void searchKeyFocusesTheSearch()
     {
-        m_remote.find<ShellController>()->show(ScreenTable::Artist);
-        QTRY_VERIFY(m_window->activeFocusItem());
+        auto *library = m_remote.find<LibraryDetailController>();
+        library->setSearchShown(false);
+        m_remote.find<ShellController>()->show(ScreenTable::LibraryDetail);
+        QTRY_VERIFY(itemNamed(m_window->contentItem(), QStringLiteral("librarySearchOpen")));
         m_window->contentItem()->forceActiveFocus();
         QTest::keyClick(m_window, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(library->searchShown());
         QTRY_VERIFY(KeyShortcuts::isEditingText(m_window->activeFocusItem()));
-        QVERIFY(m_window->activeFocusItem()->objectName().contains(QLatin1String("Search")));
+        QCOMPARE(framesUpToMarker(), QStringList{});
     }
 
     void typingInATextFieldSendsNothing()
@@ -159,7 +181,7 @@ private slots:
         for (char c : {'n', ' ', 'm', ' ', 'p', ' ', '?'})
             QTest::keyClick(m_window, c);
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1, Qt::Key_MediaNext})
-            QTest::keyClick(m_window, key);
+            press(key);
         QTest::keyClick(m_window, Qt::Key_L, Qt::ControlModifier);
         QTest::keyClick(m_window, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(framesUpToMarker(), QStringList{});
