@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tuneloft
 
@@ -14,6 +15,19 @@ Dialog {
     modal: true
     focus: true
     Overlay.modal: Rectangle { color: Theme.dialogScrimColor }
+    // Dark like the window, whatever the overlay passes on.
+    background: Rectangle {
+        color: Theme.pageColor
+        radius: Theme.radius
+        border.color: Theme.dividerColor
+    }
+    header: PlainLabel {
+        text: dialog.title
+        color: Theme.textColor
+        font.bold: true
+        topPadding: Theme.spacingLarge
+        leftPadding: dialog.leftPadding
+    }
     title: qsTr("Keyboard shortcuts")
 
     GridLayout {
@@ -44,6 +58,7 @@ Dialog {
                 Layout.column: 1
                 Layout.fillWidth: true
                 text: modelData.action
+                color: Theme.textColor
                 wrapMode: Text.Wrap
                 Accessible.name: modelData.keys + ": " + modelData.action
             }
@@ -56,6 +71,7 @@ Dialog {
             objectName: "shortcutHelpClose"
             text: qsTr("Close")
             flat: true
+            Material.foreground: Theme.primary
             activeFocusOnTab: true
             Layout.rightMargin: Theme.spacing
             Accessible.name: text
