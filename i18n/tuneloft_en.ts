@@ -144,15 +144,15 @@
 <context>
     <name>BandCard</name>
     <message>
-        <source>%1, %2 dB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 kHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -608,6 +608,13 @@ Please Wait</source>
     </message>
     <message>
         <source>No TV Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>The running remote did not answer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1509,6 +1516,17 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>ShortcutHelp</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>tuneloft nova remote</source>
@@ -2122,6 +2140,17 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
+    <name>tuneloft::DesktopSession</name>
+    <message>
+        <source>No stored server is named &quot;%1&quot;; no servers are stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stored server is named &quot;%1&quot;. Stored servers: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::FileUpload</name>
     <message>
         <source>the player does not take uploads (connection refused)</source>
@@ -2204,6 +2233,89 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>%1/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::KeyShortcuts</name>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step back / forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N / P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next / previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the list shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play, pause, stop, next, previous, volume, mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab / Shift+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move between controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1 or ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

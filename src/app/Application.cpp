@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "app/Translations.h"
 #include "core/Registry.h"
+#include "desktop/DesktopSession.h"
 #include "shell/LifeCycleController.h"
 
 #include <QGuiApplication>
@@ -13,12 +14,13 @@
 
 namespace tuneloft {
 
-int runApplication(QGuiApplication &app)
+int runApplication(QGuiApplication &app, const LaunchRequest &launch)
 {
     beginPrepareQuick();
     installTranslations();
 
     Registry &registry = Registry::instance();
+    auto desktop = std::make_unique<DesktopSession>(registry, launch);
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(
@@ -26,19 +28,25 @@ int runApplication(QGuiApplication &app)
         Qt::QueuedConnection);
 
     // The window shows as soon as the plain store is read; the secrets follow.
-    startUp(registry, StartupOptions{}, {}, [engine = engine.get(), &registry] {
+    const auto connectionReady = [desktop = desktop.get()] { desktop->connectionReady(); };
+    startUp(registry, StartupOptions{}, connectionReady, [engine = engine.get(), &registry, desktop = desktop.get()] {
+        if (!desktop->applyLaunchRequest())
+            return;
         finishPrepareQuick();
         engine->load(QUrl(QStringLiteral("qrc:/Tuneloft/app/Main.qml")));
         const auto roots = engine->rootObjects();
         if (roots.isEmpty())
             return;
-        if (auto *window = qobject_cast<QQuickWindow *>(roots.first()))
+        if (auto *window = qobject_cast<QQuickWindow *>(roots.first())) {
             registry.find<LifeCycleController>()->attachWindow(window);
+            desktop->attachWindow(window);
+        }
     });
 
     const int code = app.exec();
     // The views go first, then the controllers they watch.
     engine.reset();
+    desktop.reset();
     registry.clear();
     return code;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/CommandLine.h"
+
 #include <QtGlobal>
 
 class QGuiApplication;
@@ -7,6 +9,6 @@ class QGuiApplication;
 namespace tuneloft {
 
 // The library's entry point: start-up, then the event loop. Returns the exit code.
-Q_DECL_EXPORT int runApplication(QGuiApplication &app);
+Q_DECL_EXPORT int runApplication(QGuiApplication &app, const LaunchRequest &launch = {});
 
 } // namespace tuneloft

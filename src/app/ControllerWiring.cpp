@@ -4,6 +4,8 @@
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
+#include "desktop/KeyShortcuts.h"
+#include "desktop/MprisService.h"
 #include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
 #include "features/channels/FavouriteChannels.h"
@@ -159,6 +161,14 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
                                     .files = r.find<LocalFileController>(),
                                     .service = r.find<VideoPlayerService>()},
                                    nullptr);
+    });
+    r.lazyPut<KeyShortcuts>([&r] {
+        return new KeyShortcuts(r.find<PlayerController>(), r.find<PlayerStateController>(), r.find<ShellController>(),
+                                r.find<LibraryDetailController>(), nullptr);
+    });
+    r.lazyPut<MprisService>([&r] {
+        return new MprisService(r.find<PlayerController>(), r.find<PlayerStateController>(),
+                                r.find<WebsocketController>(), nullptr);
     });
     r.lazyPut<SessionCoordinator>([&r] {
         return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(), r.find<AppSettings>(),

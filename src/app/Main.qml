@@ -84,6 +84,8 @@ ApplicationWindow {
         onTriggered: root.syncRoutes()
     }
 
+    DesktopKeys {}
+
     Connections {
         target: Navigator
         function onCurrentRouteChanged() { root.syncRoutes() }

@@ -1,0 +1,302 @@
+#include "desktop/MprisService.h"
+
+#include "connection/WebsocketController.h"
+#include "desktop/MprisAdaptors.h"
+#include "features/remote/PlayerController.h"
+#include "features/remote/PlayerStateController.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tuneloft {
+
+namespace {
+
+const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
+
+} // namespace
+
+MprisRootAdaptor::MprisRootAdaptor(MprisService *service, QObject *exported)
+    : QDBusAbstractAdaptor(exported)
+    , m_service(service)
+{
+}
+
+QString MprisRootAdaptor::identity() const
+{
+    return QStringLiteral("tuneloft remote");
+}
+
+MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService *service, QObject *exported)
+    : QDBusAbstractAdaptor(exported)
+    , m_service(service)
+{
+}
+
+QString MprisService::baseServiceName()
+{
+    return QStringLiteral("org.mpris.MediaPlayer2.tuneloft_remote");
+}
+
+QString MprisService::desktopEntry()
+{
+    return QStringLiteral("org.tuneloft.Remote");
+}
+
+MprisService::MprisService(PlayerController *player, PlayerStateController *state, WebsocketController *connection,
+                           QObject *parent)
+    : QObject(parent)
+    , m_player(player)
+    , m_state(state)
+    , m_connection(connection)
+{
+}
+
+MprisService::~MprisService()
+{
+    withdraw();
+}
+
+void MprisService::start()
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        return;
+    connect(m_connection, &WebsocketController::connectedChanged, this, &MprisService::followConnection);
+    for (auto signal : {&PlayerStateController::playStateChanged, &PlayerStateController::volumeChanged,
+                        &PlayerStateController::durationChanged})
+        connect(m_state, signal, this, &MprisService::announceChanges);
+    PlaylistModel *playlist = m_state->playlist();
+    connect(playlist, &PlaylistModel::currentIndexChanged, this, &MprisService::announceChanges);
+    connect(playlist, &QAbstractItemModel::dataChanged, this, &MprisService::announceChanges);
+    connect(playlist, &QAbstractItemModel::rowsInserted, this, &MprisService::announceChanges);
+    connect(playlist, &QAbstractItemModel::rowsRemoved, this, &MprisService::announceChanges);
+    connect(playlist, &QAbstractItemModel::modelReset, this, &MprisService::announceChanges);
+    connect(m_state, &PlayerStateController::positionChanged, this, &MprisService::positionMoved);
+    connect(m_state, &PlayerStateController::volumeChanged, this, &MprisService::stepVolume);
+    followConnection();
+}
+
+void MprisService::followConnection()
+{
+    if (m_connection->isConnected())
+        publish();
+    else
+        withdraw();
+}
+
+void MprisService::publish()
+{
+    if (!m_serviceName.isEmpty())
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!m_exported) {
+        m_exported = new QObject(this);
+        new MprisRootAdaptor(this, m_exported);
+        new MprisPlayerAdaptor(this, m_exported);
+    }
+    if (!bus.registerObject(QString::fromLatin1(kObjectPath), m_exported, QDBusConnection::ExportAdaptors))
+        return;
+    // A second remote on other data takes a name of its own, as the interface allows.
+    QString name = baseServiceName();
+    if (!bus.registerService(name)) {
+        name += QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid());
+        if (!bus.registerService(name)) {
+            bus.unregisterObject(QString::fromLatin1(kObjectPath));
+            return;
+        }
+    }
+    m_serviceName = name;
+    m_lastPosition = m_state->position();
+    m_announced = {{QStringLiteral("PlaybackStatus"), playbackStatus()},
+                   {QStringLiteral("Metadata"), metadata()},
+                   {QStringLiteral("Volume"), volume()}};
+    emit serviceNameChanged();
+}
+
+void MprisService::withdraw()
+{
+    m_volumeTarget = -1;
+    if (m_serviceName.isEmpty())
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(m_serviceName);
+    bus.unregisterObject(QString::fromLatin1(kObjectPath));
+    m_serviceName.clear();
+    emit serviceNameChanged();
+}
+
+void MprisService::announceChanges()
+{
+    if (m_serviceName.isEmpty())
+        return;
+    const QVariantMap now{{QStringLiteral("PlaybackStatus"), playbackStatus()},
+                          {QStringLiteral("Metadata"), metadata()},
+                          {QStringLiteral("Volume"), volume()}};
+    QVariantMap changed;
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        if (m_announced.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    }
+    if (changed.isEmpty())
+        return;
+    m_announced = now;
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
+                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                     QStringLiteral("PropertiesChanged"));
+    signal << kPlayerInterface << changed << QStringList();
+    QDBusConnection::sessionBus().send(signal);
+}
+
+void MprisService::positionMoved()
+{
+    const double now = m_state->position();
+    const double moved = now - m_lastPosition;
+    m_lastPosition = now;
+    if (m_serviceName.isEmpty() || (moved >= 0 && moved <= kSeekJumpSeconds))
+        return;
+    const qint64 at = positionMicroseconds();
+    emit seeked(at);
+    if (auto *adaptor = m_exported ? m_exported->findChild<MprisPlayerAdaptor *>() : nullptr)
+        emit adaptor->Seeked(at);
+}
+
+QString MprisService::playbackStatus() const
+{
+    const QString state = m_state->playState();
+    if (state == QLatin1String("play"))
+        return QStringLiteral("Playing");
+    if (state == QLatin1String("pause"))
+        return QStringLiteral("Paused");
+    return QStringLiteral("Stopped");
+}
+
+QString MprisService::trackPath() const
+{
+    const Playlist &playlist = m_state->playlist()->playlist();
+    if (playlist.currentIndex < 0 || playlist.currentIndex >= playlist.items.size())
+        return kNoTrack;
+    // The entry's place and file: a new file at the same place is another track.
+    return QStringLiteral("/org/tuneloft/Remote/track/%1_%2")
+        .arg(playlist.currentIndex)
+        .arg(playlist.items.at(playlist.currentIndex).fileid)
+        .replace(QLatin1Char('-'), QLatin1Char('m'));
+}
+
+QVariantMap MprisService::metadata() const
+{
+    QVariantMap map{{QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(trackPath()))}};
+    const Playlist &playlist = m_state->playlist()->playlist();
+    if (playlist.currentIndex >= 0 && playlist.currentIndex < playlist.items.size())
+        map.insert(QStringLiteral("xesam:title"), playlist.items.at(playlist.currentIndex).title);
+    if (m_state->duration() > 0)
+        map.insert(QStringLiteral("mpris:length"), qint64(std::llround(m_state->duration() * 1e6)));
+    return map;
+}
+
+double MprisService::volume() const
+{
+    return m_state->volumePercent() / 100.0;
+}
+
+qint64 MprisService::positionMicroseconds() const
+{
+    return qint64(std::llround(m_state->position() * 1e6));
+}
+
+void MprisService::playPause()
+{
+    m_player->transport(PlayerController::Play);
+}
+
+// The player has one command that plays or pauses; Play and Pause send it only when it
+// moves the player the asked way.
+void MprisService::play()
+{
+    if (m_state->playState() != QLatin1String("play"))
+        m_player->transport(PlayerController::Play);
+}
+
+void MprisService::pause()
+{
+    if (m_state->playState() == QLatin1String("play"))
+        m_player->transport(PlayerController::Play);
+}
+
+void MprisService::stop()
+{
+    m_player->transport(PlayerController::Stop);
+}
+
+void MprisService::next()
+{
+    m_player->transport(PlayerController::Next);
+}
+
+void MprisService::previous()
+{
+    m_player->transport(PlayerController::Previous);
+}
+
+void MprisService::seek(qint64 offsetMicroseconds)
+{
+    if (offsetMicroseconds < 0)
+        m_player->transport(PlayerController::StepBackward);
+    else if (offsetMicroseconds > 0)
+        m_player->transport(PlayerController::StepForward);
+}
+
+void MprisService::setPosition(const QString &track, qint64 positionMicroseconds)
+{
+    // A position for another track is stale, as the interface says.
+    if (track != trackPath() || positionMicroseconds < 0)
+        return;
+    seek(positionMicroseconds - this->positionMicroseconds());
+}
+
+void MprisService::setVolume(double target)
+{
+    if (!std::isfinite(target))
+        return;
+    m_volumeTarget = std::clamp(target, 0.0, 1.0) * 100;
+    m_volumeDirection = 0;
+    m_volumeStepsLeft = kMaxVolumeSteps;
+    stepVolume();
+}
+
+void MprisService::stepVolume()
+{
+    if (m_volumeTarget < 0)
+        return;
+    const double now = m_state->volumePercent();
+    if (m_volumeDirection != 0 && now != m_volumeAtStep)
+        m_volumeStep = std::abs(now - m_volumeAtStep);
+    const double gap = m_volumeTarget - now;
+    const int direction = gap > 0 ? 1 : -1;
+    // Done when within half a step, past the target, or out of steps.
+    const double closeEnough = m_volumeStep > 0 ? m_volumeStep / 2 : 0.5;
+    if (std::abs(gap) <= closeEnough || (m_volumeDirection != 0 && direction != m_volumeDirection)
+        || m_volumeStepsLeft <= 0) {
+        m_volumeTarget = -1;
+        return;
+    }
+    --m_volumeStepsLeft;
+    m_volumeDirection = direction;
+    m_volumeAtStep = now;
+    if (!m_player->transport(direction > 0 ? PlayerController::VolumeUp : PlayerController::VolumeDown))
+        m_volumeTarget = -1;
+}
+
+void MprisService::raise()
+{
+    if (m_raise)
+        m_raise();
+}
+
+} // namespace tuneloft
