@@ -111,6 +111,14 @@
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No artist matches “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No artists in this library</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArtistSearchBox</name>
@@ -142,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>CardMenuButton</name>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CollectionBottomBar</name>
     <message>
         <source>Add To Playlist</source>
@@ -149,6 +164,14 @@
     </message>
     <message>
         <source>Switch To Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The playlist is now this collection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -164,6 +187,18 @@
     </message>
     <message>
         <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -277,6 +312,22 @@
         <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No favourites yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeyboardScreen</name>
@@ -323,9 +374,32 @@
     </message>
 </context>
 <context>
-    <name>LibraryItemCard</name>
+    <name>LibraryDetailScreen</name>
     <message>
-        <source>More</source>
+        <source>No items match “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items in this library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntryList</name>
+    <message>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -353,13 +427,6 @@
     </message>
     <message>
         <source>Show Full Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LibraryItemRow</name>
-    <message>
-        <source>More</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -424,6 +491,13 @@
     </message>
     <message>
         <source>Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListStatus</name>
+    <message>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -549,10 +623,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Shuffle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,15 +634,19 @@
         <source>Save playlist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Repeat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistCollectionDetailScreen</name>
     <message>
-        <source>More</source>
+        <source>No Playlist Collection Items DATA!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Playlist Collection Items DATA!</source>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -586,6 +660,10 @@
         <source>No Playlist Collection DATA!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRow</name>
@@ -595,10 +673,6 @@
     </message>
     <message>
         <source>Play now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -880,6 +954,21 @@
     </message>
     <message>
         <source>Switch ratio to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendNotice</name>
+    <message>
+        <source>Not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item is no longer in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected to the player.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
