@@ -39,8 +39,8 @@ ToolBar {
         IconButton {
             objectName: "playlistRepeat"
             readonly property string mode: PlayerStateController.repeatMode
-            readonly property bool on: mode !== "" && mode !== "None"
-            iconName: mode === "One" ? "repeat_one" : "repeat"
+            readonly property bool on: PlaylistController.repeatOn(mode)
+            iconName: PlaylistController.repeatGlyph(mode)
             checked: on
             color: on ? Theme.primary : Theme.mutedColor
             accessibleName: qsTr("Repeat: %1").arg(mode)
