@@ -111,6 +111,14 @@
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No artist matches “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No artists in this library</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArtistSearchBox</name>
@@ -153,6 +161,13 @@
     </message>
     <message>
         <source>%1, %2 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardMenuButton</name>
+    <message>
+        <source>More</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -225,6 +240,14 @@
         <source>Switch To Playlist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The playlist is now this collection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CollectionItemMenu</name>
@@ -238,6 +261,18 @@
     </message>
     <message>
         <source>Play Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -441,6 +476,22 @@
     </message>
     <message>
         <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No favourites yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -666,9 +717,32 @@ Please Wait</source>
     </message>
 </context>
 <context>
-    <name>LibraryItemCard</name>
+    <name>LibraryDetailScreen</name>
     <message>
-        <source>More</source>
+        <source>No items match “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items in this library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntryList</name>
+    <message>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -696,13 +770,6 @@ Please Wait</source>
     </message>
     <message>
         <source>Show Full Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LibraryItemRow</name>
-    <message>
-        <source>More</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -767,6 +834,13 @@ Please Wait</source>
     </message>
     <message>
         <source>Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListStatus</name>
+    <message>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -997,10 +1071,6 @@ Please Wait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Shuffle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1012,15 +1082,19 @@ Please Wait</source>
         <source>Save playlist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Repeat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistCollectionDetailScreen</name>
     <message>
-        <source>More</source>
+        <source>No Playlist Collection Items DATA!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Playlist Collection Items DATA!</source>
+        <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1034,6 +1108,10 @@ Please Wait</source>
         <source>No Playlist Collection DATA!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRow</name>
@@ -1043,10 +1121,6 @@ Please Wait</source>
     </message>
     <message>
         <source>Play now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1335,6 +1409,21 @@ Please Wait</source>
     </message>
     <message>
         <source>Switch ratio to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendNotice</name>
+    <message>
+        <source>Not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item is no longer in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected to the player.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

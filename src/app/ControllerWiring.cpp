@@ -65,6 +65,12 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         auto *connection = new WebsocketController(r.find<AppSettings>(), r.find<ServerListModel>(),
                                                    dispatcherTargets(r), nullptr);
         serverKeys(connection->dispatcher(), r);
+        // The lists asked for at connection wait for their answers; a dropped link ends the wait.
+        auto *content = r.find<LibraryContentController>();
+        QObject::connect(connection, &WebsocketController::connectionEstablished, content,
+                         &LibraryContentController::initialRequestsSent);
+        QObject::connect(connection, &WebsocketController::connectionLost, content,
+                         &LibraryContentController::linkDropped);
         r.find<LifeCycleController>()->setConnection(connection);
         return connection;
     });

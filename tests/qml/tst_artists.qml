@@ -111,12 +111,13 @@ TestCase {
     // Grey arrows do nothing; lit ones ask for the neighbouring page.
     function test_page_switcher_data() {
         return [
-            { tag: "page 1 of 1", current: 1, total: 1, back: false, next: false, frames: [] },
-            { tag: "page 1 of 2", current: 1, total: 2, back: false, next: true,
+            { tag: "page 1 of 1", current: 1, total: 1, text: "Page 1/1", back: false, next: false, frames: [] },
+            { tag: "page 1 of 2", current: 1, total: 2, text: "Page 1/2", back: false, next: true,
               frames: [artistQuery(3, "', 'currentpage':2,  'pagesize':", "")] },
-            { tag: "page 2 of 2", current: 2, total: 2, back: true, next: false,
+            { tag: "page 2 of 2", current: 2, total: 2, text: "Page 2/2", back: true, next: false,
               frames: [artistQuery(3, "', 'currentpage':1, 'pagesize':", "")] },
-            { tag: "empty page", current: 1, total: 0, back: false, next: false, frames: [] },
+            // No "Page 1/0": the grid says it is empty instead.
+            { tag: "empty page", current: 1, total: 0, text: "", back: false, next: false, frames: [] },
         ]
     }
     function test_page_switcher(data) {
@@ -124,13 +125,34 @@ TestCase {
         var item = make(1400)
         var back = control(item, "artistPreviousPage")
         var next = control(item, "artistNextPage")
-        compare(control(item, "artistPageText").text, "Page " + data.current + "/" + data.total)
+        compare(control(item, "artistPageText").text, data.text)
         compare(back.enabled, data.back)
         compare(next.enabled, data.next)
         compare(back.color, data.back ? Theme.primary : Theme.mutedColor)
         mouseClick(back)
         mouseClick(next)
         compare(framesUpToMarker(), data.frames)
+    }
+
+    // An empty page says so in words, naming the search when there is one; a query waiting for
+    // its answer says it is loading.
+    function test_empty_and_loading_texts_data() {
+        return [
+            { tag: "no search", search: "", text: "No artists in this library" },
+            { tag: "search", search: "zed", text: "No artist matches \u201Czed\u201D" },
+        ]
+    }
+    function test_empty_and_loading_texts(data) {
+        ArtistsController.artistSearchText = data.search
+        artistPage(1, 0, [])
+        var item = make(1400)
+        var status = control(item, "listStatusText")
+        compare(status.text, data.text)
+        verify(ArtistsController.searchArtists())
+        compare(status.text, "Loading\u2026")
+        artistPage(1, 1, [artist(4, 0)])
+        compare(control(item, "listStatus").visible, false)
+        framesUpToMarker()
     }
 
     // A tap picks the artist (badge on) or drops it, and asks the browser's first page again.

@@ -132,8 +132,17 @@ TestCase {
         mouseClick(findChild(screen, "favoriteTabGrid"))
         var grid = view(screen, "favoriteGrid")
         compare(grid.count, 1)
-        compare(findChild(grid.itemAtIndex(0), "cardTitle").text, " Song")
+        compare(findChild(grid.itemAtIndex(0), "cardTitle").text, "Song")
         compare(findChild(grid.itemAtIndex(0), "cardInfo").text, "9\u25B7")
+    }
+
+    function test_empty_text() {
+        pushFavorites([])
+        var screen = make(favoriteComponent, 400)
+        compare(findChild(screen, "listStatusText").text, "No favourites yet")
+        compare(findChild(screen, "listStatus").visible, true)
+        pushFavorites(favorites())
+        compare(findChild(screen, "listStatus").visible, false)
     }
 
     function test_queue_commands_data() {

@@ -17,6 +17,7 @@ TestCase {
 
     Component { id: listComponent; LibraryScreen {} }
     Component { id: detailComponent; LibraryDetailScreen {} }
+    Component { id: mainComponent; MainScreen {} }
 
     function cmd(c) { return "{'send':{'cmd':'" + c + "'}}" }
 
@@ -298,19 +299,128 @@ TestCase {
         compare(framesUpToMarker(), ["{'togglefavorite':'21_video_1'}", "{'togglefavorite':'21_video_0'}"])
     }
 
+    // Each queue action says so briefly, once its command went out.
     function test_queue_commands_data() {
         return [
-            { tag: "add to playlist", entry: "itemAddToList", frame: "{'addtolist':'20_video'}" },
-            { tag: "add to next", entry: "itemAddToNext", frame: "{'addtonext':'20_video'}" },
-            { tag: "play now", entry: "itemPlayNow", frame: "{'addtoandplay':'20_video'}" }
+            { tag: "add to playlist", entry: "itemAddToList", frame: "{'addtolist':'20_video'}",
+              title: "Added to the playlist" },
+            { tag: "add to next", entry: "itemAddToNext", frame: "{'addtonext':'20_video'}", title: "Plays next" },
+            { tag: "play now", entry: "itemPlayNow", frame: "{'addtoandplay':'20_video'}", title: "Playing now" }
         ]
     }
     function test_queue_commands(data) {
         openFilms()
         pushPage(items(1), 0, 6, 1)
         var screen = make(detailComponent, 400)
+        var notice = findChild(screen, "sendNotice")
+        compare(notice.opened, false)
         chooseEntry(openMenu(screen, "libraryList", "libraryListMenu", 0), data.entry)
         compare(framesUpToMarker(), [data.frame])
+        compare(notice.opened, true)
+        compare(notice.title, data.title)
+        compare(notice.message, "Film 0")
+    }
+
+    // The page changes under an open menu and its row is gone: nothing goes out, and the notice
+    // says why instead of confirming.
+    function test_queue_not_sent_says_why() {
+        openFilms()
+        pushPage(items(2), 0, 6, 1)
+        var screen = make(detailComponent, 1100)
+        var notice = findChild(screen, "sendNotice")
+        var menu = openMenu(screen, "libraryList", "libraryListMenu", 1)
+        pushPage(items(1), 0, 6, 1)
+        chooseEntry(menu, "itemAddToNext")
+        compare(framesUpToMarker(), [])
+        compare(notice.opened, true)
+        compare(notice.title, "Not sent")
+        compare(notice.message, "This item is no longer in the list.")
+    }
+
+    // Between a query and its answer the list says it is loading; an empty answer says so in
+    // words, and the page switcher shows no "Page 1/0".
+    function test_loading_and_empty_texts() {
+        openFilms()
+        pushPage([], 0, 6, 0)
+        var screen = make(detailComponent, 1100)
+        var status = findChild(screen, "listStatus")
+        var text = findChild(screen, "listStatusText")
+        var pageText = findChild(findChild(screen, "libraryPageSwitcherBar"), "pageText")
+        compare(status.visible, true)
+        compare(text.text, "No items in this library")
+        compare(pageText.visible, false)
+
+        verify(LibraryDetailController.searchTyped("zz"))
+        compare(text.text, "Loading\u2026")
+        pushPage([], 0, 6, 0)
+        compare(text.text, "No items match \u201Czz\u201D")
+
+        pushPage(items(2), 0, 6, 1)
+        compare(status.visible, false)
+        compare(pageText.text, "Page 1/1")
+        var note = findChild(screen, "listLoadingNote")
+        compare(note.visible, false)
+        verify(LibraryDetailController.clearSearch())
+        compare(note.visible, true)
+        compare(findChild(screen, "libraryList").count, 2, "the rows stay until the answer")
+        pushPage(items(3), 0, 6, 1)
+        compare(note.visible, false)
+        framesUpToMarker()
+    }
+
+    // Keys alone: Tab reaches the library list and Enter opens a library; Tab reaches its items,
+    // Down moves the ring, Enter opens the item's menu, Down reaches "Add to Next" and Enter
+    // queues it.
+    function test_keyboard_only_queue() {
+        pushLibraries([[1, "Films", "video"], [3, "Songs", "audio"]])
+        LibraryDetailController.searchText = ""
+        ShellController.show(ScreenTable.Library)
+        var main = createTemporaryObject(mainComponent, root, { width: root.width, height: root.height })
+        verify(main)
+        var shown = function(name) {
+            var loader = findChild(main, "mainAreaLoader")
+            return loader !== null && loader.status === Loader.Ready && loader.item !== null
+                && loader.item.objectName === name
+        }
+        tryVerify(function() { return shown("libraryScreen") }, 3000)
+        verify(TestFrames.waitForNext(main), "no frame drawn")
+
+        var tabTo = function(item) {
+            for (var i = 0; i < 120 && !item.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(item.activeFocus, "Tab never reached " + item.objectName)
+        }
+        var libraries = findChild(main, "videoLibraries_list")
+        tabTo(libraries)
+        compare(findChild(libraries, "focusRing").visible, true)
+        framesUpToMarker()
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return shown("libraryDetailScreen") }, 3000)
+        compare(framesUpToMarker(), [
+            query("1_video", "", ""),
+            "{'artists': {'libid': '1', 'tablename': 'video','pagesize':6,'wildcard':'contain', 'order':'ASC', 'q_str':''}}"
+        ])
+
+        pushPage(items(3), 0, 6, 1)
+        var list = findChild(main, "libraryList")
+        tryVerify(function() { return list.visible && list.count === 3 })
+        tabTo(list)
+        compare(list.currentIndex, 0)
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 1)
+        keyClick(Qt.Key_Return)
+        var menu = findChild(main, "libraryListMenu")
+        tryCompare(menu, "opened", true)
+        for (var i = 0; i < 8 && !(menu.currentIndex >= 0 && menu.itemAt(menu.currentIndex).objectName === "itemAddToNext"); ++i)
+            keyClick(Qt.Key_Down)
+        compare(menu.itemAt(menu.currentIndex).objectName, "itemAddToNext")
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "visible", false)
+        compare(framesUpToMarker(), ["{'addtonext':'21_video'}"])
+        var notice = findChild(main, "sendNotice")
+        compare(notice.opened, true)
+        compare(notice.message, "Film 1")
+        ShellController.show(ScreenTable.RemoteControl)
     }
 
     // "ar" true: the menu offers local play and a tap plays here; absent: neither, but the

@@ -141,10 +141,11 @@ TestCase {
         compare(findChild(findChild(collections, "emptyCollections"), "emptyText").text, "No Playlist Collection DATA!")
         compare(findChild(collections, "emptyCollections").visible, true)
 
-        pushCollectionItems([])
+        // The screen asks for the items as it is built, and says so until they come.
         var detail = make(detailComponent, 400)
-        compare(findChild(findChild(detail, "emptyCollectionItems"), "emptyText").text,
-                "No Playlist Collection Items DATA!")
+        pushCollectionItems([])
+        tryCompare(findChild(findChild(detail, "emptyCollectionItems"), "emptyText"), "text",
+                   "No Playlist Collection Items DATA!")
         compare(findChild(detail, "emptyCollectionItems").visible, true)
     }
 
@@ -399,11 +400,13 @@ TestCase {
         var one = [["Song \"A\"", "/m/a.mp3"]]
         return [
             { tag: "add", items: one, control: "collectionAddAll",
-              frame: '{"collectionsaddtolist":{"items":[["Song \\"A\\"","/m/a.mp3"]],"clearmode":0}}' },
+              frame: '{"collectionsaddtolist":{"items":[["Song \\"A\\"","/m/a.mp3"]],"clearmode":0}}',
+              title: "Added to the playlist" },
             { tag: "switch", items: one, control: "collectionSwitchAll",
-              frame: '{"collectionsaddtolist":{"items":[["Song \\"A\\"","/m/a.mp3"]],"clearmode":1}}' },
+              frame: '{"collectionsaddtolist":{"items":[["Song \\"A\\"","/m/a.mp3"]],"clearmode":1}}',
+              title: "The playlist is now this collection" },
             { tag: "switch to an empty list", items: [], control: "collectionSwitchAll",
-              frame: '{"collectionsaddtolist":{"items":[],"clearmode":1}}' }
+              frame: '{"collectionsaddtolist":{"items":[],"clearmode":1}}', title: "The playlist is now this collection" }
         ]
     }
     function test_add_collection(data) {
@@ -413,6 +416,8 @@ TestCase {
         TestPeer.clearFrames()
         mouseClick(findChild(detail, data.control))
         compare(framesUpToMarker(), [data.frame])
+        // Confirmed once it went out.
+        compare(findChild(detail, "sendNotice").title, data.title)
     }
 
     function test_item_menu_data() {
@@ -435,6 +440,8 @@ TestCase {
         compare(menu.itemTitle, "Song B")
         mouseClick(menu[data.entry])
         compare(framesUpToMarker(), [data.frame])
+        compare(findChild(detail, "sendNotice").opened, true)
+        compare(findChild(detail, "sendNotice").message, "Song B")
     }
 }
 }

@@ -304,6 +304,38 @@ private slots:
         QCOMPARE(m_content->favorites()->get(0).toList().value(0).toString(), QStringLiteral("7_audio"));
     }
 
+    // A query that went out marks its list as loading until its answer comes, or the link drops;
+    // one that did not go out leaves nothing waiting.
+    void loadingLastsFromQueryToAnswer()
+    {
+        auto *page = m_content->libraryPage();
+        auto *artists = m_artists->artistPage();
+        auto *favorites = m_content->favorites();
+        QVERIFY(favorites->loading()); // asked for with the connection
+        m_peer->last()->sendTextMessage(QStringLiteral(R"({"getfavoriteitems":[]})"));
+        QTRY_VERIFY(!favorites->loading());
+
+        QVERIFY(m_detail->openLibrary(3, QStringLiteral("Films"), QStringLiteral("video")));
+        QVERIFY(page->loading());
+        QVERIFY(artists->loading());
+        m_peer->last()->sendTextMessage(
+            QStringLiteral(R"({"getlibraryitemsv207":{"items":[],"limitpageindex":0,"pagesize":6,"totalpage":0}})"));
+        QTRY_VERIFY(!page->loading());
+        QVERIFY(artists->loading());
+        m_peer->last()->sendTextMessage(QStringLiteral(R"({"artists":{"currentpage":1,"totalpage":0,"artists":[]}})"));
+        QTRY_VERIFY(!artists->loading());
+
+        QVERIFY(m_detail->searchTyped(QStringLiteral("x")));
+        QVERIFY(m_artists->searchArtists());
+        QVERIFY(page->loading() && artists->loading());
+        m_peer->last()->close();
+        QTRY_VERIFY(!m_remote.find<WebsocketController>()->isConnected());
+        QVERIFY(!page->loading());
+        QVERIFY(!artists->loading());
+        QVERIFY(!m_detail->searchTyped(QStringLiteral("y")));
+        QVERIFY(!page->loading());
+    }
+
     // Local play needs the player's "ar" switch set to true.
     void localPlay_data()
     {

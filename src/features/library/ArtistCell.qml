@@ -27,11 +27,12 @@ ItemDelegate {
 
     padding: 0
     background: null
+    // The grid holds the focus and draws the ring; a cell is no tab stop of its own.
+    focusPolicy: Qt.NoFocus
     Accessible.name: String(cell.artist_name)
     Accessible.checkable: true
     Accessible.checked: picked
     onClicked: {
-        forceActiveFocus()
         cell.toggled()
         ArtistsController.toggleArtist(cell.index)
     }

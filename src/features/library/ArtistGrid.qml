@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Tuneloft
 
 // The artists of the page held; a tap picks or drops an artist as a filter of the open library.
+// Tab gives the grid the focus: the arrows move the ring, Enter or Space pick or drop.
 GridView {
     id: grid
     objectName: "artistGrid"
@@ -15,6 +16,13 @@ GridView {
 
     signal tapped
 
+    function toggleCurrent() {
+        if (grid.currentIndex < 0)
+            return
+        grid.tapped()
+        ArtistsController.toggleArtist(grid.currentIndex)
+    }
+
     clip: true
     leftMargin: gap
     topMargin: gap
@@ -23,11 +31,25 @@ GridView {
     cellHeight: cellWidth
     model: ArtistsController.artistPage
     ScrollBar.vertical: ScrollBar {}
+    activeFocusOnTab: true
+    FocusRing {
+        parent: grid.contentItem
+        target: grid.currentItem
+        shown: grid.activeFocus
+    }
+    Keys.onReturnPressed: grid.toggleCurrent()
+    Keys.onEnterPressed: grid.toggleCurrent()
+    Keys.onSpacePressed: grid.toggleCurrent()
+    Accessible.role: Accessible.List
 
     delegate: ArtistCell {
+        id: cell
         width: grid.cellWidth
         height: grid.cellHeight
         gap: grid.gap
-        onToggled: grid.tapped()
+        onToggled: {
+            grid.currentIndex = cell.index
+            grid.tapped()
+        }
     }
 }

@@ -27,7 +27,9 @@ Row {
         objectName: "artistPageText"
         anchors.verticalCenter: parent.verticalCenter
         rightPadding: 10
-        text: qsTr("Page %1/%2").arg(paginator.page.currentPage).arg(paginator.page.totalPages)
+        // A page count of none says nothing here: the grid says it is empty, in words.
+        visible: text !== ""
+        text: paginator.page.totalPages > 0 ? qsTr("Page %1/%2").arg(paginator.page.currentPage).arg(paginator.page.totalPages) : ""
         font.bold: true
         color: Theme.textColor
         textFormat: Text.PlainText

@@ -66,10 +66,21 @@ Item {
             Layout.fillHeight: true
             spacing: 0
 
-            ArtistGrid {
+            Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                onTapped: searchBox.release()
+                ArtistGrid {
+                    anchors.fill: parent
+                    onTapped: searchBox.release()
+                }
+                ListStatus {
+                    objectName: "artistStatus"
+                    anchors.fill: parent
+                    model: ArtistsController.artistPage
+                    emptyText: ArtistsController.artistSearchText !== ""
+                               ? qsTr("No artist matches “%1”").arg(ArtistsController.artistSearchText)
+                               : qsTr("No artists in this library")
+                }
             }
             KeyboardScreen {
                 visible: screen.keyboardShown

@@ -73,7 +73,10 @@ bool ArtistsController::sendArtistQuery(protocol::ArtistsForm form, int page)
 {
     if (!m_library)
         return false;
-    return m_send(protocol::artists(m_library->currentQuery(m_artistSearchText), form, page));
+    const bool sent = m_send(protocol::artists(m_library->currentQuery(m_artistSearchText), form, page));
+    if (sent)
+        m_artistPage->setLoading(true);
+    return sent;
 }
 
 QString ArtistsController::searchTyped(const QString &text)

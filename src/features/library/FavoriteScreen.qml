@@ -57,24 +57,34 @@ Item {
             }
         }
 
-        StackLayout {
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: tabs.currentIndex
 
-            LibraryItemList {
-                objectName: "favoriteList"
-                favorites: true
-                model: screen.items
-                onTapped: screen.leaveFields()
-                onMenuRequested: (row, title, path, favorite, anchor) => listMenu.openFor(row, title, path, favorite, anchor)
+            StackLayout {
+                anchors.fill: parent
+                currentIndex: tabs.currentIndex
+
+                LibraryItemList {
+                    objectName: "favoriteList"
+                    favorites: true
+                    model: screen.items
+                    onTapped: screen.leaveFields()
+                    onMenuRequested: (row, title, path, favorite, anchor) => listMenu.openFor(row, title, path, favorite, anchor)
+                }
+                LibraryItemGrid {
+                    objectName: "favoriteGrid"
+                    favorites: true
+                    model: screen.items
+                    onTapped: screen.leaveFields()
+                    onMenuRequested: (row, title, path, favorite, anchor) => gridMenu.openFor(row, title, path, favorite, anchor)
+                }
             }
-            LibraryItemGrid {
-                objectName: "favoriteGrid"
-                favorites: true
+            ListStatus {
+                objectName: "favoriteStatus"
+                anchors.fill: parent
                 model: screen.items
-                onTapped: screen.leaveFields()
-                onMenuRequested: (row, title, path, favorite, anchor) => gridMenu.openFor(row, title, path, favorite, anchor)
+                emptyText: qsTr("No favourites yet")
             }
         }
 
@@ -90,9 +100,12 @@ Item {
         parent: screen
         listStyle: true
         heartTexts: false
-        onAddToList: row => LibraryContentController.addFavoriteToList(row)
-        onAddToNext: row => LibraryContentController.addFavoriteToNext(row)
-        onPlayNow: row => LibraryContentController.playFavoriteNow(row)
+        onAddToList: row => notice.report(() => LibraryContentController.addFavoriteToList(row),
+                                          qsTr("Added to the playlist"), listMenu.itemTitle)
+        onAddToNext: row => notice.report(() => LibraryContentController.addFavoriteToNext(row), qsTr("Plays next"),
+                                          listMenu.itemTitle)
+        onPlayNow: row => notice.report(() => LibraryContentController.playFavoriteNow(row), qsTr("Playing now"),
+                                        listMenu.itemTitle)
         onToggleFavorite: row => LibraryContentController.toggleFavoriteItem(row)
     }
     LibraryItemMenu {
@@ -101,9 +114,15 @@ Item {
         parent: screen
         listStyle: false
         heartTexts: false
-        onAddToList: row => LibraryContentController.addFavoriteToList(row)
-        onAddToNext: row => LibraryContentController.addFavoriteToNext(row)
-        onPlayNow: row => LibraryContentController.playFavoriteNow(row)
+        onAddToList: row => notice.report(() => LibraryContentController.addFavoriteToList(row),
+                                          qsTr("Added to the playlist"), gridMenu.itemTitle)
+        onAddToNext: row => notice.report(() => LibraryContentController.addFavoriteToNext(row), qsTr("Plays next"),
+                                          gridMenu.itemTitle)
+        onPlayNow: row => notice.report(() => LibraryContentController.playFavoriteNow(row), qsTr("Playing now"),
+                                        gridMenu.itemTitle)
         onToggleFavorite: row => LibraryContentController.toggleFavoriteItem(row)
+    }
+    SendNotice {
+        id: notice
     }
 }

@@ -1,15 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
-// The artists filtering the open library. A double tap or long press on a picture, or the
-// red badge, removes that artist and searches again.
+// The artists filtering the open library, as round chips (the default picture on the theme
+// colour when an artist has no photo). A double tap or long press on a picture, or the red
+// badge, removes that artist and searches again.
 ListView {
     id: chips
     objectName: "libraryArtistChips"
 
-    implicitHeight: 80
+    implicitHeight: 88
     orientation: ListView.Horizontal
     spacing: Theme.spacingSmall
     clip: true
@@ -26,22 +26,24 @@ ListView {
         }
 
         objectName: "artistChip_" + index
-        width: 80
-        height: 80
+        width: 84
+        height: 88
 
         Rectangle {
             id: round
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 2
+            x: 12
+            y: 10
             width: 60
             height: 60
             radius: 30
             color: Theme.primary
             Base64Picture {
                 anchors.fill: parent
+                anchors.margins: typeof chip.artist_photo === "string" ? 0 : 3
                 round: true
-                base64: typeof chip.artist_photo === "string" ? chip.artist_photo : ""
-                fallbackSource: "qrc:/assets/images/nosingerphoto.png"
+                pictureKey: typeof chip.artist_photo === "string" ? Base64Images.keyFor(chip.artist_photo)
+                                                                   : Base64Images.assetKey("qrc:/assets/images/nosingerphoto.png")
+                fallbackSource: ""
             }
             MouseArea {
                 anchors.fill: parent
@@ -49,32 +51,39 @@ ListView {
                 onPressAndHold: chip.remove()
             }
         }
+        // A finger-sized target around the small badge on the picture's corner.
         IconButton {
+            id: removeButton
             objectName: "artistChipRemove_" + chip.index
-            anchors.right: round.right
-            anchors.top: round.top
-            anchors.rightMargin: -8
-            anchors.topMargin: -4
-            implicitWidth: 24
-            implicitHeight: 24
+            x: chip.width - width
+            y: 0
             padding: 0
             iconName: "remove"
             iconSize: 16
             color: Theme.textColor
             accessibleName: qsTr("Remove %1").arg(String(chip.artist_name))
-            background: Rectangle {
-                radius: 12
-                color: Theme.dangerColor
+            background: Item {
+                implicitWidth: Theme.touchTarget
+                implicitHeight: Theme.touchTarget
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    radius: 12
+                    color: Theme.dangerColor
+                    border.width: removeButton.visualFocus ? 2 : 0
+                    border.color: Theme.textColor
+                }
             }
             onClicked: chip.remove()
             onPressAndHold: chip.remove()
         }
-        Label {
+        PlainLabel {
             anchors.top: round.bottom
+            anchors.topMargin: 2
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: String(chip.artist_name)
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textColor
             font.pixelSize: Theme.captionFontSize

@@ -83,8 +83,26 @@ bool LibraryContentController::toggleFavoriteItem(int row)
 {
     if (!toggleFavoriteIn(m_favorites, row, favoriteRef(row)))
         return false;
-    m_send(protocol::request(u"getfavoriteitems"));
+    if (m_send(protocol::request(u"getfavoriteitems")))
+        m_favorites->setLoading(true);
     return true;
+}
+
+void LibraryContentController::initialRequestsSent()
+{
+    m_videoLibraries->setLoading(true);
+    m_audioLibraries->setLoading(true);
+    m_favorites->setLoading(true);
+    m_playlistCollections->setLoading(true);
+}
+
+void LibraryContentController::linkDropped()
+{
+    // No answer comes over a link that is gone: nothing is loading any more.
+    for (RecordListModel *list :
+         {m_videoLibraries, m_audioLibraries, static_cast<RecordListModel *>(m_libraryPage),
+          static_cast<RecordListModel *>(m_favorites), m_playlistCollections, m_collectionItems})
+        list->setLoading(false);
 }
 
 void LibraryContentController::setCollectionItems(const QVariantList &items)

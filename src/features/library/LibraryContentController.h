@@ -58,6 +58,10 @@ public:
     bool toggleFavoriteIn(PagedListModel *page, int row, const QString &ref);
     void setCollectionItems(const QVariantList &items);
 
+    // The connection asked for the libraries, favourites and collections; it lost the link.
+    void initialRequestsSent();
+    void linkDropped();
+
 private:
     SendCommand m_send;
     QString favoriteRef(int row) const;

@@ -142,7 +142,15 @@ protocol::LibraryQuery LibraryDetailController::currentQuery(const QString &sear
 
 bool LibraryDetailController::sendLibrarySearch()
 {
-    return m_parts.send(protocol::libraryItems(currentQuery(m_searchText)));
+    return pageQuerySent(m_parts.send(protocol::libraryItems(currentQuery(m_searchText))));
+}
+
+bool LibraryDetailController::pageQuerySent(bool sent)
+{
+    // Only a query that went out has an answer to wait for.
+    if (sent && m_parts.content)
+        m_parts.content->libraryPage()->setLoading(true);
+    return sent;
 }
 
 bool LibraryDetailController::openLibrary(const QVariant &libraryId, const QVariant &name, const QVariant &type)
@@ -162,7 +170,7 @@ bool LibraryDetailController::openLibrary(const QVariant &libraryId, const QVari
     const QString firstPage = protocol::libraryItems(currentQuery(m_searchText));
     m_libraryId = previousId;
     m_tableName = previousTable;
-    m_parts.send(firstPage);
+    pageQuerySent(m_parts.send(firstPage));
 
     setLibraryId(newId);
     setLibraryName(name.toString());
@@ -173,7 +181,9 @@ bool LibraryDetailController::openLibrary(const QVariant &libraryId, const QVari
         artistSearch = artists->artistSearchText();
     protocol::LibraryQuery q = currentQuery(artistSearch);
     q.artistIds.clear();
-    m_parts.send(protocol::artists(q, protocol::ArtistsForm::Open));
+    const bool artistsAsked = m_parts.send(protocol::artists(q, protocol::ArtistsForm::Open));
+    if (artistsAsked && m_parts.artists)
+        m_parts.artists->artistPage()->setLoading(true);
 
     if (auto *main = m_parts.shell)
         main->show(ScreenTable::LibraryDetail);
@@ -203,7 +213,7 @@ bool LibraryDetailController::changeSearchMethod(const QString &method, bool bro
 
 bool LibraryDetailController::sendPage(protocol::LibraryPage form, int page)
 {
-    return m_parts.send(protocol::libraryItems(currentQuery(m_searchText), form, page));
+    return pageQuerySent(m_parts.send(protocol::libraryItems(currentQuery(m_searchText), form, page)));
 }
 
 bool LibraryDetailController::nextPage()

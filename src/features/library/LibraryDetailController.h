@@ -121,6 +121,8 @@ signals:
 
 private:
     bool sendPage(protocol::LibraryPage form, int page);
+    // Marks the page as waiting for its answer when the query went out; returns `sent`.
+    bool pageQuerySent(bool sent);
 
     Parts m_parts;
 

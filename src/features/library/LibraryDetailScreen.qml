@@ -23,6 +23,12 @@ Item {
         screen.forceActiveFocus()
     }
 
+    // A queue action: the search box gives up the focus, and the notice says whether it went out.
+    function queue(send, doneTitle, itemTitle) {
+        leaveSearch()
+        notice.report(send, doneTitle, itemTitle)
+    }
+
     function playLocal(row) {
         leaveSearch()
         screen.actions.playLocal(row)
@@ -46,7 +52,7 @@ Item {
 
         LibraryArtistChips {
             Layout.fillWidth: true
-            Layout.preferredHeight: 80
+            Layout.preferredHeight: implicitHeight
             visible: count > 0
         }
 
@@ -55,28 +61,40 @@ Item {
             Layout.fillHeight: true
             spacing: 0
 
-            SwipeView {
-                id: views
-                objectName: "libraryViews"
+            Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
 
-                // The page beside the shown one is hidden unless a swipe is under way: the
-                // software renderer lets its cards draw past the view's clip.
-                LibraryItemList {
-                    objectName: "libraryList"
-                    visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
-                    model: screen.page
-                    onTapped: row => screen.playLocal(row)
-                    onMenuRequested: (row, title, path, favorite, anchor) => itemMenu.openFor(row, title, path, favorite, anchor)
+                SwipeView {
+                    id: views
+                    objectName: "libraryViews"
+                    anchors.fill: parent
+                    clip: true
+
+                    // The page beside the shown one is hidden unless a swipe is under way: the
+                    // software renderer lets its cards draw past the view's clip.
+                    LibraryItemList {
+                        objectName: "libraryList"
+                        visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
+                        model: screen.page
+                        onTapped: row => screen.playLocal(row)
+                        onMenuRequested: (row, title, path, favorite, anchor) => itemMenu.openFor(row, title, path, favorite, anchor)
+                    }
+                    LibraryItemGrid {
+                        objectName: "libraryGrid"
+                        visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
+                        model: screen.page
+                        onTapped: row => screen.playLocal(row)
+                        onMenuRequested: (row, title, path, favorite, anchor) => gridMenu.openFor(row, title, path, favorite, anchor)
+                    }
                 }
-                LibraryItemGrid {
-                    objectName: "libraryGrid"
-                    visible: SwipeView.isCurrentItem || (views.contentItem as ListView).moving
+                ListStatus {
+                    objectName: "libraryStatus"
+                    anchors.fill: parent
                     model: screen.page
-                    onTapped: row => screen.playLocal(row)
-                    onMenuRequested: (row, title, path, favorite, anchor) => gridMenu.openFor(row, title, path, favorite, anchor)
+                    emptyText: LibraryDetailController.searchText !== ""
+                               ? qsTr("No items match “%1”").arg(LibraryDetailController.searchText)
+                               : qsTr("No items in this library")
                 }
             }
 
@@ -109,9 +127,9 @@ Item {
         listStyle: true
         showPlayLocal: screen.actions.localPlayAllowed(PlayerStateController.featureMap)
         onPlayLocal: row => screen.actions.playLocal(row)
-        onAddToList: row => { screen.leaveSearch(); screen.actions.addToList(row) }
-        onAddToNext: row => { screen.leaveSearch(); screen.actions.addToNext(row) }
-        onPlayNow: row => { screen.leaveSearch(); screen.actions.playNow(row) }
+        onAddToList: row => screen.queue(() => screen.actions.addToList(row), qsTr("Added to the playlist"), itemMenu.itemTitle)
+        onAddToNext: row => screen.queue(() => screen.actions.addToNext(row), qsTr("Plays next"), itemMenu.itemTitle)
+        onPlayNow: row => screen.queue(() => screen.actions.playNow(row), qsTr("Playing now"), itemMenu.itemTitle)
         onToggleFavorite: row => { screen.leaveSearch(); screen.actions.toggleFavorite(row) }
     }
     LibraryItemMenu {
@@ -122,9 +140,12 @@ Item {
         queueIcons: true
         showPlayLocal: screen.actions.localPlayAllowed(PlayerStateController.featureMap)
         onPlayLocal: row => screen.actions.playLocal(row)
-        onAddToList: row => { screen.leaveSearch(); screen.actions.addToList(row) }
-        onAddToNext: row => { screen.leaveSearch(); screen.actions.addToNext(row) }
-        onPlayNow: row => { screen.leaveSearch(); screen.actions.playNow(row) }
+        onAddToList: row => screen.queue(() => screen.actions.addToList(row), qsTr("Added to the playlist"), gridMenu.itemTitle)
+        onAddToNext: row => screen.queue(() => screen.actions.addToNext(row), qsTr("Plays next"), gridMenu.itemTitle)
+        onPlayNow: row => screen.queue(() => screen.actions.playNow(row), qsTr("Playing now"), gridMenu.itemTitle)
         onToggleFavorite: row => { screen.leaveSearch(); screen.actions.toggleFavorite(row) }
+    }
+    SendNotice {
+        id: notice
     }
 }

@@ -8,12 +8,12 @@ ItemDelegate {
     property string glyph
 
     implicitHeight: 72
+    // The list holds the focus and draws the ring; a card is no tab stop of its own.
+    focusPolicy: Qt.NoFocus
     Accessible.name: text
 
     background: Rectangle {
         radius: Theme.radius
-        border.width: card.visualFocus ? 1 : 0
-        border.color: Theme.textColor
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: Theme.shadow }

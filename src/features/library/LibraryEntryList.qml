@@ -3,15 +3,23 @@ import QtQuick
 import QtQuick.Controls
 import Tuneloft
 
-// One tab of the library list: a card per library, or the tab's empty text.
+// One tab of the library list: a card per library, or the tab's empty text. Tab gives the
+// list the focus: the arrows move the ring, Enter or Space open the library.
 Item {
     id: tab
     property RecordListModel model
     property string glyph
     property string emptyText
 
+    function openCurrent() {
+        const card = list.currentItem as LibraryEntryCard
+        if (card)
+            card.clicked()
+    }
+
     ListView {
         id: list
+        objectName: tab.objectName + "_list"
         anchors.fill: parent
         anchors.margins: Theme.spacing
         spacing: Theme.spacing
@@ -19,6 +27,16 @@ Item {
         visible: count > 0
         model: tab.model
         ScrollBar.vertical: ScrollBar {}
+        activeFocusOnTab: true
+        FocusRing {
+            parent: list.contentItem
+            target: list.currentItem
+            shown: list.activeFocus
+        }
+        Keys.onReturnPressed: tab.openCurrent()
+        Keys.onEnterPressed: tab.openCurrent()
+        Keys.onSpacePressed: tab.openCurrent()
+        Accessible.role: Accessible.List
         delegate: LibraryEntryCard {
             id: card
             required property int index
@@ -47,7 +65,7 @@ Item {
         Label {
             objectName: "emptyText"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: tab.emptyText
+            text: tab.model && tab.model.loading ? qsTr("Loading…") : tab.emptyText
             color: Theme.textColor
             font.pixelSize: Theme.titleFontSize
             font.bold: true

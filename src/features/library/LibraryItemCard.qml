@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
-// A card of the item grids: the picture filling it, the title on a dark strip at the top,
-// duration and info under it, the menu button at the top right and the watched marker.
+// A card of the item grids: the picture cropped to fill a 16:9 box, then the title, the
+// duration and the info on a dark band under it, the menu button on a round backing in the
+// picture's corner. A few plain items only: a grid makes and reuses many while it scrolls.
 Item {
     id: card
 
@@ -19,73 +19,75 @@ Item {
 
     property string infoText
     readonly property bool watched: LibraryItemText.isWatched(WatchedItems.paths, String(card.path))
+    readonly property alias menuAnchor: menuButton
+    // The band under the picture: a title line and a caption line.
+    readonly property int textHeight: 44
 
     signal tapped()
     signal menuRequested(Item anchor)
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: String(card.title)
+
     LibraryThumbnail {
+        id: picture
         objectName: "cardPicture"
-        anchors.fill: parent
-        anchors.margins: 2
+        x: 2
+        y: 2
+        // Whole pixels and 16:9, the shape of most thumbnails: they are then drawn unscaled.
+        width: Math.floor(card.width - 4)
+        height: Math.floor(picture.width * 9 / 16)
         thumbnail: card.thumbnail
         watched: card.watched
+    }
+    // Opaque, so the text needs no blending over the background; readable whatever the picture.
+    Rectangle {
+        x: 2
+        y: picture.y + picture.height
+        width: picture.width
+        height: card.textHeight
+        color: Theme.pageColor
     }
     MouseArea {
         anchors.fill: parent
         onClicked: card.tapped()
     }
-
-    Rectangle {
-        id: strip
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 2
-        height: 50
-        color: Theme.withAlpha(Theme.shadow, 0.6)
-        Label {
-            objectName: "cardTitle"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.rightMargin: menuButton.width
-            anchors.verticalCenter: parent.verticalCenter
-            text: " " + String(card.title)
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.textColor
-            font.bold: true
-        }
+    PlainText {
+        objectName: "cardTitle"
+        x: Theme.spacing
+        y: picture.y + picture.height + 4
+        width: card.width - 2 * Theme.spacing
+        text: String(card.title)
+        elide: Text.ElideRight
+        color: Theme.textColor
+        font.bold: true
+        font.pixelSize: 14
     }
-    Column {
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingSmall
-        anchors.top: strip.bottom
-        Label {
-            objectName: "cardDuration"
-            text: LibraryItemText.durationText(card.duration)
-            color: Theme.textColor
-            style: Text.Outline
-            styleColor: Theme.shadow
-            font.pixelSize: Theme.captionFontSize
-        }
-        Label {
-            objectName: "cardInfo"
-            text: card.infoText
-            textFormat: Text.PlainText
-            color: Theme.textColor
-            style: Text.Outline
-            styleColor: Theme.shadow
-            font.pixelSize: Theme.captionFontSize
-        }
+    PlainText {
+        id: durationText
+        objectName: "cardDuration"
+        x: Theme.spacing
+        y: picture.y + picture.height + 24
+        text: LibraryItemText.durationText(card.duration)
+        color: Theme.secondaryTextColor
+        font.pixelSize: 12
     }
-    IconButton {
+    PlainText {
+        objectName: "cardInfo"
+        x: durationText.x + durationText.implicitWidth + Theme.spacing
+        y: durationText.y
+        width: Math.max(0, card.width - x - Theme.spacing)
+        text: card.infoText
+        elide: Text.ElideRight
+        color: Theme.secondaryTextColor
+        font.pixelSize: 12
+    }
+    CardMenuButton {
         id: menuButton
         objectName: "cardMenu_" + card.index
-        anchors.right: parent.right
-        anchors.top: parent.top
-        iconName: "more_vert"
-        color: Theme.textColor
-        accessibleName: qsTr("More")
-        onClicked: card.menuRequested(menuButton)
+        anchors.right: picture.right
+        anchors.top: picture.top
+        backing: true
+        onActivated: card.menuRequested(menuButton)
     }
 }

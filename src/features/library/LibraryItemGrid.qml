@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Tuneloft
 
-// The items of a page as cards at most 300 wide, 3:2, with room under the last row.
+// The items of a page as cards at most 300 wide, with room under the last row. Tab gives the
+// grid the focus: the arrows move the ring, Enter, Space or Menu open the item's menu.
 GridView {
     id: grid
 
@@ -13,11 +14,32 @@ GridView {
     signal tapped(int row)
     signal menuRequested(int row, var title, var path, var favorite, Item anchor)
 
+    function openCurrent() {
+        const card = grid.currentItem as LibraryItemCard
+        if (card)
+            card.menuRequested(card.menuAnchor)
+    }
+
     clip: true
-    cellWidth: width / columns
-    cellHeight: cellWidth / 1.5
+    // Scrolling hands cards that leave to the ones that come instead of making new ones.
+    reuseItems: true
+    activeFocusOnTab: true
+    // Whole pixels, so that the cards' pictures fall on the pixel grid.
+    cellWidth: Math.floor(width / columns)
+    cellHeight: Math.floor((cellWidth - 4) * 9 / 16) + 48
     ScrollBar.vertical: ScrollBar {}
     bottomMargin: 60
+    FocusRing {
+        parent: grid.contentItem
+        target: grid.currentItem
+        shown: grid.activeFocus
+    }
+    Keys.onReturnPressed: grid.openCurrent()
+    Keys.onEnterPressed: grid.openCurrent()
+    Keys.onSpacePressed: grid.openCurrent()
+    Keys.onMenuPressed: grid.openCurrent()
+    Accessible.role: Accessible.List
+
     delegate: LibraryItemCard {
         id: card
         objectName: "itemCard_" + index
@@ -25,7 +47,10 @@ GridView {
         height: grid.cellHeight
         infoText: grid.favorites ? LibraryItemText.favoriteInfoText(card.info, true)
                                  : LibraryItemText.infoText(card.info, card.videoWidth, card.videoHeight)
-        onTapped: grid.tapped(card.index)
+        onTapped: {
+            grid.currentIndex = card.index
+            grid.tapped(card.index)
+        }
         onMenuRequested: anchor => grid.menuRequested(card.index, card.title, card.path, card.favorite, anchor)
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Tuneloft
 
 // The items of a page as rows. The browser's rows carry the size and the extra line; the
-// favourites' the short info text.
+// favourites' the short info text. Tab gives the list the focus: the arrows move the ring,
+// Enter, Space or Menu open the item's menu.
 ListView {
     id: list
 
@@ -13,8 +14,27 @@ ListView {
     signal tapped(int row)
     signal menuRequested(int row, var title, var path, var favorite, Item anchor)
 
+    function openCurrent() {
+        const row = list.currentItem as LibraryItemRow
+        if (row)
+            row.menuRequested(row.menuAnchor)
+    }
+
     clip: true
+    reuseItems: true
+    activeFocusOnTab: true
     ScrollBar.vertical: ScrollBar {}
+    FocusRing {
+        parent: list.contentItem
+        target: list.currentItem
+        shown: list.activeFocus
+    }
+    Keys.onReturnPressed: list.openCurrent()
+    Keys.onEnterPressed: list.openCurrent()
+    Keys.onSpacePressed: list.openCurrent()
+    Keys.onMenuPressed: list.openCurrent()
+    Accessible.role: Accessible.List
+
     delegate: LibraryItemRow {
         id: row
         objectName: "itemRow_" + index
@@ -22,7 +42,10 @@ ListView {
         infoText: list.favorites ? LibraryItemText.favoriteInfoText(row.info, false)
                                  : LibraryItemText.infoText(row.info, row.videoWidth, row.videoHeight)
         extraLine: !list.favorites && row.extra !== undefined ? String(row.extra) : ""
-        onTapped: list.tapped(row.index)
+        onTapped: {
+            list.currentIndex = row.index
+            list.tapped(row.index)
+        }
         onMenuRequested: anchor => list.menuRequested(row.index, row.title, row.path, row.favorite, anchor)
     }
 }

@@ -69,6 +69,8 @@ Menu {
     LibraryMenuEntry {
         objectName: "itemPlayLocal"
         visible: menu.showPlayLocal
+        // The arrow keys skip what is hidden only when it is disabled too.
+        enabled: menu.showPlayLocal
         glyph: "tablet"
         text: qsTr("Play Local")
         onTriggered: menu.playLocal(menu.row)
@@ -106,6 +108,7 @@ Menu {
     LibraryMenuEntry {
         objectName: "itemFullPath"
         visible: menu.showFullPath
+        enabled: menu.showFullPath
         glyph: LibraryDetailController.fullPath ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
         text: qsTr("Show Full Path")

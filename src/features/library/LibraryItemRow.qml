@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Tuneloft
 
 // A row of the item lists: picture, title, an optional extra line, duration and info, the
-// file name, and the menu button.
+// file name, and the menu button. The texts keep at least minTextWidth: on a narrow row the
+// picture shrinks, and goes when it would be smaller than a thumb.
 Item {
     id: row
 
@@ -22,11 +22,21 @@ Item {
     // The extra field, shown only by the browser.
     property string extraLine
     readonly property bool watched: LibraryItemText.isWatched(WatchedItems.paths, String(row.path))
+    readonly property alias menuAnchor: menuButton
+
+    readonly property int minTextWidth: 140
+    readonly property int pictureWidth: {
+        const room = row.width - row.minTextWidth - menuButton.width - Theme.spacingSmall - Theme.spacing
+        const w = Math.floor(Math.min(120, room))
+        return w >= 48 ? w : 0
+    }
 
     signal tapped()
     signal menuRequested(Item anchor)
 
     implicitHeight: 90
+    Accessible.role: Accessible.ListItem
+    Accessible.name: String(row.title)
 
     Rectangle {
         anchors.fill: parent
@@ -35,7 +45,8 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: Theme.shadow }
-            GradientStop { position: 1.0; color: Theme.primary }
+            // Darkened so that white text stays readable over any theme colour.
+            GradientStop { position: 1.0; color: Qt.darker(Theme.primary, 2) }
         }
     }
     MouseArea {
@@ -46,68 +57,63 @@ Item {
     LibraryThumbnail {
         id: picture
         objectName: "rowPicture"
+        visible: row.pictureWidth > 0
         x: Theme.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
-        width: 120
-        height: 80
+        width: row.pictureWidth
+        height: Math.floor(row.pictureWidth * 9 / 16)
         thumbnail: row.thumbnail
         watched: row.watched
     }
 
     Column {
-        anchors.left: picture.right
-        anchors.leftMargin: Theme.spacing
-        anchors.right: menuButton.left
+        id: texts
+        x: picture.visible ? picture.x + picture.width + Theme.spacing : Theme.spacing
+        width: Math.max(0, menuButton.x - x)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
-        Label {
+        PlainText {
             objectName: "rowTitle"
             width: parent.width
             text: String(row.title)
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textColor
             font.bold: true
+            font.pixelSize: 14
         }
-        Label {
+        PlainText {
             objectName: "rowExtra"
             visible: row.extraLine !== ""
             width: parent.width
             text: row.extraLine
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.secondaryTextColor
-            font.pixelSize: Theme.captionFontSize
+            font.pixelSize: 12
         }
-        Label {
+        PlainText {
             objectName: "rowInfo"
             width: parent.width
             text: LibraryItemText.durationText(row.duration) + row.infoText
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.secondaryTextColor
-            font.pixelSize: Theme.captionFontSize
+            font.pixelSize: 12
         }
-        Label {
+        PlainText {
             objectName: "rowFileName"
             width: parent.width
             text: LibraryItemText.fileName(String(row.path), LibraryDetailController.fullPath)
-            textFormat: Text.PlainText
             elide: Text.ElideMiddle
             color: Theme.secondaryTextColor
-            font.pixelSize: 9
+            font.pixelSize: 11
             font.bold: true
         }
     }
 
-    IconButton {
+    CardMenuButton {
         id: menuButton
         objectName: "rowMenu_" + row.index
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        iconName: "more_vert"
-        color: Theme.textColor
-        accessibleName: qsTr("More")
-        onClicked: row.menuRequested(menuButton)
+        onActivated: row.menuRequested(menuButton)
     }
 }

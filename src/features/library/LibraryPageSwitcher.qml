@@ -29,7 +29,10 @@ Row {
         objectName: "pageText"
         anchors.verticalCenter: parent.verticalCenter
         rightPadding: 10
-        text: switcher.page ? qsTr("Page %1/%2").arg(switcher.page.currentPage).arg(switcher.page.totalPages) : ""
+        // A page count of none says nothing here: the list says it is empty, in words.
+        visible: text !== ""
+        text: switcher.page && switcher.page.totalPages > 0
+              ? qsTr("Page %1/%2").arg(switcher.page.currentPage).arg(switcher.page.totalPages) : ""
         color: Theme.textColor
         font.bold: true
     }

@@ -6,6 +6,8 @@ import Tuneloft
 // playlist with it.
 Rectangle {
     id: bar
+    // Says whether each action went out.
+    required property SendNotice notice
     implicitHeight: 50
     radius: 16
     color: Theme.shadow
@@ -25,7 +27,8 @@ Rectangle {
             iconName: "playlist_add"
             label: qsTr("Add To Playlist")
             labelSize: 11
-            onClicked: CollectionDetailController.addAll(CollectionDetailController.AddToPlaylist)
+            onClicked: bar.notice.report(() => CollectionDetailController.addAll(CollectionDetailController.AddToPlaylist),
+                                     qsTr("Added to the playlist"), CollectionDetailController.selectedCollectionName)
         }
         Item { Layout.fillWidth: true }
         IconButton {
@@ -33,7 +36,9 @@ Rectangle {
             iconName: "swap_horiz"
             label: qsTr("Switch To Playlist")
             labelSize: 11
-            onClicked: CollectionDetailController.addAll(CollectionDetailController.SwitchToPlaylist)
+            onClicked: bar.notice.report(() => CollectionDetailController.addAll(CollectionDetailController.SwitchToPlaylist),
+                                     qsTr("The playlist is now this collection"),
+                                     CollectionDetailController.selectedCollectionName)
         }
         Item { Layout.fillWidth: true }
     }

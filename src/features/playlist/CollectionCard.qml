@@ -11,8 +11,12 @@ Item {
     default property alias trailing: trailingSlot.data
 
     signal clicked()
+    // Enter, Space or Menu on the card while its list has the focus.
+    signal keyOpened()
 
     height: 90
+    Accessible.role: Accessible.ListItem
+    Accessible.name: cardRow.text
 
     GradientCard {
         anchors.fill: parent

@@ -47,7 +47,10 @@ bool CollectionDetailController::screenBuilt()
 
 bool CollectionDetailController::requestItems()
 {
-    return m_send(protocol::getCollectionItems(m_selectedCollectionName));
+    const bool sent = m_send(protocol::getCollectionItems(m_selectedCollectionName));
+    if (sent && m_content)
+        m_content->collectionItems()->setLoading(true);
+    return sent;
 }
 
 bool CollectionDetailController::item(int row, QString *title, QString *location) const

@@ -15,6 +15,8 @@ Menu {
     readonly property alias addToListEntry: addToListEntry
     readonly property alias addToNextEntry: addToNextEntry
     readonly property alias playNowEntry: playNowEntry
+    // Says whether each action went out.
+    required property SendNotice notice
 
     function openFor(row, title, anchor) {
         menu.row = row
@@ -43,20 +45,23 @@ Menu {
         objectName: "itemAddToList"
         glyph: "playlist_add"
         text: qsTr("Add to Playlist")
-        onTriggered: CollectionDetailController.addToList(menu.row)
+        onTriggered: menu.notice.report(() => CollectionDetailController.addToList(menu.row), qsTr("Added to the playlist"),
+                                        menu.itemTitle)
     }
     MenuEntry {
         id: addToNextEntry
         objectName: "itemAddToNext"
         glyph: "queue_play_next"
         text: qsTr("Add to Next")
-        onTriggered: CollectionDetailController.addToNext(menu.row)
+        onTriggered: menu.notice.report(() => CollectionDetailController.addToNext(menu.row), qsTr("Plays next"),
+                                        menu.itemTitle)
     }
     MenuEntry {
         id: playNowEntry
         objectName: "itemPlayNow"
         glyph: "play_arrow"
         text: qsTr("Play Now")
-        onTriggered: CollectionDetailController.playNow(menu.row)
+        onTriggered: menu.notice.report(() => CollectionDetailController.playNow(menu.row), qsTr("Playing now"),
+                                        menu.itemTitle)
     }
 }

@@ -35,10 +35,15 @@ ToolBar {
             font.bold: true
         }
         Item { Layout.fillWidth: true }
+        // Shows the mode the player reports: lit while it repeats, "repeat one" for one entry.
         IconButton {
             objectName: "playlistRepeat"
-            iconName: "repeat"
-            accessibleName: qsTr("Repeat")
+            readonly property string mode: PlayerStateController.repeatMode
+            readonly property bool on: PlaylistController.repeatOn(mode)
+            iconName: PlaylistController.repeatGlyph(mode)
+            checked: on
+            color: on ? Theme.primary : Theme.mutedColor
+            accessibleName: qsTr("Repeat: %1").arg(mode)
             onClicked: PlayerController.transport(PlayerController.Repeat)
         }
         Item { Layout.fillWidth: true }

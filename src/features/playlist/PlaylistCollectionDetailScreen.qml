@@ -5,7 +5,8 @@ import QtQuick.Window
 import Tuneloft
 
 // The items of the collection chosen last. Until the player answers, the items of the
-// collection opened before stay on screen.
+// collection opened before stay on screen. Tab gives the list the focus: the arrows move the
+// ring, Enter, Space or Menu open the item's menu.
 Item {
     id: screen
     objectName: "playlistCollectionDetailScreen"
@@ -36,21 +37,36 @@ Item {
         visible: count > 0
         model: screen.items
         ScrollBar.vertical: ScrollBar {}
+        activeFocusOnTab: true
+        FocusRing {
+            parent: list.contentItem
+            target: list.currentItem
+            shown: list.activeFocus
+        }
+        Keys.onReturnPressed: list.openCurrent()
+        Keys.onEnterPressed: list.openCurrent()
+        Keys.onSpacePressed: list.openCurrent()
+        Keys.onMenuPressed: list.openCurrent()
+        Accessible.role: Accessible.List
+
+        function openCurrent() {
+            const card = list.currentItem as CollectionCard
+            if (card)
+                card.keyOpened()
+        }
         delegate: CollectionCard {
             id: card
             required property int index
             required property var title
             objectName: "collectionItem_" + index
             width: list.width
+            onKeyOpened: itemMenu.openFor(card.index, String(card.title), menuButton)
             text: String(card.title)
             picture: Theme.logo
-            IconButton {
+            CardMenuButton {
                 id: menuButton
                 objectName: "itemMenu_" + card.index
-                iconName: "more_vert"
-                color: Theme.textColor
-                accessibleName: qsTr("More")
-                onClicked: itemMenu.openFor(card.index, String(card.title), menuButton)
+                onActivated: itemMenu.openFor(card.index, String(card.title), menuButton)
             }
         }
     }
@@ -58,17 +74,22 @@ Item {
     EmptyNotice {
         objectName: "emptyCollectionItems"
         visible: list.count === 0
-        text: qsTr("No Playlist Collection Items DATA!")
+        text: screen.items.loading ? qsTr("Loading…") : qsTr("No Playlist Collection Items DATA!")
     }
 
     CollectionBottomBar {
         id: bottomBar
         anchors.bottom: parent.bottom
         width: parent.width
+        notice: sendNotice
     }
 
     CollectionItemMenu {
         id: itemMenu
         parent: screen
+        notice: sendNotice
+    }
+    SendNotice {
+        id: sendNotice
     }
 }

@@ -35,6 +35,23 @@ Item {
         visible: count > 0
         model: screen.collections
         ScrollBar.vertical: ScrollBar {}
+        // Tab gives the list the focus: the arrows move the ring, Enter or Space open.
+        activeFocusOnTab: true
+        FocusRing {
+            parent: list.contentItem
+            target: list.currentItem
+            shown: list.activeFocus
+        }
+        Keys.onReturnPressed: list.openCurrent()
+        Keys.onEnterPressed: list.openCurrent()
+        Keys.onSpacePressed: list.openCurrent()
+        Accessible.role: Accessible.List
+
+        function openCurrent() {
+            const card = list.currentItem as CollectionCard
+            if (card)
+                card.clicked()
+        }
         delegate: CollectionCard {
             id: card
             required property int index
@@ -54,7 +71,7 @@ Item {
     EmptyNotice {
         objectName: "emptyCollections"
         visible: list.count === 0
-        text: qsTr("No Playlist Collection DATA!")
+        text: screen.collections.loading ? qsTr("Loading…") : qsTr("No Playlist Collection DATA!")
     }
 
     MiniMobileRemoteBar {

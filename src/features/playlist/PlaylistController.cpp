@@ -101,6 +101,16 @@ bool PlaylistController::isWatched(const QString &path, const QStringList &watch
     return WatchedItems::listed(watchedList, path);
 }
 
+bool PlaylistController::repeatOn(const QString &mode) const
+{
+    return !mode.isEmpty() && mode != QLatin1String("None");
+}
+
+QString PlaylistController::repeatGlyph(const QString &mode) const
+{
+    return mode == QLatin1String("One") ? QStringLiteral("repeat_one") : QStringLiteral("repeat");
+}
+
 QString PlaylistController::fileName(const QString &path)
 {
     const QString afterBackslash = path.section(QLatin1Char('\\'), -1);

@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE bool removeRow(int row);
     // Removal is offered when the player allows it, never on the row that plays.
     Q_INVOKABLE bool canRemove(int row) const;
+    // The repeat button for the mode the player reports: lit unless it is off, and its glyph.
+    Q_INVOKABLE bool repeatOn(const QString &mode) const;
+    Q_INVOKABLE QString repeatGlyph(const QString &mode) const;
     Q_INVOKABLE void toggleWatched(int row);
 
     // The watched list stores paths with "/" separators; the player may send "\".

@@ -19,6 +19,25 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: PlaylistController.rowHeight * 4
     ScrollBar.vertical: ScrollBar {}
+    // Tab gives the list the focus: the arrows move the ring, Enter plays the row, Space or
+    // Menu open its menu.
+    activeFocusOnTab: true
+    FocusRing {
+        parent: list.contentItem
+        target: list.currentItem
+        shown: list.activeFocus
+    }
+    Keys.onReturnPressed: PlaylistController.playRow(list.currentIndex)
+    Keys.onEnterPressed: PlaylistController.playRow(list.currentIndex)
+    Keys.onSpacePressed: list.openCurrent()
+    Keys.onMenuPressed: list.openCurrent()
+    Accessible.role: Accessible.List
+
+    function openCurrent() {
+        const row = list.currentItem as PlaylistRow
+        if (row)
+            list.rowMenu.openFor(list.currentIndex, row.filepath, row.menuAnchor)
+    }
 
     delegate: PlaylistRow {
         id: entry

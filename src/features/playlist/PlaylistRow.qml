@@ -16,6 +16,8 @@ Item {
     property bool showFileName: false
     property bool watched: false
 
+    readonly property alias menuAnchor: menuButton
+
     signal menuRequested(Item anchor)
     signal dragMoved(real centreY)
     signal dropped(real centreY)
@@ -23,6 +25,8 @@ Item {
 
     objectName: "playlistRow_" + index
     height: PlaylistController.rowHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: (row.index + 1) + " " + row.title
     z: handleArea.drag.active ? 2 : 0
 
     GradientCard {
@@ -43,20 +47,21 @@ Item {
             PlainLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
-                anchors.topMargin: 4
+                anchors.topMargin: 2
                 text: row.index + 1
                 color: Theme.primary
-                font.pixelSize: 24
+                font.pixelSize: 20
                 font.bold: true
             }
+            // Touch-sized; not a tab stop, as Enter on the focused row plays it.
             IconButton {
                 objectName: "rowPlay_" + row.index
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 padding: 0
-                implicitWidth: 28
-                implicitHeight: 28
-                iconSize: 20
+                activeFocusOnTab: false
+                focusPolicy: Qt.NoFocus
+                iconSize: 22
                 iconName: row.playingRow && PlaylistController.playing ? "pause" : "play_arrow"
                 color: row.playingRow && PlaylistController.playing ? Theme.primary : Theme.faintTextColor
                 accessibleName: row.playingRow ? qsTr("Play or pause") : qsTr("Play now")
@@ -125,7 +130,7 @@ Item {
             MaterialIcon {
                 id: handle
                 objectName: "rowDragHandle"
-                width: 32
+                width: Theme.touchTarget
                 height: card.height
                 name: "drag_handle"
                 color: Theme.faintTextColor
@@ -146,13 +151,12 @@ Item {
                     onCanceled: card.y = 0
                 }
             }
-            IconButton {
+            // Centred like the handle beside it.
+            CardMenuButton {
                 id: menuButton
                 objectName: "rowMenu_" + row.index
-                iconName: "more_vert"
-                color: Theme.textColor
-                accessibleName: qsTr("More")
-                onClicked: row.menuRequested(menuButton)
+                anchors.verticalCenter: parent.verticalCenter
+                onActivated: row.menuRequested(menuButton)
             }
         }
     }

@@ -1,0 +1,33 @@
+import QtQuick
+import Tuneloft
+
+// The ring around the current card or row of a view that has the keyboard focus. One per
+// view, in its content, not one per card; the inner light line keeps it visible on a picture
+// of the theme colour.
+Rectangle {
+    id: ring
+    objectName: "focusRing"
+    // The view's current item, and whether the view has the focus.
+    property Item target
+    property bool shown: false
+
+    visible: ring.shown && ring.target !== null
+    x: ring.target ? ring.target.x : 0
+    y: ring.target ? ring.target.y : 0
+    width: ring.target ? ring.target.width : 0
+    height: ring.target ? ring.target.height : 0
+    z: 3
+    color: "transparent"
+    radius: Theme.radius
+    border.width: 3
+    border.color: Theme.primary
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 3
+        radius: Theme.radius
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.textColor
+    }
+}
