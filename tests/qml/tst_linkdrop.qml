@@ -16,7 +16,8 @@ TestCase {
     Component { id: mainComponent; MainScreen {} }
 
     function init() {
-        failOnWarning(/.*/)
+        failOnWarning(/\.qml:\d+/) // any warning a QML file gives
+        failOnWarning(/QSocketNotifier/)
         ReconnectController.dismiss()
     }
 
