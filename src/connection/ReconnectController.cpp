@@ -21,6 +21,8 @@ ReconnectController::ReconnectController(WebsocketController *connection, LifeCy
     , m_connection(connection)
 {
     m_retryTimer.setSingleShot(true);
+    // The countdown shows whole seconds: a coarse timer would say 61 s for a minute.
+    m_retryTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_retryTimer, &QTimer::timeout, this, &ReconnectController::retryNow);
     m_countdown.setInterval(kCountdownTickMs);
     connect(&m_countdown, &QTimer::timeout, this, [this] {
@@ -56,7 +58,8 @@ QString ReconnectController::retryText() const
         return tr("Reconnecting to %1\u2026").arg(m_serverName);
     if (!m_retryTimer.isActive())
         return {};
-    const int seconds = std::max(1, (m_retryTimer.remainingTime() + 999) / 1000);
+    const int remaining = std::min(m_retryTimer.remainingTime(), m_retryTimer.interval());
+    const int seconds = std::max(1, (remaining + 999) / 1000);
     return tr("Reconnecting to %1 in %2 s").arg(m_serverName, QString::number(seconds));
 }
 

@@ -22,13 +22,13 @@ TestCase {
     }
 
     function test_dropWhileShown_data() {
+        // Every content screen on a desktop window; a phone has its own bars on a few.
         var screens = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 51, 71, 81, 111, 999, 1101, 1102, 1103, 1200]
         var rows = []
-        for (var w of [390, 1400]) {
-            for (var i = 0; i < screens.length; ++i)
-                rows.push({ tag: ShellController.screens.screenName(screens[i]) + " at " + w, index: screens[i],
-                            width: w })
-        }
+        for (var i = 0; i < screens.length; ++i)
+            rows.push({ tag: ShellController.screens.screenName(screens[i]), index: screens[i], width: 1400 })
+        for (var phone of [0, 2, 1200])
+            rows.push({ tag: ShellController.screens.screenName(phone) + " on a phone", index: phone, width: 390 })
         return rows
     }
     function test_dropWhileShown(data) {

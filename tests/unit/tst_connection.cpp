@@ -554,10 +554,10 @@ private slots:
         startRemote(&s, [&] { ws()->setLinkTiming(kShortLink); });
         QTRY_VERIFY(ws()->isConnected());
         QSignalSpy changes(ws(), &WebsocketController::connectedChanged);
-        auto *data = m_registry->find<PlayerStateController>();
-        QTRY_VERIFY_WITH_TIMEOUT(data->repeatMode().size() == value.size() || changes.count() > 0,
-                                 kPieces * kPieceMs * 10);
+        QSignalSpy handled(ws(), &WebsocketController::frameHandled);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.count() == 1 || changes.count() > 0, kPieces * kPieceMs * 10);
         QCOMPARE(changes.count(), 0);
+        QVERIFY(sent >= message.size()); // the last piece came after several silence limits
         QVERIFY(kPieces * kPieceMs > 2 * kShortLink.silenceLimitMs);
     }
 
