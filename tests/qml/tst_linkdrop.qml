@@ -29,6 +29,7 @@ TestCase {
             rows.push({ tag: ShellController.screens.screenName(screens[i]), index: screens[i], width: 1400 })
         for (var phone of [0, 2, 1200])
             rows.push({ tag: ShellController.screens.screenName(phone) + " on a phone", index: phone, width: 390 })
+        rows.push({ tag: ShellController.screens.screenName(2) + " on a tablet", index: 2, width: 700 })
         return rows
     }
     function test_dropWhileShown(data) {
