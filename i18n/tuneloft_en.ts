@@ -838,6 +838,25 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>LinkNotice</name>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel reconnecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last try: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListStatus</name>
     <message>
         <source>Loading…</source>
@@ -2431,6 +2450,17 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
+    <name>tuneloft::ReconnectController</name>
+    <message>
+        <source>Reconnecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting to %1 in %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::RemoteControlViewModel</name>
     <message>
         <source>Repeat: %1</source>
@@ -2573,6 +2603,50 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Cannot send: the text contains a quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to %1 was closed: the server broke the WebSocket protocol (1002).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to %1 was closed: the server sent text that is not UTF-8 (1007).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to %1 was closed: the server sent a message over %2 MB (1009).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed the link (code %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed the link (code %2: %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped answering: nothing heard for %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped reading what the remote sends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sent more than the remote can handle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to %1 broke off: the server or the network went away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was switched off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

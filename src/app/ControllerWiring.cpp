@@ -1,5 +1,6 @@
 #include "app/ControllerWiring.h"
 
+#include "connection/ReconnectController.h"
 #include "connection/ServerMessageDispatcher.h"
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
@@ -180,6 +181,9 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(), r.find<AppSettings>(),
                                        r.find<AdminAccess>(), r.find<PlayerStateController>(),
                                        r.find<ArtistsController>(), r.find<HomeTvShowController>()});
+    });
+    r.lazyPut<ReconnectController>([&r] {
+        return new ReconnectController(r.find<WebsocketController>(), r.find<LifeCycleController>(), nullptr);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/ControllerWiring.h"
+#include "connection/ReconnectController.h"
 #include "connection/SessionCoordinator.h"
 #include "core/Registry.h"
 #include "features/channels/FavouriteChannels.h"
@@ -103,6 +104,7 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
             // it to bring it into being, and the session's rules come with it; both stand before
             // the secrets are released, which starts the connection to the stored server.
             registry.find<SessionCoordinator>();
+            registry.find<ReconnectController>();
             settings->setSecretsPending(false);
             if (ready)
                 ready();

@@ -10,6 +10,10 @@
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSession, "tuneloft.session")
+
 namespace tuneloft {
 
 SessionCoordinator::SessionCoordinator(const Parts &parts, QObject *parent)
@@ -46,6 +50,7 @@ void SessionCoordinator::connectionEstablished()
         return;
     const int last = m_shell->lastContentMenuIndex();
     m_shell->show(last == ScreenTable::Login ? ScreenTable::RemoteControl : last);
+    qCInfo(lcSession).noquote() << "connected; showing" << m_shell->selectedScreenName();
 }
 
 void SessionCoordinator::connectionLost()

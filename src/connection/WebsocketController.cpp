@@ -5,6 +5,9 @@
 
 #include <QLoggingCategory>
 
+#include <utility>
+#include <vector>
+
 Q_LOGGING_CATEGORY(lcWs, "tuneloft.connection")
 
 namespace tuneloft {
@@ -15,7 +18,10 @@ WebsocketController::WebsocketController(AppSettings *settings, ServerListModel 
     , m_settings(settings)
     , m_servers(servers)
 {
-    targets.logout = [this] { wsLogout(); };
+    targets.logout = [this] {
+        m_serverSwitchedOff = true;
+        wsLogout();
+    };
     m_dispatcher = std::make_unique<ServerMessageDispatcher>(std::move(targets));
     m_linkTimer.setInterval(m_linkTiming.checkMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
@@ -80,6 +86,64 @@ QString WebsocketController::failureText(Failure failure)
     return {};
 }
 
+namespace {
+
+// The peer's close reason is its own text: one line, cut to what a notice can show.
+QString shownCloseReason(const QString &reason)
+{
+    constexpr qsizetype kMaxShown = 60;
+    QString line;
+    line.reserve(reason.size());
+    for (const QChar c : reason)
+        line.append(c.isPrint() ? c : QLatin1Char(' '));
+    line = line.simplified();
+    if (line.size() > kMaxShown)
+        line = line.left(kMaxShown - 1).trimmed() + QChar(0x2026);
+    return line;
+}
+
+QString shownName(const ServerItem &server)
+{
+    return server.serverName.isEmpty() ? server.serverIP : server.serverName;
+}
+
+} // namespace
+
+QString WebsocketController::lossText(Loss loss, const QString &name, const WsClient *socket) const
+{
+    // QString::arg with several values: a server named "%2" stays as it is.
+    switch (loss) {
+    case Loss::ProtocolError:
+        return tr("The link to %1 was closed: the server broke the WebSocket protocol (1002).").arg(name);
+    case Loss::BadText:
+        return tr("The link to %1 was closed: the server sent text that is not UTF-8 (1007).").arg(name);
+    case Loss::TooBig:
+        return tr("The link to %1 was closed: the server sent a message over %2 MB (1009).")
+            .arg(name, QString::number(kMaxIncomingMessageBytes / (1024 * 1024)));
+    case Loss::PeerClosed: {
+        const quint16 code = socket ? socket->closeCode() : quint16(ws::CloseNoStatus);
+        const QString reason = socket ? shownCloseReason(socket->closeReason()) : QString();
+        if (code == ws::CloseNoStatus)
+            return tr("%1 closed the link.").arg(name);
+        if (reason.isEmpty())
+            return tr("%1 closed the link (code %2).").arg(name, QString::number(code));
+        return tr("%1 closed the link (code %2: %3).").arg(name, QString::number(code), reason);
+    }
+    case Loss::Silent:
+        return tr("%1 stopped answering: nothing heard for %2 seconds.")
+            .arg(name, QString::number((m_linkTiming.silenceLimitMs + 999) / 1000));
+    case Loss::NotReading:
+        return tr("%1 stopped reading what the remote sends.").arg(name);
+    case Loss::Flood:
+        return tr("%1 sent more than the remote can handle.").arg(name);
+    case Loss::LinkBroke:
+        return tr("The link to %1 broke off: the server or the network went away.").arg(name);
+    case Loss::ServerOff:
+        return tr("%1 was switched off.").arg(name);
+    }
+    return {};
+}
+
 WebsocketController::Failure WebsocketController::classify(WsClient *socket)
 {
     // A handshake that went wrong is reported as "refused" too; a local port shows that TCP
@@ -106,13 +170,38 @@ void WebsocketController::wsConnect()
         qCInfo(lcWs) << "no server chosen; not connecting";
         return;
     }
+    emit attemptStarted();
+    startAttempt(false);
+}
+
+void WebsocketController::retryConnect()
+{
+    if (!m_currentServer.isPlaceholder())
+        startAttempt(true);
+}
+
+void WebsocketController::abandonRetries()
+{
+    std::vector<WsClient *> retries;
+    for (const auto &[socket, attempt] : m_attempts)
+        if (attempt.automatic)
+            retries.push_back(socket);
+    for (WsClient *socket : retries) {
+        finishAttempt(socket);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void WebsocketController::startAttempt(bool automatic)
+{
     const QUrl url(m_currentServer.getWSUrl());
     // Each attempt has its own socket and deadline, so overlapping attempts never mix.
     auto *socket = new WsClient(this);
     socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
     auto *deadline = new QTimer(socket);
     deadline->setSingleShot(true);
-    m_attempts[socket] = Attempt{m_currentServer, deadline};
+    m_attempts[socket] = Attempt{m_currentServer, deadline, automatic};
     m_connectingName = m_currentServer.serverName.isEmpty()
                            ? m_currentServer.serverIP + QLatin1Char(':') + m_currentServer.serverPort
                            : m_currentServer.serverName;
@@ -153,12 +242,19 @@ void WebsocketController::attemptFailed(WsClient *socket, Failure failure)
     if (it == m_attempts.end())
         return; // already decided
     const ServerItem server = it->second.server;
+    const bool automatic = it->second.automatic;
     finishAttempt(socket);
     socket->abort();
     socket->deleteLater();
     const QString reason = failureText(failure);
     qCWarning(lcWs).noquote() << "connection failed:" << reason;
-    const QString name = server.serverName.isEmpty() ? server.serverIP : server.serverName;
+    const QString name = shownName(server);
+    if (automatic) {
+        // Something else than the player answers there, or never could: trying again won't help.
+        if (!m_connected)
+            emit retryFailed(reason, failure == Failure::NotWebSocket || failure == Failure::BadAddress);
+        return;
+    }
     if (m_connected && m_channel) {
         // An extra attempt (a resume, another row's Connect) failed: the live channel stays
         // as it was, and so does the server it talks to.
@@ -208,10 +304,17 @@ void WebsocketController::messageListen(WsClient *socket)
         if (socket == m_channel)
             m_lastHeard.restart();
     });
+    // Bytes still coming are life, though the message they belong to is not complete (a big
+    // page on slow Wi-Fi, the server's pong queued behind it).
+    connect(socket, &WsClient::progress, this, [this, socket] {
+        if (socket == m_channel)
+            m_lastHeard.restart();
+    });
     connect(socket, &WsClient::aboutToClose, this, [this, socket] {
-        if (socket != m_channel || socket->closeCode() != ws::CloseTooBig)
+        if (socket != m_channel || !socket->failed())
             return;
-        // The oversized message is not read; the loss shows now rather than when the link ends.
+        // Nothing more is read from a server that broke the rules; the loss shows now rather
+        // than when the link ends.
         QMetaObject::invokeMethod(
             this,
             [this, guard = QPointer<WsClient>(socket)] {
@@ -233,7 +336,7 @@ void WebsocketController::frameArrived(const QByteArray &frame)
 {
     m_lastHeard.restart();
     if (!m_inbox.isEmpty() && m_inboxBytes > kMaxInboxBytes) {
-        dropChannel("the server sends faster than the remote can handle");
+        dropChannel(Loss::Flood, "the server sends faster than the remote can handle");
         return;
     }
     m_inbox.append(frame);
@@ -280,12 +383,33 @@ void WebsocketController::channelEnded(WsClient *socket, const char *why)
     m_inboxBytes = 0;
     if (socket != m_channel)
         return; // a frame logged out or replaced the channel
-    if (socket->closeCode() == ws::CloseTooBig)
-        qCWarning(lcWs) << "the server sent a message over" << kMaxIncomingMessageBytes / (1024 * 1024)
-                        << "MB; connection closed";
-    else
-        qCInfo(lcWs) << why;
+    // The console says why as the user is told, in its own words; never what the server sent.
+    Loss loss = Loss::LinkBroke;
+    if (socket->failed()) {
+        loss = socket->closeCode() == ws::CloseTooBig    ? Loss::TooBig
+               : socket->closeCode() == ws::CloseBadData ? Loss::BadText
+                                                         : Loss::ProtocolError;
+        if (loss == Loss::TooBig)
+            qCWarning(lcWs) << "the server sent a message over" << kMaxIncomingMessageBytes / (1024 * 1024)
+                            << "MB; connection closed";
+        else
+            qCWarning(lcWs).nospace() << why << ": the server broke the protocol (" << socket->failReason()
+                                      << "); closed with code " << socket->closeCode();
+    } else if (socket->closedByPeer()) {
+        loss = Loss::PeerClosed;
+        qCInfo(lcWs).nospace() << why << ": the server closed the link with code " << socket->closeCode();
+    } else {
+        qCWarning(lcWs).nospace() << why << ": the link broke off without a close";
+    }
+    endWithLoss(loss, socket);
+}
+
+void WebsocketController::endWithLoss(Loss loss, const WsClient *socket)
+{
+    const QString name = shownName(m_channelServer);
+    const QString text = lossText(loss, name, socket);
     disconnectFromServer();
+    emit linkLost(name, text, true);
 }
 
 void WebsocketController::checkLink()
@@ -295,11 +419,11 @@ void WebsocketController::checkLink()
         return;
     }
     if (m_channel->bytesToWrite() > kMaxPendingWriteBytes) {
-        dropChannel("the server does not read what the remote sends");
+        dropChannel(Loss::NotReading, "the server does not read what the remote sends");
         return;
     }
     if (m_lastHeard.elapsed() > m_linkTiming.silenceLimitMs) {
-        dropChannel("no answer from the server for 10 seconds");
+        dropChannel(Loss::Silent, "no answer from the server for 10 seconds");
         return;
     }
     if (m_lastPing.elapsed() >= m_linkTiming.pingIntervalMs) {
@@ -314,7 +438,7 @@ void WebsocketController::setLinkTiming(const LinkTiming &timing)
     m_linkTimer.setInterval(timing.checkMs);
 }
 
-void WebsocketController::dropChannel(const char *why)
+void WebsocketController::dropChannel(Loss loss, const char *why)
 {
     qCWarning(lcWs).nospace() << why << "; connection dropped";
     m_inbox.clear();
@@ -327,7 +451,7 @@ void WebsocketController::dropChannel(const char *why)
         old->abort();
         old->deleteLater();
     }
-    disconnectFromServer();
+    endWithLoss(loss, nullptr);
 }
 
 bool WebsocketController::sendCommandToPlayer(const QString &text)
@@ -379,10 +503,14 @@ void WebsocketController::disconnectFromServer()
 
 void WebsocketController::wsLogout()
 {
+    const bool switchedOff = std::exchange(m_serverSwitchedOff, false);
+    const QString name = shownName(m_channelServer);
     closeChannel();
     setCurrentServer(ServerItem::placeholder());
     disconnectFromServer();
     emit loggedOut();
+    if (switchedOff)
+        emit linkLost(name, lossText(Loss::ServerOff, name, nullptr), false);
 }
 
 void WebsocketController::setConnected(bool v)

@@ -81,6 +81,11 @@ public:
 
     void onInit();
     Q_INVOKABLE void wsConnect();
+    // The same attempt, made by the remote itself after a loss: its outcome is retryFailed()
+    // or a connection, never connectFailed().
+    void retryConnect();
+    // Ends the tries of retryConnect() still under way, without a word: the user moved on.
+    void abandonRetries();
     // Returns whether the text went out. An empty text is a command that its builder refused
     // (a value held its delimiting quote): it is never sent, and the user is told why.
     // Without a connection nothing is sent and the server list shows.
@@ -113,15 +118,30 @@ signals:
     void connectionLost();
     // A logout ended it: after connectionLost, with the server forgotten.
     void loggedOut();
+    // Why a connection ended that neither the user nor a hidden window ended: text is plain
+    // words for the user, naming the server; retry says whether trying again makes sense
+    // (not after the server was switched off). After connectionLost (and loggedOut).
+    void linkLost(const QString &serverName, const QString &text, bool retry);
+    // The user (or a restore from minimised) started an attempt.
+    void attemptStarted();
+    // An attempt of retryConnect() failed; final when trying again cannot help (something else
+    // than a WebSocket server answers, or the address is not valid).
+    void retryFailed(const QString &reason, bool final);
 
 private:
     enum class Failure { Refused, NoAnswer, Unreachable, NotWebSocket, BadAddress };
+    // Why a live link ended, when the remote did not end it on purpose.
+    enum class Loss { ProtocolError, BadText, TooBig, PeerClosed, Silent, NotReading, Flood, LinkBroke, ServerOff };
     struct Attempt
     {
         ServerItem server;
         QTimer *deadline = nullptr;
+        bool automatic = false;
     };
     static QString failureText(Failure failure);
+    QString lossText(Loss loss, const QString &serverName, const WsClient *socket) const;
+    void startAttempt(bool automatic);
+    void endWithLoss(Loss loss, const WsClient *socket);
     static Failure classify(WsClient *socket);
 
     void attemptSucceeded(WsClient *socket);
@@ -132,7 +152,7 @@ private:
     void dispatchSlice();
     void channelEnded(WsClient *socket, const char *why);
     void checkLink();
-    void dropChannel(const char *why);
+    void dropChannel(Loss loss, const char *why);
     void closeChannel();
     // Closes a socket that is no longer wanted and deletes it once its link has ended.
     static void dispose(WsClient *socket);
@@ -144,6 +164,7 @@ private:
     std::unique_ptr<ServerMessageDispatcher> m_dispatcher;
     QPointer<WsClient> m_channel;
     ServerItem m_channelServer;
+    bool m_serverSwitchedOff = false;
     std::map<WsClient *, Attempt> m_attempts;
     QString m_connectingName;
     LinkTiming m_linkTiming;

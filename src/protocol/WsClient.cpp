@@ -1,6 +1,7 @@
 #include "protocol/WsClient.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
@@ -14,6 +15,14 @@ bool hasToken(QByteArrayView list, QByteArrayView token)
 {
     for (const QByteArray &t : list.toByteArray().split(','))
         if (t.trimmed().compare(token, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool hasAnyToken(QByteArrayView list)
+{
+    for (const QByteArray &t : list.toByteArray().split(','))
+        if (!t.trimmed().isEmpty())
             return true;
     return false;
 }
@@ -53,7 +62,9 @@ void WsClient::open(const QUrl &url)
     m_errorString.clear();
     m_closeCode = ws::CloseNormal;
     m_localPort = 0;
-    m_closeSent = m_closeReceived = m_failed = false;
+    m_closeSent = m_closeReceived = m_failed = m_closedByPeer = m_tcpBroken = false;
+    m_closeReason.clear();
+    m_failReason = "";
     m_handshake.clear();
     m_parser.reset();
     if (url.scheme() != QLatin1String("ws") || url.host().isEmpty()) {
@@ -111,6 +122,7 @@ void WsClient::onTcpError(QAbstractSocket::SocketError error)
     // connection reports its error after the state change, so the state alone cannot tell.)
     if (m_closeSent)
         return;
+    m_tcpBroken = true;
     m_error = error;
     m_errorString = m_tcp->errorString();
     emit errorOccurred(error);
@@ -123,7 +135,12 @@ void WsClient::onReadyRead()
             return;
     } else if (m_state == QAbstractSocket::ConnectedState
                || (m_state == QAbstractSocket::ClosingState && !m_closeReceived && !m_failed)) {
-        m_parser.append(m_tcp->readAll());
+        QByteArray bytes = m_tcp->readAll();
+        const qint64 n = bytes.size();
+        m_parser.append(std::move(bytes));
+        // A big message on a slow link is life too, long before it is complete.
+        if (n > 0 && m_state == QAbstractSocket::ConnectedState)
+            emit progress(n);
     } else {
         m_tcp->skip(m_tcp->bytesAvailable()); // the connection is ending: nothing more is wanted
         return;
@@ -160,10 +177,8 @@ const char *WsClient::checkHandshake(QByteArrayView header) const
     const QList<QByteArray> parts = status.split(' ');
     if (parts.size() < 2 || !parts[0].startsWith("HTTP/1.") || parts[1] != "101")
         return "an answer other than 101";
-    bool upgrade = false, connection = false;
-    int accepts = 0;
-    bool accepted = false;
-    const QByteArray expected = QCryptographicHash::hash(m_key + kAcceptGuid, QCryptographicHash::Sha1).toBase64();
+    // A header sent on several lines is one comma-separated list, in the order of the lines.
+    QHash<QByteArray, QByteArray> fields;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
         const qsizetype colon = line.indexOf(':');
@@ -171,18 +186,20 @@ const char *WsClient::checkHandshake(QByteArrayView header) const
             return "a malformed header line";
         const QByteArray name = line.first(colon).trimmed().toLower();
         const QByteArray value = line.sliced(colon + 1).trimmed();
-        if (name == "upgrade")
-            upgrade = value.compare("websocket", Qt::CaseInsensitive) == 0;
-        else if (name == "connection")
-            connection = hasToken(value, "upgrade");
-        else if (name == "sec-websocket-accept")
-            accepted = ++accepts == 1 && value == expected;
-        else if ((name == "sec-websocket-extensions" || name == "sec-websocket-protocol") && !value.isEmpty())
-            return "an extension or subprotocol that was not asked for";
+        auto it = fields.find(name);
+        if (it == fields.end())
+            fields.insert(name, value);
+        else
+            *it += ", " + value;
     }
-    if (!upgrade || !connection)
+    const QByteArray expected = QCryptographicHash::hash(m_key + kAcceptGuid, QCryptographicHash::Sha1).toBase64();
+    if (hasAnyToken(fields.value("sec-websocket-extensions")) || hasAnyToken(fields.value("sec-websocket-protocol")))
+        return "an extension or subprotocol that was not asked for";
+    if (fields.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0
+        || !hasToken(fields.value("connection"), "upgrade"))
         return "no upgrade to WebSocket";
-    if (!accepted)
+    // Two accept lines join into a value that matches nothing.
+    if (fields.value("sec-websocket-accept") != expected)
         return "a wrong or missing Sec-WebSocket-Accept";
     return nullptr;
 }
@@ -236,6 +253,8 @@ void WsClient::peerClosed(quint16 code)
     m_closeReceived = true;
     if (!m_closeSent) {
         m_closeCode = code;
+        m_closedByPeer = true;
+        m_closeReason = QString::fromUtf8(m_parser.peerCloseReason());
         writeFrame(ws::Close, ws::closePayload(code));
         m_closeSent = true;
         m_state = QAbstractSocket::ClosingState;
@@ -248,6 +267,7 @@ void WsClient::failConnection(quint16 code, const char *why)
 {
     m_failed = true;
     m_closeCode = code;
+    m_failReason = why;
     m_errorString = QStringLiteral("the server broke the protocol: ") + QLatin1String(why);
     const bool wasOpen = m_state == QAbstractSocket::ConnectedState;
     if (!m_closeSent) {
@@ -290,6 +310,12 @@ void WsClient::close(quint16 code)
     case QAbstractSocket::ClosingState:
         return;
     case QAbstractSocket::ConnectedState:
+        if (m_tcpBroken || m_tcp->state() != QAbstractSocket::ConnectedState) {
+            // The link broke (the socket is shut before it reports why): a write would ask for
+            // a notifier on a closed descriptor. Nothing can be said to the peer anyway.
+            abort();
+            return;
+        }
         m_closeCode = code;
         writeFrame(ws::Close, ws::closePayload(code));
         m_closeSent = true;

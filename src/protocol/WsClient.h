@@ -46,6 +46,14 @@ public:
     // The code that ended the connection: the peer's, ours (e.g. 1009), or 1006 for a link that
     // ended without a close frame.
     quint16 closeCode() const { return m_closeCode; }
+    // Whether the peer started the closing handshake, and the reason it gave (as sent: unchecked
+    // text from the server).
+    bool closedByPeer() const { return m_closedByPeer; }
+    QString closeReason() const { return m_closeReason; }
+    // Whether this client closed the link over a fault in what the server sent; failReason()
+    // says which, in plain words (never the bytes).
+    bool failed() const { return m_failed; }
+    const char *failReason() const { return m_failReason; }
     // The local port of the last TCP link, kept after it ends: non-zero means TCP was up.
     quint16 localPort() const { return m_localPort; }
     qint64 bytesToWrite() const;
@@ -59,6 +67,8 @@ signals:
     // The message as sent: UTF-8, checked.
     void textMessageReceived(const QByteArray &message);
     void pong();
+    // Bytes of the server arrived on an open link, whether or not they complete a message.
+    void progress(qint64 bytes);
 
 private:
     void onTcpConnected();
@@ -88,6 +98,10 @@ private:
     bool m_closeSent = false;
     bool m_closeReceived = false;
     bool m_failed = false;
+    bool m_closedByPeer = false;
+    bool m_tcpBroken = false; // the socket reported an error: it is shut, nothing more is written
+    QString m_closeReason;
+    const char *m_failReason = "";
 };
 
 } // namespace tuneloft

@@ -147,6 +147,7 @@ FrameParser::Item FrameParser::finishText(QByteArray bytes)
 FrameParser::Item FrameParser::parseClose()
 {
     m_peerCloseCode = CloseNoStatus;
+    m_peerCloseReason.clear();
     if (m_control.isEmpty())
         return Item::Close;
     if (m_control.size() == 1)
@@ -157,6 +158,7 @@ FrameParser::Item FrameParser::parseClose()
     if (!validUtf8(QByteArrayView(m_control).sliced(2)))
         return fail(CloseBadData, "a close reason that is not UTF-8");
     m_peerCloseCode = code;
+    m_peerCloseReason = m_control.sliced(2);
     return Item::Close;
 }
 

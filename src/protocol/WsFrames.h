@@ -55,6 +55,8 @@ public:
     const QByteArray &controlPayload() const { return m_control; }
     // After Close: the peer's code (CloseNoStatus when it gave none).
     quint16 peerCloseCode() const { return m_peerCloseCode; }
+    // After Close: the peer's reason, UTF-8 (empty when it gave none).
+    const QByteArray &peerCloseReason() const { return m_peerCloseReason; }
     // After Failed: the code to close with, and why in plain words.
     quint16 failCode() const { return m_failCode; }
     const char *failReason() const { return m_failReason; }
@@ -86,6 +88,7 @@ private:
     QByteArray m_text;
     QByteArray m_control;
     quint16 m_peerCloseCode = CloseNoStatus;
+    QByteArray m_peerCloseReason;
     quint16 m_failCode = 0;
     const char *m_failReason = "";
 };

@@ -49,7 +49,6 @@ qint64 procStatusKb(qint64 pid, const char *field)
 constexpr qint64 kPeakCeilingKb = 120 * 1024;
 // How many times the remote must catch up with a flood.
 constexpr int kFloodCatchUps = 20;
-constexpr char kMarkupRoundHandled[] = "server message stopped at getplaylistitems";
 
 } // namespace
 
@@ -317,6 +316,25 @@ private slots:
         QVERIFY2(growth < kPeakCeilingKb, qPrintable(QStringLiteral("peak grew by %1 kB").arg(growth)));
     }
 
+    // A server that drops every link now and then: the remote comes back by itself, each time
+    // to the screen it showed, and the console says why it went.
+    void comesBackAfterDrops()
+    {
+        startSim({QStringLiteral("--drop-every"), QStringLiteral("3")});
+        startRemote();
+        QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
+        QVERIFY(waitForRemoteLog("connected; showing RemoteControl", 20000) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(simLogged("connections dropped"), 20000);
+        QVERIFY(waitForRemoteLog("the link broke off without a close", 10000) >= 0);
+        // Back after the first pause (1 s), asking for everything again.
+        QTRY_VERIFY_WITH_TIMEOUT(remoteLogCount("connected; showing RemoteControl") >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readLines(recordPath()).count(kInitialRequests.first()) >= 2, 10000);
+        QCOMPARE(m_remote.state(), QProcess::Running);
+        m_remoteLog += m_remote.readAllStandardError();
+        QVERIFY2(!m_remoteLog.contains("QSocketNotifier"), m_remoteLog.right(2000).constData());
+        QVERIFY2(!m_remoteLog.contains("qrc:/"), m_remoteLog.right(2000).constData());
+    }
+
     // Markup in every displayed server string shows as text: nothing is fetched.
     void markupFetchesNothing()
     {
@@ -331,13 +349,19 @@ private slots:
         });
         startHostile({QStringLiteral("--markup"), QString::number(listener.serverPort())});
         QTRY_COMPARE_WITH_TIMEOUT(clients(), 1, 20000);
-        // The markup comes round every 300 ms. Its playlist carries text file ids, which the
-        // remote refuses with a console line: one line, one round handled.
-        QVERIFY2(QTest::qWaitFor([this] { return remoteLogCount(kMarkupRoundHandled) >= 3; }, 20000),
-                 m_remoteLog.right(2000).constData());
-        // A fetch the markup started would have reached the listener by the time the remote
-        // handled a frame sent later still.
+        // The markup comes round every 300 ms, well-typed, so the remote shows all of it.
+        QVERIFY2(QTest::qWaitFor(
+                     [this] {
+                         simLogged("");
+                         return m_simLog.count("markup round sent") >= 3;
+                     },
+                     20000),
+                 m_simLog.right(2000).constData());
+        // Frames are handled in order: by the time the remote handled a frame sent later, it
+        // handled those rounds, and a fetch their markup started would have reached the listener.
         QVERIFY(remoteCaughtUp());
+        m_remoteLog += m_remote.readAllStandardError();
+        QVERIFY(!m_remoteLog.contains("server message stopped"));
         QCOMPARE(m_remote.state(), QProcess::Running);
         QCOMPARE(requests, 0);
     }

@@ -3,6 +3,7 @@
 #include "connection/WebsocketController.h"
 #include "features/servers/ServerItem.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QTest>
 
@@ -16,8 +17,31 @@ TestPeer::TestPeer(tuneloft::WebsocketController *remote, QObject *parent)
     , m_remote(remote)
     , m_server(QStringLiteral("tuneloft test peer"), QWebSocketServer::NonSecureMode)
 {
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
+    if (!m_server.listen(QHostAddress::LocalHost, 0) || !m_raw.listen(QHostAddress::LocalHost, 0))
         qFatal("test peer cannot listen on 127.0.0.1");
+    connect(&m_raw, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_raw.nextPendingConnection()) {
+            socket->setParent(this);
+            m_rawSocket = socket;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                // The request arrives whole on loopback; everything after it is dropped unread.
+                const QByteArray request = socket->readAll();
+                if (!request.startsWith("GET "))
+                    return;
+                QByteArray key;
+                for (const QByteArray &line : request.split('\n'))
+                    if (line.toLower().startsWith("sec-websocket-key:"))
+                        key = line.mid(18).trimmed();
+                const QByteArray accept = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                                                   QCryptographicHash::Sha1)
+                                              .toBase64();
+                socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                              "Sec-WebSocket-Accept: "
+                              + accept + "\r\n\r\n");
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
     if (m_remote)
         connect(m_remote, &tuneloft::WebsocketController::frameHandled, this, [this] { ++m_handled; });
     connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
@@ -103,4 +127,46 @@ void TestPeer::connectApp()
     server.serverPort = QString::number(port());
     ws->setCurrentServer(server);
     ws->wsConnect();
+}
+
+void TestPeer::closeClientWith(int code, const QString &reason)
+{
+    const auto clients = m_clients;
+    for (const auto &client : clients)
+        if (client)
+            client->close(QWebSocketProtocol::CloseCode(code), reason);
+}
+
+void TestPeer::connectAppRaw()
+{
+    auto *ws = m_remote.data();
+    if (!ws)
+        return;
+    tuneloft::ServerItem server;
+    server.serverID = QStringLiteral("raw-peer");
+    server.serverName = QStringLiteral("raw peer");
+    server.serverIP = QStringLiteral("127.0.0.1");
+    server.serverPort = QString::number(m_raw.serverPort());
+    ws->setCurrentServer(server);
+    ws->wsConnect();
+}
+
+void TestPeer::rawSend(const QString &what)
+{
+    if (!m_rawSocket)
+        return;
+    if (what == QLatin1String("reserved bit"))
+        m_rawSocket->write(QByteArray("\xC1\x01x", 3));
+    else if (what == QLatin1String("not UTF-8"))
+        m_rawSocket->write(QByteArray("\x81\x02\xC3\x28", 4));
+    else if (what == QLatin1String("1 TB header"))
+        m_rawSocket->write(QByteArray("\x81\x7F\x00\x00\x01\x00\x00\x00\x00\x00", 10));
+    else if (what == QLatin1String("cut"))
+        m_rawSocket->abort();
+}
+
+void TestPeer::shortenLinkTiming()
+{
+    if (m_remote)
+        m_remote->setLinkTiming({200, 1500, 50});
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -40,6 +42,15 @@ public:
     Q_INVOKABLE void closeClient();
     // Points the remote's current server at this peer and connects to it.
     Q_INVOKABLE void connectApp();
+    // Closes the connections from this side with a close code and reason.
+    Q_INVOKABLE void closeClientWith(int code, const QString &reason);
+    // Connects the remote to a second peer, "raw peer", that answers the handshake by hand and
+    // then sends only what rawSend() says: "reserved bit", "not UTF-8", "1 TB header", or
+    // "cut" (the link broken off). It never answers a ping.
+    Q_INVOKABLE void connectAppRaw();
+    Q_INVOKABLE void rawSend(const QString &what);
+    // Pings and the silence limit short enough to wait for in a test.
+    Q_INVOKABLE void shortenLinkTiming();
 
 signals:
     void framesChanged();
@@ -53,4 +64,6 @@ private:
     QWebSocketServer m_server;
     QList<QPointer<QWebSocket>> m_clients;
     QStringList m_frames;
+    QTcpServer m_raw;
+    QPointer<QTcpSocket> m_rawSocket;
 };

@@ -20,6 +20,7 @@ TestCase {
     function init() {
         if (WebsocketController.connected)
             WebsocketController.wsLogout()
+        ReconnectController.dismiss()
         while (ServerListModel.count > 0)
             ServerListModel.deleteServer(ServerListModel.serverAt(0).serverID)
         ShellController.show(10)
@@ -148,6 +149,62 @@ TestCase {
         verify(!WebsocketController.connected)
         verify(!control(list, "connectingBar").visible)
         verify(control(list, "serverMenu_0").visible)
+    }
+
+    // Every lost link says on the list which server and why; the server's reason is plain
+    // text on one line, cut. A switched-off server is not tried again.
+    readonly property string longReason: "<b>bye</b>\n" + "x".repeat(100)
+    function test_lossIsExplained_data() {
+        var broke = "The link to raw peer was closed: the server "
+        return [
+            { tag: "1002", raw: "reserved bit", retry: true,
+              text: broke + "broke the WebSocket protocol (1002)." },
+            { tag: "1007", raw: "not UTF-8", retry: true, text: broke + "sent text that is not UTF-8 (1007)." },
+            { tag: "1009", raw: "1 TB header", retry: true, text: broke + "sent a message over 32 MB (1009)." },
+            { tag: "link cut", raw: "cut", retry: true,
+              text: "The link to raw peer broke off: the server or the network went away." },
+            { tag: "silence", raw: "", retry: true, text: "raw peer stopped answering: nothing heard for 2 seconds." },
+            { tag: "peer closes", code: 4000, reason: longReason, retry: true,
+              text: "test peer closed the link (code 4000: <b>bye</b> " + "x".repeat(48) + "\u2026)." },
+            { tag: "peer closes without a reason", code: 1001, reason: "", retry: true,
+              text: "test peer closed the link (code 1001)." },
+            { tag: "serveroff", serveroff: true, retry: false, text: "test peer was switched off." }
+        ]
+    }
+    function test_lossIsExplained(data) {
+        var list = make(loginComponent)
+        var raw = data.raw !== undefined
+        if (data.raw === "")
+            TestPeer.shortenLinkTiming() // no pong ever comes from the raw peer
+        if (raw)
+            TestPeer.connectAppRaw()
+        else
+            TestPeer.connectApp()
+        tryCompare(WebsocketController, "connected", true, 3000)
+        verify(!control(list, "linkNotice").visible)
+        if (raw)
+            TestPeer.rawSend(data.raw)
+        else if (data.serveroff)
+            TestPeer.push('{"servermessage":"serveroff"}')
+        else
+            TestPeer.closeClientWith(data.code, data.reason)
+        tryCompare(WebsocketController, "connected", false, 10000)
+        tryCompare(control(list, "linkNotice"), "visible", true)
+        compare(control(list, "linkLossText").text, data.text)
+        compare(control(list, "linkLossText").textFormat, Text.PlainText)
+        compare(ReconnectController.retrying, data.retry)
+        if (!data.retry)
+            return
+        var name = raw ? "raw peer" : "test peer"
+        verify(/^Reconnecting to .* in 60 s$/.test(control(list, "linkRetryText").text),
+               control(list, "linkRetryText").text)
+        verify(control(list, "linkRetryText").text.indexOf(name) > 0)
+        mouseClick(control(list, "linkRetryCancel"))
+        verify(!ReconnectController.retrying)
+        // What was lost stays said until dismissed.
+        verify(control(list, "linkNotice").visible)
+        mouseClick(control(list, "linkNoticeDismiss"))
+        verify(!control(list, "linkNotice").visible)
     }
 
     // The app bar's buttons and the forms' back arrows lead to fixed screens.

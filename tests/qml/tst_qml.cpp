@@ -7,6 +7,7 @@
 
 #include "app/EmbeddedWeb.h"
 #include "app/Startup.h"
+#include "connection/ReconnectController.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
 
@@ -59,6 +60,8 @@ public slots:
             qFatal("the store did not load");
 
         m_peer = std::make_unique<TestPeer>(m_registry->find<tuneloft::WebsocketController>());
+        // A test looks at the notice after a loss: a try of its own must not race it.
+        m_registry->find<tuneloft::ReconnectController>()->setBackoff({60000, 60000});
         g_peer = m_peer.get();
 
         engine->addImportPath(QStringLiteral("qrc:/"));

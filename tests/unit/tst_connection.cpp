@@ -1,5 +1,6 @@
 // The connection against a real WebSocket peer on loopback.
 #include "app/Startup.h"
+#include "connection/ReconnectController.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
 #include "features/admin/AdminAccess.h"
@@ -91,6 +92,17 @@ public:
     }
 };
 
+// The console lines of the connection, kept while a test runs.
+QStringList g_console;
+QtMessageHandler g_previousHandler = nullptr;
+void keepConsoleLine(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category && QByteArray(context.category).startsWith("tuneloft."))
+        g_console << text;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
 // Pings and the silence limit short enough for a test, with room for a busy machine.
 const WebsocketController::LinkTiming kShortLink{200, 1500, 50};
 
@@ -152,6 +164,8 @@ private:
         bool ready = false;
         startUp(*m_registry, {m_dir->path(), CredentialStore::Backend::File}, [&] {
             ready = true;
+            // A loss is looked at as it is: no try of the remote's own comes in between.
+            m_registry->find<ReconnectController>()->setBackoff({60000, 60000});
             if (atReady)
                 atReady();
         });
@@ -166,9 +180,15 @@ private:
     WebsocketController *ws() { return m_registry->find<WebsocketController>(); }
 
 private slots:
-    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        g_console.clear();
+        g_previousHandler = qInstallMessageHandler(keepConsoleLine);
+    }
     void cleanup()
     {
+        qInstallMessageHandler(g_previousHandler);
         m_registry.reset();
         Registry::setInstance(nullptr);
         m_dir.reset();
@@ -506,6 +526,97 @@ private slots:
         const int answers = kShortLink.silenceLimitMs / kShortLink.pingIntervalMs + 2;
         QTRY_VERIFY_WITH_TIMEOUT(pongs.count() >= answers || changes.count() > 0, 20 * kShortLink.silenceLimitMs);
         QCOMPARE(changes.count(), 0);
+    }
+
+    // A big message on a slow link keeps the link up while its bytes keep coming, though no
+    // pong gets through (here: the peer never answers one) for several silence limits.
+    void slowBigMessageKeepsTheLink()
+    {
+        constexpr int kPieces = 30;
+        constexpr int kPieceMs = 150; // a tenth of the silence limit
+        const QByteArray value(kPieces * 1024 - 16, 'a');
+        const QByteArray message = "{\"curepeat\":\"" + value + "\"}";
+        QTimer trickle;
+        qsizetype sent = 0;
+        RawPeer raw;
+        raw.afterHandshake = [&](QTcpSocket *socket) {
+            socket->write(RawPeer::header(0x1, quint64(message.size())));
+            connect(&trickle, &QTimer::timeout, socket, [&, socket] {
+                const qsizetype piece = (message.size() + kPieces - 1) / kPieces;
+                socket->write(message.mid(sent, piece));
+                sent += piece;
+                if (sent >= message.size())
+                    trickle.stop();
+            });
+            trickle.start(kPieceMs);
+        };
+        const ServerItem s = serverAt(raw.port());
+        startRemote(&s, [&] { ws()->setLinkTiming(kShortLink); });
+        QTRY_VERIFY(ws()->isConnected());
+        QSignalSpy changes(ws(), &WebsocketController::connectedChanged);
+        QSignalSpy handled(ws(), &WebsocketController::frameHandled);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.count() == 1 || changes.count() > 0, kPieces * kPieceMs * 10);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(sent >= message.size()); // the last piece came after several silence limits
+        QVERIFY(kPieces * kPieceMs > 2 * kShortLink.silenceLimitMs);
+    }
+
+    // Every loss says why on the console as the window does, and never what the server sent;
+    // only a switched-off server is not tried again.
+    void lossesSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("retry");
+        const QByteArray closeFrame = RawPeer::header(0x8, 2 + 13) + QByteArray("\x0F\xA0secret-reason", 15);
+        QTest::newRow("reserved bit") << QByteArray("\xC1\x01x", 3)
+                                      << "connection done: the server broke the protocol (reserved bits set); "
+                                         "closed with code 1002"
+                                      << "broke the WebSocket protocol (1002)" << true;
+        QTest::newRow("not UTF-8") << QByteArray("\x81\x02\xC3\x28", 4)
+                                   << "(a text message that is not UTF-8); closed with code 1007"
+                                   << "not UTF-8 (1007)" << true;
+        QTest::newRow("1 TB header") << RawPeer::header(0x1, 1ull << 40)
+                                     << "the server sent a message over 32 MB; connection closed"
+                                     << "over 32 MB (1009)" << true;
+        QTest::newRow("close with a reason")
+            << closeFrame << "connection done: the server closed the link with code 4000"
+            << "closed the link (code 4000: secret-reason)" << true;
+        QTest::newRow("cut") << QByteArray() << "the link broke off without a close"
+                             << "broke off" << true;
+        QTest::newRow("silence") << QByteArray("silent")
+                                 << "no answer from the server for 10 seconds; connection dropped"
+                                 << "stopped answering" << true;
+        QTest::newRow("serveroff") << RawPeer::header(0x1, 29) + R"({"servermessage":"serveroff"})"
+                                   << "Player Server closed"
+                                   << "was switched off" << false;
+    }
+    void lossesSayWhy()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        QFETCH(bool, retry);
+        const bool silent = sent == "silent";
+        RawPeer raw;
+        raw.afterHandshake = [&](QTcpSocket *socket) {
+            if (sent.isEmpty()) // cut once the remote is up and sends its first requests
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->abort(); });
+            else if (!silent)
+                socket->write(sent);
+        };
+        const ServerItem s = serverAt(raw.port());
+        startRemote(&s, [&] { ws()->setLinkTiming(kShortLink); });
+        QTRY_VERIFY_WITH_TIMEOUT(m_screens.contains(0) && !ws()->isConnected(), 10000);
+        auto *reconnect = m_registry->find<ReconnectController>();
+        QVERIFY2(reconnect->lossText().contains(shown), qPrintable(reconnect->lossText()));
+        QVERIFY(reconnect->lossText().contains(QLatin1String("Peer")));
+        QCOMPARE(reconnect->isRetrying(), retry);
+        const QString console = g_console.join(QLatin1Char('\n'));
+        QVERIFY2(console.contains(line), qPrintable(console));
+        QVERIFY(!console.contains(QLatin1String("secret-reason")));
+        QVERIFY(!console.contains(QLatin1String("servermessage")));
     }
 
     // The server's last words before its close count; a close behind a flood still ends the

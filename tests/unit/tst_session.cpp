@@ -1,6 +1,7 @@
 // What the connection's coming and going does to the rest of the remote, against a loopback
 // peer: the screen a new connection shows, what the end of a session forgets, and the
 // download list asked for while its screen shows.
+#include "connection/ReconnectController.h"
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
 #include "features/admin/AdminAccess.h"
@@ -13,6 +14,7 @@
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "../common/LoopbackPeer.h"
@@ -133,6 +135,88 @@ private slots:
         m_shell->show(ScreenTable::Emoji);
         QVERIFY(!m_ws->sendCommandToPlayer(QStringLiteral("{'send':{'cmd':'stop'}}")));
         QCOMPARE(m_shell->selectedMenuIndex(), int(ScreenTable::Login));
+    }
+
+    // After a loss the same server is tried again with pauses that double up to the last,
+    // and once it answers the remote is back on the screen it showed.
+    void lossIsFollowedByTriesWithGrowingPauses()
+    {
+        auto *reconnect = m_remote.find<ReconnectController>();
+        reconnect->setBackoff({20, 160});
+        QList<int> pauses;
+        connect(reconnect, &ReconnectController::retryScheduled, this, [&pauses](int ms) { pauses << ms; });
+        m_shell->show(ScreenTable::HomeTvShow);
+        const quint16 port = m_peer->server.serverPort();
+        m_peer->server.close(); // every try is refused until it listens again
+        m_peer->last()->close();
+        QTRY_VERIFY(!m_ws->isConnected());
+        QVERIFY(reconnect->isShown());
+        QVERIFY(reconnect->retryText().startsWith(QLatin1String("Reconnecting to Peer")));
+        QTRY_VERIFY_WITH_TIMEOUT(pauses.size() >= 6, 10000);
+        QCOMPARE(pauses.mid(0, 6), (QList<int>{20, 40, 80, 160, 160, 160}));
+        QVERIFY(!reconnect->lastTryText().isEmpty()); // why the last try failed
+
+        QVERIFY(m_peer->server.listen(QHostAddress::LocalHost, port));
+        QTRY_VERIFY_WITH_TIMEOUT(m_ws->isConnected(), 10000);
+        QCOMPARE(m_shell->selectedMenuIndex(), int(ScreenTable::HomeTvShow));
+        QVERIFY(!reconnect->isShown());
+        QVERIFY(!reconnect->isRetrying());
+
+        // Lost again at once: the pauses go on from where they were, not from the first.
+        pauses.clear();
+        QTRY_VERIFY(m_peer->last() && m_peer->last()->state() == QAbstractSocket::ConnectedState);
+        m_peer->last()->close();
+        QTRY_COMPARE(pauses.size(), 1);
+        QCOMPARE(pauses.first(), 160);
+    }
+
+    // What ends the tries, or never starts them; the notice says what was lost unless the
+    // user moved on.
+    void nothingTriedAfter_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("noticeShown");
+        QTest::newRow("cancel") << QStringLiteral("cancel") << true;
+        QTest::newRow("another pick") << QStringLiteral("pick") << false;
+        QTest::newRow("window minimised") << QStringLiteral("hide") << true;
+        QTest::newRow("logout") << QStringLiteral("logout") << false;
+        QTest::newRow("serveroff") << QStringLiteral("serveroff") << true;
+    }
+    void nothingTriedAfter()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, noticeShown);
+        constexpr int kPauseMs = 40;
+        auto *reconnect = m_remote.find<ReconnectController>();
+        reconnect->setBackoff({kPauseMs, kPauseMs});
+        if (end == QLatin1String("logout")) {
+            m_ws->wsLogout();
+        } else if (end == QLatin1String("serveroff")) {
+            m_peer->last()->sendTextMessage(QStringLiteral(R"({"servermessage":"serveroff"})"));
+            QTRY_VERIFY(!m_ws->isConnected());
+        } else {
+            m_peer->last()->close();
+            QTRY_VERIFY(!m_ws->isConnected());
+            QVERIFY(reconnect->isRetrying());
+            if (end == QLatin1String("cancel")) {
+                reconnect->cancel();
+            } else if (end == QLatin1String("hide")) {
+                m_remote.find<LifeCycleController>()->onVisibilityChanged(QWindow::Minimized);
+            } else {
+                ServerItem other = m_ws->currentServer();
+                other.serverID = QStringLiteral("other");
+                other.serverPort = QStringLiteral("1");
+                m_ws->setCurrentServer(other);
+                m_ws->wsConnect();
+            }
+        }
+        QVERIFY(!reconnect->isRetrying());
+        QCOMPARE(reconnect->isShown(), noticeShown);
+        QCOMPARE(!reconnect->lossText().isEmpty(), noticeShown);
+        // Ten pauses pass without the peer seeing a new link.
+        const qsizetype links = m_peer->clients.size();
+        QVERIFY(!QTest::qWaitFor([&] { return m_peer->clients.size() > links; }, 10 * kPauseMs));
+        QVERIFY(!m_ws->isConnected());
     }
 
     // The download list is asked for at once, then every second while its screen shows.

@@ -170,6 +170,8 @@ private slots:
         QTest::newRow("binary over the limit") << frame(0x82, QByteArray(1025, 'b')) << QStringList() << 1009;
         QTest::newRow("header announcing 1 TB") << header(0x81, 1ull << 40) + "aaaa" << QStringList() << 1009;
         QTest::newRow("close with a code") << ok + frame(0x88, QByteArray("\x0F\xA0", 2)) + ok << okList << 4000;
+        QTest::newRow("close with a reason")
+            << frame(0x88, QByteArray("\x0F\xA1going away", 12)) << QStringList() << 4001;
     }
     void serverFrames()
     {
@@ -195,8 +197,14 @@ private slots:
         QTRY_COMPARE(disconnected.count(), 1);
         QCOMPARE(got, delivered);
         QCOMPARE(client.closeCode(), code);
+        // Either the server ended it or the client did, over a fault it names.
+        QCOMPARE(client.closedByPeer(), code >= 3000);
+        QCOMPARE(client.failed(), code < 3000);
+        QVERIFY(client.failed() == (qstrlen(client.failReason()) > 0));
         QCOMPARE(client.state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(errors.count(), 0);
+        if (code == 4001)
+            QCOMPARE(client.closeReason(), QStringLiteral("going away"));
         // The server is told why, in a masked close frame.
         QTRY_COMPARE(closeCodeSent(raw.received), code);
         for (const ClientFrame &f : clientFrames(raw.received))
@@ -215,6 +223,15 @@ private slots:
             << QByteArray("HTTP/1.1 101 OK\r\nconnection: keep-alive, UPGRADE\r\nUPGRADE: WebSocket\r\n"
                           "sec-websocket-accept: {accept}\r\n\r\n")
             << true;
+        // Repeated lines are one comma-separated list.
+        QTest::newRow("Connection on two lines")
+            << QByteArray(good).replace("Connection: Upgrade\r\n", "Connection: Upgrade\r\nConnection: keep-alive\r\n")
+            << true;
+        QTest::newRow("Connection on two lines, upgrade second")
+            << QByteArray(good).replace("Connection: Upgrade\r\n", "Connection: keep-alive\r\nConnection: Upgrade\r\n")
+            << true;
+        QTest::newRow("two accept lines")
+            << QByteArray(good).replace("\r\n\r\n", "\r\nSec-WebSocket-Accept: {accept}\r\n\r\n") << false;
         QTest::newRow("status 200") << QByteArray(good).replace("101 Switching Protocols", "200 OK") << false;
         QTest::newRow("wrong accept") << QByteArray(good).replace("{accept}", "dGhlIHNhbXBsZSBub25jZQ==") << false;
         QTest::newRow("no accept") << QByteArray(good).replace("Sec-WebSocket-Accept: {accept}\r\n", "") << false;

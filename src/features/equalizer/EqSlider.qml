@@ -54,10 +54,10 @@ Slider {
                 required property int index
                 readonly property real at: slider.graduations > 1 ? index / (slider.graduations - 1) : 0.5
                 color: slider.graduationColor
-                width: slider.isVertical ? parent.width + 6 : 1
-                height: slider.isVertical ? 1 : parent.height + 6
-                x: slider.isVertical ? -3 : Math.min(parent.width - 1, at * parent.width)
-                y: slider.isVertical ? Math.min(parent.height - 1, at * parent.height) : -3
+                width: slider?.isVertical ? parent.width + 6 : 1
+                height: slider?.isVertical ? 1 : parent.height + 6
+                x: slider?.isVertical ? -3 : Math.min(parent.width - 1, at * parent.width)
+                y: slider?.isVertical ? Math.min(parent.height - 1, at * parent.height) : -3
             }
         }
     }

@@ -44,13 +44,15 @@ Page {
         }
     }
 
+    LinkNotice { id: linkNotice; anchors.left: parent.left; anchors.right: parent.right; anchors.top: connectingBar.bottom }
+
     ListView {
         id: list
         objectName: "serverList"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.top: connectingBar.bottom
+        anchors.top: linkNotice.bottom
         clip: true
         model: ServerListModel
         activeFocusOnTab: true

@@ -89,11 +89,14 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
     const QCommandLineOption storm(QStringLiteral("session-storm"),
                                    QStringLiteral("Push this many session end/resume pairs at connect."),
                                    QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption dropEvery(QStringLiteral("drop-every"),
+                                       QStringLiteral("Cut every connection (no close frame) every N seconds."),
+                                       QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption tick(QStringLiteral("tick-ms"), QStringLiteral("Period of the playback clock."),
                                   QStringLiteral("ms"), QStringLiteral("1000"));
-    parser.addOptions({host, wsPort, tvPort,   controlPort, adminKey, userKey,    tvPassword,
-                       seed, record, filesDir, delay,       never,    closeAfter, garbage,
-                       tick, flood,  bigFrame, pingFlood,   noPong,   markup,     storm});
+    parser.addOptions({host,     wsPort,    tvPort, controlPort, adminKey,   userKey,  tvPassword, seed,
+                       record,   filesDir,  delay,  never,       closeAfter, garbage,  tick,       flood,
+                       bigFrame, pingFlood, noPong, markup,      storm,      dropEvery});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -118,7 +121,7 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
         || !readCount(parser.value(closeAfter), &o.closeAfterFrames) || !readCount(parser.value(tick), &o.tickMs)
         || o.tickMs == 0 || !readCount(parser.value(flood), &o.floodRate)
         || !readCount(parser.value(bigFrame), &o.bigFrameMb) || !readPort(parser.value(markup), &o.markupPort)
-        || !readCount(parser.value(storm), &o.sessionStorm)) {
+        || !readCount(parser.value(storm), &o.sessionStorm) || !readCount(parser.value(dropEvery), &o.dropEverySec)) {
         *error = QStringLiteral("invalid numeric option");
         return std::nullopt;
     }

@@ -29,6 +29,7 @@ struct SimOptions
     bool noPong = false;
     quint16 markupPort = 0;
     int sessionStorm = 0;
+    int dropEverySec = 0;         // 0: never
     int tickMs = 1000;            // the playback clock; tests shorten it
     int downloadStepPercent = 10; // progress of a download per tick
 

@@ -124,6 +124,7 @@ bool Simulator::start(QString *error)
     faults.noPong = m_options.noPong;
     faults.markupPort = m_options.markupPort;
     faults.sessionStorm = m_options.sessionStorm;
+    faults.dropEverySec = m_options.dropEverySec;
     m_ws = std::make_unique<WsServer>(faults);
     m_upload = std::make_unique<UploadServer>(*m_files);
     if (!listenWebSocketAndUpload(error))

@@ -45,6 +45,19 @@ WsServer::WsServer(Faults faults, QObject *parent)
         while (m_ws.hasPendingConnections())
             adopt(m_ws.nextPendingConnection());
     });
+    if (m_faults.dropEverySec > 0) {
+        connect(&m_dropTimer, &QTimer::timeout, this, &WsServer::dropAll);
+        m_dropTimer.start(m_faults.dropEverySec * 1000);
+    }
+}
+
+void WsServer::dropAll()
+{
+    // Aborted, not closed: the remote sees a link that broke off, as on a lost Wi-Fi.
+    for (auto &c : m_clients)
+        if (c->socket->state() == QAbstractSocket::ConnectedState)
+            c->socket->abort();
+    qCInfo(lcWs) << "connections dropped";
 }
 
 WsServer::~WsServer()
@@ -149,8 +162,8 @@ void WsServer::pushMarkup(QWebSocket *socket)
         Json{{"curepeat", m}},
         Json{{"getplaylistitems",
               Json{{"currentIndex", 0},
-                   {"items", Json::array({Json{{"fileid", "1"}, {"filepath", "/media/" + m + ".mp4"}, {"title", m}},
-                                          Json{{"fileid", "2"}, {"filepath", m}, {"title", m}}})}}}},
+                   {"items", Json::array({Json{{"fileid", 1}, {"filepath", "/media/" + m + ".mp4"}, {"title", m}},
+                                          Json{{"fileid", 2}, {"filepath", m}, {"title", m}}})}}}},
         Json{{"getlibraries", Json::array({Json::array({1, m, "video", 3})})}},
         Json{{"getplaylistcollection", Json::array({Json{{"filename", m}}})}},
     };
@@ -159,6 +172,7 @@ void WsServer::pushMarkup(QWebSocket *socket)
     connect(timer, &QTimer::timeout, socket, [socket, frames] {
         for (const Json &f : frames)
             socket->sendTextMessage(QString::fromStdString(f.dump()));
+        qCInfo(lcWs) << "markup round sent";
     });
     timer->start(300);
     qCInfo(lcWs) << "markup strings on";

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 #include <QWebSocketServer>
 
 #include <functional>
@@ -34,6 +35,7 @@ public:
         bool noPong = false;       // raw: silent, answers no ping
         quint16 markupPort = 0;    // displayed strings carry markup pointing at this port
         int sessionStorm = 0;      // session end/resume pairs pushed at connect
+        int dropEverySec = 0;      // every connection cut this often, as a lost network would
     };
     using ConnectHandler = std::function<void(Peer &)>;
     using FrameHandler = std::function<void(const QString &, Peer &)>;
@@ -64,10 +66,12 @@ private:
     void startFlood(QWebSocket *socket);
     void pushMarkup(QWebSocket *socket);
     void pushSessionStorm(QWebSocket *socket);
+    void dropAll();
 
     Faults m_faults;
     QTcpServer m_tcp;
     QWebSocketServer m_ws;
+    QTimer m_dropTimer;
     std::vector<std::unique_ptr<Client>> m_clients;
     ConnectHandler m_onConnect;
     FrameHandler m_onFrame;

@@ -168,6 +168,19 @@ private slots:
         stop(r);
     }
 
+    // Each link is cut without a close; a new one is welcome.
+    void dropEveryCutsTheLinks()
+    {
+        Running r = launch({QStringLiteral("--drop-every"), QStringLiteral("1")});
+        SimTestClient c;
+        QVERIFY(c.open(r.ws));
+        QVERIFY(c.waitClosed(10000));
+        SimTestClient again;
+        QVERIFY(again.open(r.ws));
+        QVERIFY(again.waitClosed(10000));
+        stop(r);
+    }
+
     void bigFrameHasTheAnnouncedSize()
     {
         Running r = launch({QStringLiteral("--big-frame"), QStringLiteral("2")});
@@ -188,11 +201,19 @@ private slots:
         QTest::qWait(1000);
         int positions = 0, sessions = 0;
         bool markup = false;
+        int markupPlaylists = 0;
         for (const QString &f : c.rawFrames()) {
             positions += f.startsWith(QLatin1String("{\"positionchanged\":")) ? 1 : 0;
             sessions += f.startsWith(QLatin1String("{\"sessioninfo\":")) ? 1 : 0;
             markup |= f.contains(QLatin1String("<img src=\\\"http://127.0.0.1:9/"));
+            // The markup playlist is typed as a real one is, so a remote shows it.
+            if (f.startsWith(QLatin1String("{\"getplaylistitems\":")) && f.contains(QLatin1String("<img"))) {
+                ++markupPlaylists;
+                for (const Json &item : Json::parse(f.toStdString())["getplaylistitems"]["items"])
+                    QVERIFY(item["fileid"].is_number_integer());
+            }
         }
+        QVERIFY(markupPlaylists > 0);
         QVERIFY2(positions > 300, qPrintable(QString::number(positions)));
         QCOMPARE(sessions, 6);
         QVERIFY(markup);
