@@ -2,6 +2,8 @@
 
 #include "storage/StoreService.h"
 
+#include <QPointer>
+
 namespace tuneloft {
 
 FavouriteChannels::FavouriteChannels(StoreService *store, QObject *parent)
@@ -16,8 +18,19 @@ void FavouriteChannels::setChannels(const QStringList &channels)
         m_channels = channels;
         emit channelsChanged();
     }
-    if (m_store)
-        m_store->write("Favchannels", StoreService::textArray(channels));
+    if (!m_store)
+        return;
+    const quint64 n = ++m_write;
+    m_store->writeTexts("Favchannels", channels, [self = QPointer(this), n, channels](const SaveResult &r) {
+        if (!self)
+            return;
+        if (r.ok) {
+            self->m_storedChannels = channels;
+        } else if (n == self->m_write && !r.readOnly && self->m_channels != self->m_storedChannels) {
+            self->m_channels = self->m_storedChannels;
+            emit self->channelsChanged();
+        }
+    });
 }
 
 void FavouriteChannels::restore()
@@ -28,6 +41,7 @@ void FavouriteChannels::restore()
         if (!stored)
             return;
         m_channels = StoreService::texts(*stored, "Favchannels");
+        m_storedChannels = m_channels;
         emit channelsChanged();
     });
 }

@@ -36,6 +36,9 @@ signals:
 private:
     StoreService *m_store;
     QStringList m_channels;
+    // What the store holds; a change that could not be stored is put back to it.
+    QStringList m_storedChannels;
+    quint64 m_write = 0;
 };
 
 } // namespace tuneloft
