@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -149,8 +150,19 @@ std::shared_ptr<KeyValueStore::Loaded> KeyValueStore::load(const QString &dir, c
     bytes = QByteArray();
     if (!doc.is_discarded() && doc.is_object()) {
         loaded->entries.reserve(doc.size());
-        for (auto it = doc.begin(); it != doc.end(); ++it)
-            loaded->entries.push_back({it.key(), std::make_shared<const Json>(std::move(it.value())), {}});
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            // A long list of texts (the watched list) is decoded here, not on the interface thread.
+            std::optional<QStringList> texts;
+            const Json &v = it.value();
+            if (v.is_array() && std::all_of(v.begin(), v.end(), [](const Json &e) { return e.is_string(); })) {
+                texts.emplace();
+                texts->reserve(qsizetype(v.size()));
+                for (const Json &e : v)
+                    texts->append(qstr(e.get_ref<const std::string &>()));
+            }
+            loaded->entries.push_back(
+                {it.key(), std::make_shared<const Json>(std::move(it.value())), {}, std::move(texts)});
+        }
         return loaded;
     }
     const QString aside = path + QStringLiteral(".corrupt-")
@@ -207,13 +219,24 @@ const Json *KeyValueStore::value(const char *key) const
     return nullptr;
 }
 
+const QStringList *KeyValueStore::texts(const char *key) const
+{
+    for (const Entry &e : m_entries) {
+        if (e.key == key)
+            return e.texts ? &*e.texts : nullptr;
+    }
+    return nullptr;
+}
+
 KeyValueStore::Entry &KeyValueStore::entry(const std::string &key)
 {
     for (Entry &e : m_entries) {
-        if (e.key == key)
+        if (e.key == key) {
+            e.texts.reset();
             return e;
+        }
     }
-    m_entries.push_back({key, {}, {}});
+    m_entries.push_back({key, {}, {}, {}});
     return m_entries.back();
 }
 

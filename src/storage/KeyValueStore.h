@@ -5,11 +5,13 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +72,9 @@ public:
 
     // The value as read or last written; nullptr when absent or written through a producer.
     const Json *value(const char *key) const;
+    // A list of texts as read, already decoded on the writer thread; nullptr when the value read
+    // was not one or has been written since.
+    const QStringList *texts(const char *key) const;
 
     void write(const char *key, Json value, Done done = {}, Timing timing = Timing::Now);
     // Several keys that must land in the same file: the settings and their generation.
@@ -99,6 +104,7 @@ private:
         std::string key;
         std::shared_ptr<const Json> value;
         Producer produce;
+        std::optional<QStringList> texts;
     };
     struct Loaded;
 

@@ -82,6 +82,18 @@ void StoreService::writeSecrets(const Secrets &secrets, Done done)
     m_credentials->writeAll(secrets, std::move(done));
 }
 
+bool StoreService::readTexts(const char *key, QStringList *out) const
+{
+    if (const QStringList *decoded = m_store->texts(key)) {
+        *out = *decoded; // shared, not copied
+        return true;
+    }
+    return read(key, [&](const Json *stored) {
+        if (stored)
+            *out = texts(*stored, key);
+    });
+}
+
 QStringList StoreService::texts(const Json &value, const char *key)
 {
     QStringList out;

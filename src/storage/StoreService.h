@@ -49,6 +49,9 @@ public:
     // Nothing is written in a read-only session; done hears why.
     void writeSecrets(const Secrets &secrets, Done done);
 
+    // A stored list of texts; false (and a report) when it is not one. Absent: true, out untouched.
+    bool readTexts(const char *key, QStringList *out) const;
+
     // Lists of texts, as the store keeps them.
     static QStringList texts(const Json &value, const char *key); // throws TypeError
     static Json textArray(const QStringList &texts);

@@ -81,13 +81,12 @@ void WatchedItems::restore()
 {
     if (!m_store)
         return;
-    m_store->read("watchedlist", [this](const Json *stored) {
-        if (!stored)
-            return;
-        m_paths = StoreService::texts(*stored, "watchedlist");
+    QStringList paths;
+    if (m_store->contains("watchedlist") && m_store->readTexts("watchedlist", &paths)) {
+        m_paths = paths;
         m_storedPaths = m_paths;
         emit pathsChanged();
-    });
+    }
     m_store->read("watchedstring", [this](const Json *stored) {
         const QString marker = stored ? json::text(*stored, "watchedstring") : QStringLiteral("Watched");
         if (marker == m_marker)

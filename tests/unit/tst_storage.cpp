@@ -607,10 +607,16 @@ private slots:
                 while (child.canReadLine())
                     seen += child.readLine().startsWith("saving") ? 1 : 0;
             }
-            if (child.state() == QProcess::Running)
-                ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished());
-            QVERIFY2(seen >= wanted || cut, "the saver never saved");
+            if (cut) {
+                // It stops itself once the secrets have landed.
+                QVERIFY(child.waitForFinished(30000));
+                QCOMPARE(child.exitCode(), 3);
+            } else {
+                if (child.state() == QProcess::Running)
+                    ::kill(pid_t(child.processId()), SIGKILL);
+                QVERIFY(child.waitForFinished());
+                QVERIFY2(seen >= wanted, "the saver never saved");
+            }
             saves += seen;
 
             const Json secrets = readJson(secretsPath);
@@ -625,7 +631,7 @@ private slots:
                          QStringLiteral("round %1: admin %2, port %3").arg(round).arg(back.adminkey, back.tvmodeport)));
         }
         qInfo("%d kills, %d of them between the two files, %d saves begun", rounds, cutInTwo, saves);
-        QVERIFY(cutInTwo > 0);
+        QVERIFY(cutInTwo >= rounds / 3 - 1); // every cut but the first, which had no store yet
     }
 
     // A writer killed in the middle of a write never leaves a half-written store behind.
