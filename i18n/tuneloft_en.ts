@@ -974,10 +974,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Theme Color </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1029,6 +1025,14 @@
         <source>e.g., 5000</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsSecretField</name>
@@ -1068,6 +1072,24 @@
     </message>
     <message>
         <source>version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreStartNotice</name>
+    <message>
+        <source>Saved data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1231,6 +1253,59 @@
     </message>
 </context>
 <context>
+    <name>tuneloft::AppSettings</name>
+    <message>
+        <source>there is no store</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::CredentialStore</name>
+    <message>
+        <source>the keychain did not take the keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::KeyValueStore</name>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data folder is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the remote is not allowed to use its data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>store.json is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file stands where the data folder should be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system said: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the saved data could not be read, so nothing is saved until the remote restarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the damaged store could not be kept aside, so nothing is saved until the remote restarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::LibraryItemText</name>
     <message>
         <source>Remove from favorites</source>
@@ -1331,6 +1406,49 @@
     </message>
     <message>
         <source>Enter a port from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::StoreStatus</name>
+    <message>
+        <source>The server list could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server to connect to at start could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The watched list could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The watched marker could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The favourite channels could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved servers and settings could not be read and were kept aside as %1; the remote starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved servers and settings could not be read (%1). They are left as they are, the remote starts empty, and nothing you change is saved until it restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved servers and settings are damaged and could not be kept aside. They are left as they are, the remote starts empty, and nothing you change is saved until it restarts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,7 +2,6 @@
 
 #include "storage/PrivateFiles.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -310,11 +309,11 @@ void KeyValueStore::startFlush()
     auto dones = std::exchange(m_pendingDone, {});
     auto keys = std::exchange(m_pendingKeys, {});
     if (!m_writable) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, result = SaveResult{false, readOnlyReason(), true}, dones = std::move(dones),
-             keys = std::move(keys)] { finishFlush(result, dones, keys); },
-            Qt::QueuedConnection);
+        {
+            QMutexLocker lock(&m_finishedLock);
+            m_finished.push_back({SaveResult{false, readOnlyReason(), true}, std::move(dones), std::move(keys)});
+        }
+        QMetaObject::invokeMethod(this, &KeyValueStore::takeFinished, Qt::QueuedConnection);
         return;
     }
     // The snapshot shares the values; the serialising happens on the writer.
@@ -340,10 +339,11 @@ void KeyValueStore::startFlush()
         if (!ok)
             qCWarning(lcStore) << "saving failed, the previous store is kept:" << error;
         const SaveResult result{ok, ok ? QString() : reasonFor(code), false};
-        QMetaObject::invokeMethod(
-            this,
-            [this, result, dones = std::move(dones), keys = std::move(keys)] { finishFlush(result, dones, keys); },
-            Qt::QueuedConnection);
+        {
+            QMutexLocker lock(&m_finishedLock);
+            m_finished.push_back({result, std::move(dones), std::move(keys)});
+        }
+        QMetaObject::invokeMethod(this, &KeyValueStore::takeFinished, Qt::QueuedConnection);
     });
 }
 
@@ -372,15 +372,26 @@ void KeyValueStore::finishFlush(const SaveResult &result, std::vector<Done> done
     }
 }
 
+void KeyValueStore::takeFinished()
+{
+    std::vector<Finished> finished;
+    {
+        QMutexLocker lock(&m_finishedLock);
+        finished.swap(m_finished);
+    }
+    for (Finished &f : finished)
+        finishFlush(f.result, std::move(f.dones), std::move(f.keys));
+}
+
 void KeyValueStore::waitForWrites()
 {
     for (;;) {
         if (m_dirty && !m_inFlight)
             startFlush();
         m_writer.waitForDone();
-        if (!m_inFlight)
+        takeFinished();
+        if (!m_inFlight && !m_dirty)
             break;
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
 }
 

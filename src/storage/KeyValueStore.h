@@ -3,6 +3,7 @@
 #include "models/JsonTypes.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,9 @@ private:
     void noteWrite(Done done, Timing timing, const std::vector<std::string> &keys);
     void startFlush();
     void finishFlush(const SaveResult &result, std::vector<Done> dones, std::vector<std::string> keys);
+    // Hands the results the writer left to finishFlush. Runs from the event loop, and from
+    // waitForWrites, which must not depend on events being delivered (shutdown).
+    void takeFinished();
     static std::shared_ptr<Loaded> load(const QString &dir, const QString &path);
     void take(Loaded &loaded);
 
@@ -126,6 +130,14 @@ private:
     bool m_closing = false;
     bool m_settling = false;
     bool m_flushWanted = false;
+    struct Finished
+    {
+        SaveResult result;
+        std::vector<Done> dones;
+        std::vector<std::string> keys;
+    };
+    QMutex m_finishedLock;
+    std::vector<Finished> m_finished;
     std::vector<Done> m_pendingDone;
     std::vector<std::string> m_pendingKeys;
     QHash<QString, QString> m_reportedFailure; // key -> reason already told

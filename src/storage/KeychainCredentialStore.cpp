@@ -1,5 +1,6 @@
 #include "storage/CredentialStore.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -100,7 +101,11 @@ public:
                     qCWarning(lcSecrets) << "saving a secret in the keychain failed:" << j->errorString();
                 }
                 if (--*pending == 0 && done)
-                    done({*okAll, *okAll ? QString() : tr("the keychain did not take the keys"), false});
+                    done({*okAll,
+                          *okAll ? QString()
+                                 : QCoreApplication::translate("tuneloft::CredentialStore",
+                                                               "the keychain did not take the keys"),
+                          false});
             });
             job->start();
         }
