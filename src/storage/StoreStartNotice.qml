@@ -16,10 +16,12 @@ Dialog {
     visible: StoreStatus.startNotice !== ""
     closePolicy: Popup.CloseOnEscape
     title: qsTr("Saved data")
+    // Drawn by us: the software renderer leaves the style's dialog body see-through.
+    background: Rectangle { color: Theme.snackBarColor; radius: Theme.radius }
 
-    PlainLabel {
+    // As the content item it takes the dialog's width; its height follows the wrapped text.
+    contentItem: PlainLabel {
         objectName: "storeStartNoticeText"
-        width: dialog.availableWidth
         text: StoreStatus.startNotice
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
