@@ -1537,10 +1537,6 @@ Please Wait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Theme Color </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1590,6 +1586,14 @@ Please Wait</source>
     </message>
     <message>
         <source>e.g., 5000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1642,6 +1646,24 @@ Please Wait</source>
     </message>
     <message>
         <source>version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreStartNotice</name>
+    <message>
+        <source>Saved data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2248,6 +2270,20 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
+    <name>tuneloft::AppSettings</name>
+    <message>
+        <source>there is no store</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::CredentialStore</name>
+    <message>
+        <source>the keychain did not take the keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::DesktopSession</name>
     <message>
         <source>No stored server is named &quot;%1&quot;; no servers are stored yet.</source>
@@ -2428,6 +2464,45 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
+    <name>tuneloft::KeyValueStore</name>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data folder is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the remote is not allowed to use its data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>store.json is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file stands where the data folder should be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system said: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the saved data could not be read, so nothing is saved until the remote restarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the damaged store could not be kept aside, so nothing is saved until the remote restarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::LibraryItemText</name>
     <message>
         <source>Remove from favorites</source>
@@ -2550,6 +2625,49 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Enter a port from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::StoreStatus</name>
+    <message>
+        <source>The server list could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server to connect to at start could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The watched list could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The watched marker could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The favourite channels could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved servers and settings could not be read and were kept aside as %1; the remote starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved servers and settings could not be read (%1). They are left as they are, the remote starts empty, and nothing you change is saved until it restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved servers and settings are damaged and could not be kept aside. They are left as they are, the remote starts empty, and nothing you change is saved until it restarts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

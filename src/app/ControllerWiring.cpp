@@ -36,6 +36,7 @@
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
 #include "storage/StoreService.h"
+#include "storage/StoreStatus.h"
 #include "storage/WatchedItems.h"
 #include "ui/NetworkPictures.h"
 
@@ -54,6 +55,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<ShellController>();
     r.lazyPut<StoreService>(
         [dir = options.dataDirectory, backend = options.credentials] { return new StoreService(dir, backend); });
+    r.lazyPut<StoreStatus>([&r] { return new StoreStatus(r.find<StoreService>()); });
     r.lazyPut<AppSettings>([&r] { return new AppSettings(r.find<StoreService>()); });
     r.lazyPut<SettingsFormController>([&r] { return new SettingsFormController(r.find<AppSettings>()); });
     r.lazyPut<ServerListModel>([&r] { return new ServerListModel(r.find<StoreService>()); });

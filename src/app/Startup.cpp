@@ -12,6 +12,7 @@
 #include "shell/ShellController.h"
 #include "storage/AppSettings.h"
 #include "storage/StoreService.h"
+#include "storage/StoreStatus.h"
 #include "storage/WatchedItems.h"
 
 #include <QFontDatabase>
@@ -91,8 +92,9 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
 
     // The plain store is read first; the secrets come from the keychain, which may take seconds
     // to answer. The window does not wait for them, the connection does.
-    auto loadStore = [&registry, store, settings, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
-        store->open();
+    // Reading and parsing happen on the store's writer, so a large store does not hold the window.
+    auto storeRead = [&registry, store, settings, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
+        registry.find<StoreStatus>()->storeOpened();
         loadStoredValues(registry, {});
         settings->setSecretsPending(true);
         if (storeLoaded)
@@ -109,9 +111,9 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
             if (ready)
                 ready();
         };
-        store->readSecrets(applySecrets);
+        store->readSecrets(AppSettings::storedSecretKeys(), applySecrets);
     };
-    QTimer::singleShot(0, settings, loadStore);
+    QTimer::singleShot(0, settings, [store, storeRead = std::move(storeRead)] { store->openInBackground(storeRead); });
 }
 
 } // namespace tuneloft

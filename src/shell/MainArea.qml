@@ -53,6 +53,7 @@ Item {
         }
     }
 
+    StoreNotice {}
     // A command the user asked for that could not be carried says so instead of vanishing.
     SnackBar {
         id: refusedBar

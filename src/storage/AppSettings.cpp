@@ -2,10 +2,26 @@
 
 #include "storage/StoreService.h"
 
+#include <QLoggingCategory>
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 
+Q_DECLARE_LOGGING_CATEGORY(lcStorage)
+
 namespace tuneloft {
+
+namespace {
+
+Secrets secretsOf(const Settings &s)
+{
+    return {{QStringLiteral("adminkey"), s.adminkey},
+            {QStringLiteral("userkey"), s.userkey},
+            {QStringLiteral("tvmodepassword"), s.tvmodepassword}};
+}
+
+} // namespace
 
 AppSettings::AppSettings(StoreService *store, QObject *parent)
     : QObject(parent)
@@ -26,49 +42,103 @@ QString AppSettings::sortDirection() const
     return m_settings.sorting == QLatin1String("ZA") ? QStringLiteral("DESC") : QStringLiteral("ASC");
 }
 
+QStringList AppSettings::storedSecretKeys()
+{
+    return CredentialStore::secretKeys() << CredentialStore::generationKey() << CredentialStore::previousKey();
+}
+
+Secrets AppSettings::matching(const Secrets &secrets, qint64 generation)
+{
+    const QString key = CredentialStore::generationKey();
+    // Secrets from before generations were kept belong to any store.
+    if (!secrets.contains(key) || secrets.value(key).toLongLong() == generation)
+        return secrets;
+    // The secrets landed and the store did not: the save was cut short, the previous secrets
+    // go with the store as it is.
+    const QByteArray text = secrets.value(CredentialStore::previousKey()).toUtf8();
+    const Json previous = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    auto it = previous.is_object() ? previous.find("generation") : previous.end();
+    if (it == previous.end() || !it->is_number_integer() || it->get<qint64>() != generation) {
+        qCWarning(lcStorage) << "the secrets belong to another save of the settings; using them as they are";
+        return secrets;
+    }
+    Secrets out;
+    for (const QString &k : CredentialStore::secretKeys()) {
+        auto v = previous.find(utf8(k));
+        if (v != previous.end() && v->is_string())
+            out.insert(k, qstr(v->get<std::string>()));
+    }
+    return out;
+}
+
 void AppSettings::restore(const Secrets &secrets)
 {
     if (!m_store)
         return;
+    qint64 generation = 0;
+    m_store->read("settingsgeneration", [&](const Json *stored) {
+        if (stored)
+            generation = json::integer(*stored, "settingsgeneration");
+    });
+    const Secrets chosen = matching(secrets, generation);
     std::optional<Settings> loaded;
     m_store->read("appsettings", [&](const Json *stored) {
         Json map = stored ? *stored : Settings().toMap();
         if (!map.is_object())
             json::fail("appsettings", "an object", map);
         for (const QString &k : CredentialStore::secretKeys()) {
-            if (secrets.contains(k))
-                map[utf8(k)] = utf8(secrets.value(k));
+            if (chosen.contains(k))
+                map[utf8(k)] = utf8(chosen.value(k));
         }
         loaded = Settings::fromMap(map);
     });
+    m_generation = generation;
     if (!loaded)
         return;
     m_settings = *loaded;
+    m_savedSecrets = secretsOf(m_settings);
     emit settingsChanged();
     emit restored();
 }
 
-void AppSettings::save(std::function<void(bool)> done)
+void AppSettings::save(std::function<void(const SaveResult &)> done)
 {
     if (!m_store) {
         if (done)
-            done(false);
+            done({false, tr("there is no store"), false});
         return;
     }
-    Secrets secrets;
-    secrets.insert(QStringLiteral("adminkey"), m_settings.adminkey);
-    secrets.insert(QStringLiteral("userkey"), m_settings.userkey);
-    secrets.insert(QStringLiteral("tvmodepassword"), m_settings.tvmodepassword);
-    // Both writes must land before the caller hears that the settings are saved.
-    auto pending = std::make_shared<int>(2);
-    auto allOk = std::make_shared<bool>(true);
-    auto finish = [pending, allOk, done = std::move(done)](bool ok) {
-        *allOk = *allOk && ok;
-        if (--*pending == 0 && done)
-            done(*allOk);
-    };
-    m_store->write("appsettings", m_settings.toPlainMap(), finish);
-    m_store->writeSecrets(secrets, finish);
+    // One step: the secrets of the next generation go first, with the ones they replace; the
+    // store then takes the generation with the plain settings. Until it has, a start matches
+    // the store with the previous secrets, so it reads all old or all new, never a mix.
+    const qint64 generation = m_generation + 1;
+    const Settings saving = m_settings;
+    Secrets secrets = secretsOf(saving);
+    secrets.insert(CredentialStore::generationKey(), QString::number(generation));
+    Json previous = Json::object();
+    previous["generation"] = m_generation;
+    for (auto it = m_savedSecrets.cbegin(); it != m_savedSecrets.cend(); ++it)
+        previous[utf8(it.key())] = utf8(it.value());
+    secrets.insert(CredentialStore::previousKey(), qstr(previous.dump()));
+
+    m_store->writeSecrets(secrets, [self = QPointer(this), generation, saving, done](const SaveResult &r) {
+        if (!self || !r.ok) {
+            if (done)
+                done(r);
+            return;
+        }
+        std::vector<std::pair<std::string, Json>> values;
+        values.emplace_back("appsettings", saving.toPlainMap());
+        values.emplace_back("settingsgeneration", generation);
+        self->m_store->store().write(std::move(values), [self, generation, saving, done](const SaveResult &r) {
+            if (self && r.ok) {
+                self->m_generation = generation;
+                self->m_savedSecrets = secretsOf(saving);
+            }
+            if (done)
+                done(r);
+        });
+    });
 }
 
 void AppSettings::setSecretsPending(bool pending)

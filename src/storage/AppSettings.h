@@ -36,9 +36,12 @@ public:
     // Takes the stored settings, with whichever secrets are known; the defaults when none are
     // stored. A stored record that cannot be read leaves the settings as they are.
     void restore(const Secrets &secrets);
-    // Writes the plain part to the store and the secrets to the credential store; done says
-    // whether both landed.
-    void save(std::function<void(bool ok)> done);
+    // Writes the secrets, then the plain part with the same generation; done says whether both
+    // landed. A save cut short anywhere reads back as the settings before it (see restore).
+    void save(std::function<void(const SaveResult &)> done);
+
+    // The secrets' names to read at start, the generation's included.
+    static QStringList storedSecretKeys();
 
     // Start-up marks the secrets pending while it reads them, so that nothing sends a key
     // before it is known; false by default.
@@ -52,8 +55,14 @@ signals:
     void secretsArrived();
 
 private:
+    // The secrets to use with a plain store of `generation`.
+    static Secrets matching(const Secrets &secrets, qint64 generation);
+
     StoreService *m_store;
     Settings m_settings;
+    // The generation of the stored settings and the secrets saved with them.
+    qint64 m_generation = 0;
+    Secrets m_savedSecrets;
     bool m_secretsPending = false;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "storage/KeyValueStore.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -22,8 +25,14 @@ public:
     using QObject::QObject;
     // Reads every key it holds; absent keys are simply missing from the result.
     virtual void readAll(const QStringList &keys, std::function<void(Secrets)> done) = 0;
-    virtual void writeAll(const Secrets &secrets, std::function<void(bool ok)> done) = 0;
+    // Off the interface thread; done runs on it.
+    virtual void writeAll(const Secrets &secrets, std::function<void(const SaveResult &)> done) = 0;
     virtual QString describe() const = 0;
+
+    // The settings' save generation and the secrets it replaced, kept with the secrets so that
+    // a save cut short can be told from a whole one at the next start.
+    static QString generationKey() { return QStringLiteral("generation"); }
+    static QString previousKey() { return QStringLiteral("previous"); }
 
     // The names of the secrets the remote keeps.
     static QStringList secretKeys()
@@ -42,13 +51,15 @@ class FileCredentialStore : public CredentialStore
     Q_OBJECT
 public:
     explicit FileCredentialStore(const QString &directory, QObject *parent = nullptr);
+    ~FileCredentialStore() override;
     void readAll(const QStringList &keys, std::function<void(Secrets)> done) override;
-    void writeAll(const Secrets &secrets, std::function<void(bool ok)> done) override;
+    void writeAll(const Secrets &secrets, std::function<void(const SaveResult &)> done) override;
     QString describe() const override;
     QString filePath() const;
 
 private:
     QString m_dir;
+    QThreadPool m_writer;
 };
 
 } // namespace tuneloft

@@ -16,6 +16,13 @@ FileCredentialStore::FileCredentialStore(const QString &directory, QObject *pare
     : CredentialStore(parent)
     , m_dir(directory)
 {
+    m_writer.setMaxThreadCount(1); // one writer keeps the writes in order
+    m_writer.setExpiryTimeout(-1);
+}
+
+FileCredentialStore::~FileCredentialStore()
+{
+    m_writer.waitForDone();
 }
 
 QString FileCredentialStore::filePath() const
@@ -48,20 +55,28 @@ void FileCredentialStore::readAll(const QStringList &keys, std::function<void(Se
     QTimer::singleShot(0, this, [done, out] { done(out); });
 }
 
-void FileCredentialStore::writeAll(const Secrets &secrets, std::function<void(bool)> done)
+void FileCredentialStore::writeAll(const Secrets &secrets, std::function<void(const SaveResult &)> done)
 {
     Json doc = Json::object();
     for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
         doc[utf8(it.key())] = utf8(it.value());
     const QByteArray bytes = QByteArray::fromStdString(doc.dump(2));
 
-    QString error;
-    const bool ok = makePrivateDirectory(m_dir, &error) && writePrivateFileAtomically(filePath(), bytes, &error);
-    if (!ok)
-        qCWarning(lcSecrets) << "saving the secrets failed; the previous ones are kept";
-    QTimer::singleShot(0, this, [done, ok] {
-        if (done)
-            done(ok);
+    m_writer.start([this, bytes, dir = m_dir, path = filePath(), done = std::move(done)] {
+        QString error;
+        int code = 0;
+        const bool ok = makePrivateDirectory(dir, &error, &code)
+                        && writePrivateFileAtomically(path, bytes, &error, &code);
+        if (!ok)
+            qCWarning(lcSecrets) << "saving the secrets failed; the previous ones are kept";
+        const SaveResult result{ok, ok ? QString() : KeyValueStore::reasonFor(code), false};
+        QMetaObject::invokeMethod(
+            this,
+            [done, result] {
+                if (done)
+                    done(result);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "storage/CredentialStore.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -81,7 +82,7 @@ public:
         }
     }
 
-    void writeAll(const Secrets &secrets, std::function<void(bool)> done) override
+    void writeAll(const Secrets &secrets, std::function<void(const SaveResult &)> done) override
     {
         if (!m_useKeychain) {
             m_file.writeAll(secrets, std::move(done));
@@ -100,7 +101,11 @@ public:
                     qCWarning(lcSecrets) << "saving a secret in the keychain failed:" << j->errorString();
                 }
                 if (--*pending == 0 && done)
-                    done(*okAll);
+                    done({*okAll,
+                          *okAll ? QString()
+                                 : QCoreApplication::translate("tuneloft::CredentialStore",
+                                                               "the keychain did not take the keys"),
+                          false});
             });
             job->start();
         }

@@ -18,9 +18,13 @@ namespace {
 // Our temporaries: "<name>.tmp.XXXXXX" (mkstemp); earlier saves left "<name>.XXXXXX".
 constexpr char kTempInfix[] = ".tmp.";
 
-QString systemError(const QString &what)
+// Keeps errno too: the caller turns it into words the user understands.
+void fail(QString *error, int *code, const QString &what)
 {
-    return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    const int e = errno;
+    *error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e));
+    if (code)
+        *code = e;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -41,7 +45,7 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
-bool makePrivateDirectory(const QString &dir, QString *error)
+bool makePrivateDirectory(const QString &dir, QString *error, int *code)
 {
     const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
     // Each missing level is made 0700 from the start; never a moment readable by others.
@@ -53,35 +57,35 @@ bool makePrivateDirectory(const QString &dir, QString *error)
     }
     for (const QString &d : std::as_const(missing)) {
         if (::mkdir(QFile::encodeName(d).constData(), S_IRWXU) != 0 && errno != EEXIST) {
-            *error = systemError(QStringLiteral("cannot create ") + d);
+            fail(error, code, QStringLiteral("cannot create ") + d);
             return false;
         }
     }
     // The umask may have taken bits away at mkdir; an older folder may have more.
     if (::chmod(QFile::encodeName(clean).constData(), S_IRWXU) != 0) {
-        *error = systemError(QStringLiteral("cannot restrict ") + clean);
+        fail(error, code, QStringLiteral("cannot restrict ") + clean);
         return false;
     }
     return true;
 }
 
-bool writePrivateFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool writePrivateFileAtomically(const QString &path, const QByteArray &bytes, QString *error, int *code)
 {
     QByteArray tmpl = QFile::encodeName(path) + kTempInfix + "XXXXXX";
     const int fd = ::mkstemp(tmpl.data()); // 0600 whatever the umask
     if (fd < 0) {
-        *error = systemError(QStringLiteral("cannot create a temporary file for ") + path);
+        fail(error, code, QStringLiteral("cannot create a temporary file for ") + path);
         return false;
     }
     bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (!ok)
-        *error = systemError(QStringLiteral("cannot write ") + path);
+        fail(error, code, QStringLiteral("cannot write ") + path);
     if (::close(fd) != 0 && ok) {
-        *error = systemError(QStringLiteral("cannot write ") + path);
+        fail(error, code, QStringLiteral("cannot write ") + path);
         ok = false;
     }
     if (ok && ::rename(tmpl.constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = systemError(QStringLiteral("cannot replace ") + path);
+        fail(error, code, QStringLiteral("cannot replace ") + path);
         ok = false;
     }
     if (!ok) {

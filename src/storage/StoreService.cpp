@@ -7,16 +7,30 @@ Q_LOGGING_CATEGORY(lcStorage, "tuneloft.storage")
 
 namespace tuneloft {
 
-StoreService::StoreService(const QString &directory, CredentialStore::Backend backend)
+namespace {
+
+QString directoryOrDefault(const QString &directory)
 {
-    const QString dir = directory.isEmpty() ? defaultDirectory() : directory;
-    m_store = std::make_unique<KeyValueStore>(dir);
-    m_credentials = CredentialStore::make(backend, dir);
+    return directory.isEmpty() ? StoreService::defaultDirectory() : directory;
+}
+
+} // namespace
+
+StoreService::StoreService(const QString &directory, CredentialStore::Backend backend)
+    : StoreService(directory, CredentialStore::make(backend, directoryOrDefault(directory)))
+{
+}
+
+StoreService::StoreService(const QString &directory, std::unique_ptr<CredentialStore> credentials)
+    : m_store(std::make_unique<KeyValueStore>(directoryOrDefault(directory)))
+    , m_credentials(std::move(credentials))
+{
 }
 
 StoreService::~StoreService()
 {
     m_store->waitForWrites();
+    m_credentials.reset(); // its writer finishes first
 }
 
 QString StoreService::defaultDirectory()
@@ -35,19 +49,49 @@ bool StoreService::read(const char *key, const std::function<void(const Json *)>
     }
 }
 
-void StoreService::write(const char *key, Json value, std::function<void(bool)> done)
+void StoreService::write(const char *key, Json value, Done done, Timing timing)
 {
-    m_store->write(key, std::move(value), std::move(done));
+    m_store->write(key, std::move(value), std::move(done), timing);
 }
 
-void StoreService::readSecrets(std::function<void(Secrets)> done)
+void StoreService::writeTexts(const char *key, const QStringList &texts, Done done, Timing timing)
 {
-    m_credentials->readAll(CredentialStore::secretKeys(), std::move(done));
+    // The list is shared, not copied; a long one is converted off the interface thread.
+    m_store->writeProduced(
+        key, [texts] { return textArray(texts); }, std::move(done), timing);
 }
 
-void StoreService::writeSecrets(const Secrets &secrets, std::function<void(bool)> done)
+void StoreService::readSecrets(const QStringList &keys, std::function<void(Secrets)> done)
 {
+    m_credentials->readAll(keys, std::move(done));
+}
+
+void StoreService::writeSecrets(const Secrets &secrets, Done done)
+{
+    if (!m_store->writable()) {
+        const SaveResult result{false, m_store->readOnlyReason(), true};
+        QMetaObject::invokeMethod(
+            this,
+            [done, result] {
+                if (done)
+                    done(result);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     m_credentials->writeAll(secrets, std::move(done));
+}
+
+bool StoreService::readTexts(const char *key, QStringList *out) const
+{
+    if (const QStringList *decoded = m_store->texts(key)) {
+        *out = *decoded; // shared, not copied
+        return true;
+    }
+    return read(key, [&](const Json *stored) {
+        if (stored)
+            *out = texts(*stored, key);
+    });
 }
 
 QStringList StoreService::texts(const Json &value, const char *key)

@@ -2,6 +2,8 @@
 
 #include "storage/StoreService.h"
 
+#include <QPointer>
+
 namespace tuneloft {
 
 namespace {
@@ -37,9 +39,21 @@ void WatchedItems::toggle(const QString &path)
         m_paths.removeAt(at);
     else
         m_paths.append(p);
-    if (m_store)
-        m_store->write("watchedlist", StoreService::textArray(m_paths));
     emit pathsChanged();
+    if (!m_store)
+        return;
+    const quint64 n = ++m_pathsWrite;
+    m_store->writeTexts("watchedlist", m_paths, [self = QPointer(this), n, written = m_paths](const SaveResult &r) {
+        if (!self)
+            return;
+        if (r.ok) {
+            self->m_storedPaths = written;
+        } else if (n == self->m_pathsWrite && !r.readOnly && self->m_paths != self->m_storedPaths) {
+            // The window shows what is stored; the notice says why the toggle did not stay.
+            self->m_paths = self->m_storedPaths;
+            emit self->pathsChanged();
+        }
+    });
 }
 
 void WatchedItems::setMarker(const QString &text)
@@ -49,20 +63,30 @@ void WatchedItems::setMarker(const QString &text)
         emit markerChanged();
     }
     // Written even when unchanged: a write that failed earlier gets another chance.
-    if (m_store)
-        m_store->write("watchedstring", utf8(text));
+    if (!m_store)
+        return;
+    const quint64 n = ++m_markerWrite;
+    m_store->write(
+        "watchedstring", utf8(text),
+        [self = QPointer(this), n](const SaveResult &r) {
+            if (!self || n != self->m_markerWrite || r.ok == self->m_markerSaved)
+                return;
+            self->m_markerSaved = r.ok;
+            emit self->markerSavedChanged();
+        },
+        StoreService::Timing::Settled);
 }
 
 void WatchedItems::restore()
 {
     if (!m_store)
         return;
-    m_store->read("watchedlist", [this](const Json *stored) {
-        if (!stored)
-            return;
-        m_paths = StoreService::texts(*stored, "watchedlist");
+    QStringList paths;
+    if (m_store->contains("watchedlist") && m_store->readTexts("watchedlist", &paths)) {
+        m_paths = paths;
+        m_storedPaths = m_paths;
         emit pathsChanged();
-    });
+    }
     m_store->read("watchedstring", [this](const Json *stored) {
         const QString marker = stored ? json::text(*stored, "watchedstring") : QStringLiteral("Watched");
         if (marker == m_marker)

@@ -11,7 +11,8 @@ namespace tuneloft {
 
 class StoreService;
 
-// The files marked as watched and the marker shown on them; every change is stored at once.
+// The files marked as watched and the marker shown on them. A toggle is stored at once and put
+// back when it could not be; the marker is stored once typing rests, and says when it is not.
 class WatchedItems : public QObject
 {
     Q_OBJECT
@@ -22,12 +23,15 @@ class WatchedItems : public QObject
     // Paths with '/' separators, in the order they were marked.
     Q_PROPERTY(QStringList paths READ paths NOTIFY pathsChanged)
     Q_PROPERTY(QString marker READ marker NOTIFY markerChanged)
+    // False after the marker's last write failed: the marker shown is not the stored one.
+    Q_PROPERTY(bool markerSaved READ markerSaved NOTIFY markerSavedChanged)
 
 public:
     explicit WatchedItems(StoreService *store, QObject *parent = nullptr);
 
     QStringList paths() const { return m_paths; }
     QString marker() const { return m_marker; }
+    bool markerSaved() const { return m_markerSaved; }
 
     // Either separator matches.
     Q_INVOKABLE bool isWatched(const QString &path) const;
@@ -43,11 +47,17 @@ public:
 signals:
     void pathsChanged();
     void markerChanged();
+    void markerSavedChanged();
 
 private:
     StoreService *m_store;
     QStringList m_paths;
     QString m_marker = QStringLiteral("Watched");
+    bool m_markerSaved = true;
+    // What the store holds, and the latest write of each value.
+    QStringList m_storedPaths;
+    quint64 m_pathsWrite = 0;
+    quint64 m_markerWrite = 0;
 };
 
 } // namespace tuneloft

@@ -11,6 +11,7 @@
 #include "storage/CredentialStore.h"
 #include "storage/KeyValueStore.h"
 #include "storage/StoreService.h"
+#include "storage/StoreStatus.h"
 #include "storage/WatchedItems.h"
 
 #include <QDeadlineTimer>
@@ -25,7 +26,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tuneloft;
 
@@ -69,6 +72,56 @@ void checkWholeStore(const Json &doc)
     const std::string round = first.substr(0, first.rfind('-') + 1);
     for (int j = 0; j < kWriterEntries; ++j)
         QVERIFY(list[size_t(j)] == round + std::to_string(j));
+}
+
+// Two whole sets of settings: after a kill the store must read back as one of them (or the
+// defaults, before the first save landed), never a mix.
+Settings settingsSet(int which)
+{
+    Settings s;
+    if (which == 0)
+        return s;
+    const QString tag = which == 1 ? QStringLiteral("a") : QStringLiteral("b");
+    s.adminkey = QStringLiteral("admin-") + tag;
+    s.userkey = QStringLiteral("user-") + tag;
+    s.tvmodepassword = QStringLiteral("tv-") + tag;
+    s.tvmodeport = which == 1 ? QStringLiteral("5001") : QStringLiteral("5002");
+    s.sorting = which == 1 ? QStringLiteral("ZA") : QStringLiteral("AZ");
+    s.sessionmsg = QStringLiteral("bye ") + tag;
+    return s;
+}
+
+// Stops the process at once after the secrets of a save landed and before the store took its
+// part: the moment a save is most easily cut in two.
+class CuttingCredentials : public FileCredentialStore
+{
+public:
+    using FileCredentialStore::FileCredentialStore;
+    bool cut = false;
+    void writeAll(const Secrets &secrets, std::function<void(const SaveResult &)> done) override
+    {
+        FileCredentialStore::writeAll(secrets, [this, done](const SaveResult &r) {
+            if (cut && r.ok)
+                ::_exit(3);
+            done(r);
+        });
+    }
+};
+
+// Reads the settings the way a start does.
+Settings storedSettings(const QString &dir)
+{
+    StoreService store(dir, CredentialStore::Backend::File);
+    store.open();
+    AppSettings settings(&store);
+    bool read = false;
+    store.readSecrets(AppSettings::storedSecretKeys(), [&](const Secrets &secrets) {
+        settings.restore(secrets);
+        read = true;
+    });
+    if (!QTest::qWaitFor([&read] { return read; }, 5000))
+        qFatal("the secrets were never read");
+    return settings.settings();
 }
 
 } // namespace
@@ -352,6 +405,235 @@ private slots:
         QCOMPARE(find<ServerListModel>()->defaultServer().serverID, id);
     }
 
+    // Each way the window changes what is stored, against a store that can no longer be written:
+    // the window says so once and goes on showing what is stored.
+    void failedWritesAreSaidAndPutBack_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("watched marker") << "marker"
+                                        << "The watched marker could not be saved";
+        QTest::newRow("watched toggle") << "toggle"
+                                        << "The watched list could not be saved";
+        QTest::newRow("server add") << "add"
+                                    << "The server list could not be saved";
+        QTest::newRow("server edit") << "edit"
+                                     << "The server list could not be saved";
+        QTest::newRow("server delete") << "delete"
+                                       << "The server list could not be saved";
+        QTest::newRow("default server") << "default"
+                                        << "The server to connect to at start could not be saved";
+        QTest::newRow("favourite channels") << "favourites"
+                                            << "The favourite channels could not be saved";
+        QTest::newRow("settings") << "settings"
+                                  << "";
+    }
+    void failedWritesAreSaidAndPutBack()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, said);
+        writeFile(storePath(), QByteArray(R"({"serverlist":{"currentServerIndex":-1,"servers":[)") + kServerA
+                                   + R"(]},"defaultserver":)" + kServerA
+                                   + R"(,"watchedlist":["a"],"watchedstring":"seen","Favchannels":["x"]})");
+        QVERIFY(start());
+        // A folder where the store's file was: every write of it fails from now on.
+        QVERIFY(QFile::remove(storePath()));
+        QVERIFY(QDir().mkpath(storePath() + QStringLiteral("/inside")));
+        QSignalSpy notices(find<StoreStatus>(), &StoreStatus::saveFailed);
+        auto *watched = find<WatchedItems>();
+        auto *servers = find<ServerListModel>();
+        auto *form = find<SettingsFormController>();
+        QSignalSpy saved(form, &SettingsFormController::saved);
+        const QStringList paths = watched->paths();
+        const ServerItem server = servers->serverAt(0);
+
+        if (path == QLatin1String("marker")) {
+            for (const QString &typed : {QStringLiteral("n"), QStringLiteral("ne"), QStringLiteral("new")})
+                watched->setMarker(typed);
+            QTRY_VERIFY(!watched->markerSaved());
+            QCOMPARE(watched->marker(), QStringLiteral("new")); // kept as typed, marked unsaved
+        } else if (path == QLatin1String("toggle")) {
+            watched->toggle(QStringLiteral("b"));
+            QTRY_COMPARE(notices.count(), 1);
+            QCOMPARE(watched->paths(), paths);
+        } else if (path == QLatin1String("add")) {
+            servers->addServer(QStringLiteral("Loft"), QStringLiteral("127.0.0.1"), QStringLiteral("9000"));
+            QTRY_COMPARE(notices.count(), 1);
+            QCOMPARE(servers->count(), 1);
+        } else if (path == QLatin1String("edit")) {
+            servers->updateServer(server.serverID, QStringLiteral("Loft"), server.serverIP, server.serverPort);
+            QTRY_COMPARE(notices.count(), 1);
+            QCOMPARE(servers->serverAt(0), server);
+        } else if (path == QLatin1String("delete")) {
+            servers->deleteServer(server.serverID);
+            QTRY_COMPARE(notices.count(), 1);
+            QCOMPARE(servers->serverAt(0), server);
+        } else if (path == QLatin1String("default")) {
+            ServerItem other = server;
+            other.serverID = QStringLiteral("b");
+            servers->setDefaultServer(other);
+            QTRY_COMPARE(notices.count(), 1);
+            QCOMPARE(servers->defaultServer(), server);
+        } else if (path == QLatin1String("favourites")) {
+            find<FavouriteChannels>()->setChannels({QStringLiteral("y")});
+            QTRY_COMPARE(notices.count(), 1);
+            QCOMPARE(find<FavouriteChannels>()->channels(), QStringList{QStringLiteral("x")});
+        } else {
+            QVERIFY(form->editTvModePort(QStringLiteral("8081")));
+            form->save();
+            QTRY_COMPARE(saved.count(), 1);
+            QCOMPARE(saved.first().first().toBool(), false);
+            QVERIFY(form->unsavedChanges()); // still lit: the new port is not stored
+            QCOMPARE(form->saveProblem(), QStringLiteral("store.json is a folder, not a file"));
+        }
+        flush();
+        if (said.isEmpty()) {
+            QCOMPARE(notices.count(), 0); // the settings screen says it beside its Save
+            return;
+        }
+        QTRY_COMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().first().toString(), said + QStringLiteral(": store.json is a folder, not a file."));
+        // The same failure again is not said again.
+        watched->setMarker(QStringLiteral("again"));
+        watched->toggle(QStringLiteral("c"));
+        servers->setDefaultServer(server);
+        flush();
+        QVERIFY(notices.count() <= 4);
+        QCOMPARE(std::count_if(notices.cbegin(), notices.cend(),
+                               [&](const QList<QVariant> &n) { return n.first().toString().startsWith(said); }),
+                 1);
+    }
+
+    // Kept aside or unreadable, the window says so at start; an unreadable store keeps the session
+    // read-only: nothing is written, the secrets neither, and changes last until the remote closes.
+    void damagedStoreIsSaidAtStart_data()
+    {
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("unreadable") << true;
+    }
+    void damagedStoreIsSaidAtStart()
+    {
+        QFETCH(bool, unreadable);
+        if (unreadable)
+            QVERIFY(QDir().mkpath(storePath() + QStringLiteral("/inside")));
+        else
+            writeFile(storePath(), "{\"serverlist\":");
+        QVERIFY(start());
+        auto *status = find<StoreStatus>();
+        QCOMPARE(status->readOnly(), unreadable);
+        const QString notice = status->startNotice();
+        if (unreadable) {
+            QVERIFY2(notice.contains(QStringLiteral("could not be read (store.json is a folder, not a file)")),
+                     qPrintable(notice));
+            QVERIFY(notice.contains(QStringLiteral("nothing you change is saved until it restarts")));
+        } else {
+            const QStringList aside = QDir(m_dir->path()).entryList({QStringLiteral("store.json.corrupt-*")});
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(notice, QStringLiteral("Your saved servers and settings could not be read and were kept aside "
+                                            "as %1; the remote starts empty.")
+                                 .arg(aside.first()));
+        }
+        const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        QSignalSpy notices(status, &StoreStatus::saveFailed);
+        const QString id = find<ServerListModel>()->addServer(QStringLiteral("Den"), QStringLiteral("127.0.0.1"),
+                                                              QStringLiteral("1"));
+        auto *form = find<SettingsFormController>();
+        QSignalSpy saved(form, &SettingsFormController::saved);
+        QVERIFY(form->editAdminKey(QStringLiteral("new-admin")));
+        form->save();
+        QTRY_COMPARE(saved.count(), 1);
+        flush();
+        QCOMPARE(saved.first().first().toBool(), !unreadable);
+        if (unreadable) {
+            QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+            QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("secrets.json"))));
+            QCOMPARE(notices.count(), 1);
+            QVERIFY(notices.first().first().toString().contains(QStringLiteral("nothing is saved until")));
+            // Kept for the session: the user can still reach a server.
+            QCOMPARE(find<ServerListModel>()->rowOf(id), 0);
+        } else {
+            QCOMPARE(notices.count(), 0);
+            QVERIFY(readJson(storePath()).contains("serverlist"));
+        }
+        status->dismissStartNotice();
+        QVERIFY(status->startNotice().isEmpty());
+    }
+
+    // Typing the marker writes once the keys rest; toggles during a write go with the next one.
+    void savesCoalesce()
+    {
+        QVERIFY(start());
+        QSignalSpy writes(&find<StoreService>()->store(), &KeyValueStore::writeFinished);
+        auto *watched = find<WatchedItems>();
+        QString typed;
+        for (const QChar c : QStringLiteral("watched!")) {
+            typed += c;
+            watched->setMarker(typed);
+        }
+        for (int i = 0; i < 10; ++i)
+            watched->toggle(QStringLiteral("p%1").arg(i));
+        flush();
+        QCOMPARE(writes.count(), 1);
+        const Json stored = readJson(storePath());
+        QCOMPARE(stored["watchedstring"].get<std::string>(), std::string("watched!"));
+        QCOMPARE(stored["watchedlist"].size(), size_t(10));
+        QVERIFY(watched->markerSaved());
+    }
+
+    // Kills at many moments of a settings save: a restart reads all the old settings or all the
+    // new ones, never the new secrets with the old port.
+    void killedSettingsSaveIsNeverAMix()
+    {
+        const QString secretsPath = m_dir->filePath(QStringLiteral("secrets.json"));
+        int cutInTwo = 0;
+        int saves = 0;
+        const int rounds = 24;
+        for (int round = 0; round < rounds; ++round) {
+            // Every third child stops itself between the two files; the others are killed after a
+            // varied number of saves, wherever they are.
+            const bool cut = round % 3 == 0;
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--settings-saver"), m_dir->path(), cut ? QStringLiteral("cut") : QString()});
+            QVERIFY(child.waitForStarted());
+            const int wanted = cut ? 1 : 1 + round % 5;
+            int seen = 0;
+            QDeadlineTimer deadline(30000);
+            while (seen < wanted && child.state() == QProcess::Running && !deadline.hasExpired()) {
+                if (!child.canReadLine() && !child.waitForReadyRead(1000))
+                    continue;
+                while (child.canReadLine())
+                    seen += child.readLine().startsWith("saving") ? 1 : 0;
+            }
+            if (cut) {
+                // It stops itself once the secrets have landed.
+                QVERIFY(child.waitForFinished(30000));
+                QCOMPARE(child.exitCode(), 3);
+            } else {
+                if (child.state() == QProcess::Running)
+                    ::kill(pid_t(child.processId()), SIGKILL);
+                QVERIFY(child.waitForFinished());
+                QVERIFY2(seen >= wanted, "the saver never saved");
+            }
+            saves += seen;
+
+            const Json secrets = readJson(secretsPath);
+            const Json plain = readJson(storePath());
+            if (secrets.is_object() && plain.is_object()
+                && secrets.value("generation", std::string("0"))
+                       != std::to_string(plain.value("settingsgeneration", 0)))
+                ++cutInTwo;
+            const Settings back = storedSettings(m_dir->path());
+            QVERIFY2(back == settingsSet(0) || back == settingsSet(1) || back == settingsSet(2),
+                     qPrintable(
+                         QStringLiteral("round %1: admin %2, port %3").arg(round).arg(back.adminkey, back.tvmodeport)));
+        }
+        qInfo("%d kills, %d of them between the two files, %d saves begun", rounds, cutInTwo, saves);
+        QVERIFY(cutInTwo >= rounds / 3 - 1); // every cut but the first, which had no store yet
+    }
+
     // A writer killed in the middle of a write never leaves a half-written store behind.
     void writesAreCrashSafe()
     {
@@ -418,7 +700,8 @@ private slots:
             store.waitForWrites();
             FileCredentialStore secrets(dir);
             bool written = false;
-            secrets.writeAll({{QStringLiteral("adminkey"), QStringLiteral("1")}}, [&](bool ok) { written = ok; });
+            secrets.writeAll({{QStringLiteral("adminkey"), QStringLiteral("1")}},
+                             [&](const SaveResult &r) { written = r.ok; });
             QTRY_VERIFY(written);
         }
         ::umask(old);
@@ -494,8 +777,35 @@ static int runWriter(const QString &dir)
     }
 }
 
+// Child mode for the settings kill test: save two sets of settings in turn until killed. With
+// "cut" it stops itself between the secrets and the store of its first save.
+static int runSettingsSaver(const QString &dir, bool cut)
+{
+    auto credentials = std::make_unique<CuttingCredentials>(dir);
+    credentials->cut = cut;
+    StoreService store(dir, std::move(credentials));
+    store.open();
+    AppSettings settings(&store);
+    std::function<void(int)> next = [&settings, &next](int round) {
+        settings.setSettings(settingsSet(1 + round % 2));
+        std::printf("saving %d\n", round);
+        std::fflush(stdout);
+        settings.save([&next, round](const SaveResult &) { next(round + 1); });
+    };
+    store.readSecrets(AppSettings::storedSecretKeys(), [&settings, &next](const Secrets &secrets) {
+        settings.restore(secrets);
+        // Starts from whichever set is not stored, so that the first save changes every field.
+        next(settings.settings() == settingsSet(1) ? 1 : 0);
+    });
+    return QCoreApplication::exec();
+}
+
 int main(int argc, char **argv)
 {
+    if (argc >= 3 && qstrcmp(argv[1], "--settings-saver") == 0) {
+        QCoreApplication app(argc, argv);
+        return runSettingsSaver(QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], "cut") == 0);
+    }
     if (argc == 3 && qstrcmp(argv[1], "--writer") == 0) {
         QCoreApplication app(argc, argv);
         return runWriter(QString::fromLocal8Bit(argv[2]));

@@ -2,6 +2,8 @@
 
 #include "storage/StoreService.h"
 
+#include <QPointer>
+
 namespace tuneloft {
 
 namespace {
@@ -29,8 +31,20 @@ void FavouriteChannels::setChannels(const QStringList &channels)
         rebuildRecords();
         emit channelsChanged();
     }
-    if (m_store)
-        m_store->write("Favchannels", StoreService::textArray(channels));
+    if (!m_store)
+        return;
+    const quint64 n = ++m_write;
+    m_store->writeTexts("Favchannels", channels, [self = QPointer(this), n, channels](const SaveResult &r) {
+        if (!self)
+            return;
+        if (r.ok) {
+            self->m_storedChannels = channels;
+        } else if (n == self->m_write && !r.readOnly && self->m_channels != self->m_storedChannels) {
+            self->m_channels = self->m_storedChannels;
+            self->rebuildRecords();
+            emit self->channelsChanged();
+        }
+    });
 }
 
 QString FavouriteChannels::entryText(const QString &logo, const QString &name, const QString &stream)
@@ -84,6 +98,7 @@ void FavouriteChannels::restore()
             return;
         m_channels = StoreService::texts(*stored, "Favchannels");
         rebuildRecords();
+        m_storedChannels = m_channels;
         emit channelsChanged();
     });
 }

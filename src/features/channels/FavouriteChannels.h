@@ -60,6 +60,9 @@ private:
     StoreService *m_store;
     QStringList m_channels;
     RecordListModel *m_records;
+    // What the store holds; a change that could not be stored is put back to it.
+    QStringList m_storedChannels;
+    quint64 m_write = 0;
 };
 
 } // namespace tuneloft

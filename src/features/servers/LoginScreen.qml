@@ -98,6 +98,7 @@ Page {
         Item { Layout.fillWidth: true }
     }
 
+    StoreStartNotice {}
     // A failed attempt says which server and why, in plain words.
     SnackBar {
         id: failureBar

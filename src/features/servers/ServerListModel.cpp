@@ -4,6 +4,7 @@
 #include "storage/StoreService.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QUuid>
 
 #include <optional>
@@ -131,8 +132,19 @@ void ServerListModel::setDefaultServer(const ServerItem &server)
         m_defaultServer = server;
         emit defaultServerChanged();
     }
-    if (m_store)
-        m_store->write("defaultserver", server.toMap());
+    if (!m_store)
+        return;
+    const quint64 n = ++m_defaultWrite;
+    m_store->write("defaultserver", server.toMap(), [self = QPointer(this), n, server](const SaveResult &r) {
+        if (!self)
+            return;
+        if (r.ok) {
+            self->m_storedDefault = server;
+        } else if (n == self->m_defaultWrite && !r.readOnly && self->m_defaultServer != self->m_storedDefault) {
+            self->m_defaultServer = self->m_storedDefault;
+            emit self->defaultServerChanged();
+        }
+    });
 }
 
 bool ServerListModel::restore()
@@ -149,6 +161,7 @@ bool ServerListModel::restore()
         beginResetModel();
         m_servers = list->servers;
         endResetModel();
+        m_storedServers = m_servers;
         if (count() != before)
             emit countChanged();
     }
@@ -158,6 +171,7 @@ bool ServerListModel::restore()
             server = ServerItem::fromMap(*stored);
     });
     const ServerItem next = server.value_or(ServerItem::placeholder());
+    m_storedDefault = next;
     if (next != m_defaultServer) {
         m_defaultServer = next;
         emit defaultServerChanged();
@@ -171,7 +185,27 @@ void ServerListModel::storeList()
         return;
     ServerList list;
     list.servers = m_servers;
-    m_store->write("serverlist", list.toMap());
+    const quint64 n = ++m_listWrite;
+    m_store->write("serverlist", list.toMap(), [self = QPointer(this), n, written = m_servers](const SaveResult &r) {
+        if (!self)
+            return;
+        if (r.ok)
+            self->m_storedServers = written;
+        else if (n == self->m_listWrite && !r.readOnly)
+            self->putBackList();
+    });
+}
+
+void ServerListModel::putBackList()
+{
+    if (m_servers == m_storedServers)
+        return;
+    const int before = count();
+    beginResetModel();
+    m_servers = m_storedServers;
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
 }
 
 } // namespace tuneloft

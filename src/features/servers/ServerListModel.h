@@ -12,7 +12,8 @@ namespace tuneloft {
 class StoreService;
 
 // The stored player servers, one row each, and the last server connected to. Every edit is
-// stored at once and reaches views in place: one row inserted, removed or changed.
+// stored at once and reaches views in place: one row inserted, removed or changed. An edit that
+// could not be stored is put back (in a read-only session it lasts until the remote closes).
 class ServerListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -68,6 +69,13 @@ signals:
 
 private:
     void storeList();
+    void putBackList();
+
+    // What the store holds, and the latest write of each value.
+    QList<ServerItem> m_storedServers;
+    ServerItem m_storedDefault = ServerItem::placeholder();
+    quint64 m_listWrite = 0;
+    quint64 m_defaultWrite = 0;
 
     StoreService *m_store;
     QList<ServerItem> m_servers;

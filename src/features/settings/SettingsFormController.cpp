@@ -1,6 +1,7 @@
 #include "features/settings/SettingsFormController.h"
 
 #include "storage/AppSettings.h"
+#include "storage/KeyValueStore.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -146,12 +147,18 @@ void SettingsFormController::save()
 {
     if (!m_settings)
         return;
-    m_settings->save([self = QPointer(this)](bool ok) {
+    // Edits made while the save runs keep the flag raised.
+    const Settings saving = m_settings->settings();
+    m_settings->save([self = QPointer(this), saving](const SaveResult &r) {
         if (!self)
             return;
-        if (ok)
+        if (r.ok && self->m_settings->settings() == saving)
             self->setUnsavedChanges(false);
-        emit self->saved(ok);
+        if (self->m_saveProblem != r.reason) {
+            self->m_saveProblem = r.reason;
+            emit self->saveProblemChanged();
+        }
+        emit self->saved(r.ok);
     });
 }
 

@@ -24,6 +24,8 @@ class SettingsFormController : public QObject
 
     // Lights the save control.
     Q_PROPERTY(bool unsavedChanges READ unsavedChanges WRITE setUnsavedChanges NOTIFY unsavedChangesChanged)
+    // Why the last save failed, in a user's words; empty after a save that landed.
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
     Q_PROPERTY(QString adminKeyField READ adminKeyField NOTIFY fieldsChanged)
     Q_PROPERTY(QString userKeyField READ userKeyField NOTIFY fieldsChanged)
     Q_PROPERTY(QString tvModePasswordField READ tvModePasswordField NOTIFY fieldsChanged)
@@ -65,9 +67,11 @@ public:
     // What the session-end screen shows.
     Q_INVOKABLE void editSessionMessage(const QString &text);
 
-    // Stores the settings in use; saved tells how it went, and a success lowers the flag.
+    // Stores the settings in use; saved tells how it went, and a success lowers the flag. A
+    // failure leaves it raised: what is shown is not what is stored.
     Q_INVOKABLE void save();
 
+    QString saveProblem() const { return m_saveProblem; }
     QString adminKeyField() const { return m_adminKeyField; }
     QString userKeyField() const { return m_userKeyField; }
     QString tvModePasswordField() const { return m_tvModePasswordField; }
@@ -82,6 +86,7 @@ signals:
     void fieldsChanged();
     void hideFlagsChanged();
     void saved(bool ok);
+    void saveProblemChanged();
 
 private:
     void resetFields();
@@ -92,6 +97,7 @@ private:
 
     AppSettings *m_settings;
     bool m_unsavedChanges = false;
+    QString m_saveProblem;
     // Placeholders until the stored values are read.
     QString m_adminKeyField = QStringLiteral("730462");
     QString m_userKeyField = QStringLiteral("358190");

@@ -63,7 +63,7 @@ Page {
         target: SettingsFormController
         function onSaved(ok) {
             if (!ok)
-                snackBar.show(qsTr("Settings"), qsTr("The settings could not be saved."))
+                snackBar.show(qsTr("Settings"), qsTr("The settings could not be saved: %1.").arg(SettingsFormController.saveProblem))
         }
     }
 
@@ -149,6 +149,8 @@ Page {
                     implicitWidth: screen.fieldWidth
                     horizontalAlignment: TextInput.AlignRight
                     Accessible.name: qsTr("Mark as Text or Symbol")
+                    Accessible.description: WatchedItems.markerSaved ? "" : qsTr("Not saved")
+                    color: WatchedItems.markerSaved ? Theme.textColor : Theme.dangerColor
                     text: WatchedItems.marker
                     onTextEdited: WatchedItems.setMarker(text)
                 }

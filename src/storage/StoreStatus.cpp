@@ -1,0 +1,80 @@
+#include "storage/StoreStatus.h"
+
+#include "storage/StoreService.h"
+
+#include <QFileInfo>
+
+namespace tuneloft {
+
+StoreStatus::StoreStatus(StoreService *store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    if (!m_store)
+        return;
+    connect(&m_store->store(), &KeyValueStore::saveFailed, this, [this](const QString &key, const QString &reason) {
+        // The settings screen says it beside its own Save.
+        if (key != QLatin1String("appsettings") && key != QLatin1String("settingsgeneration"))
+            emit saveFailed(failureText(key, reason));
+    });
+}
+
+QString StoreStatus::failureText(const QString &key, const QString &reason)
+{
+    QString what;
+    if (key == QLatin1String("serverlist"))
+        what = tr("The server list could not be saved");
+    else if (key == QLatin1String("defaultserver"))
+        what = tr("The server to connect to at start could not be saved");
+    else if (key == QLatin1String("watchedlist"))
+        what = tr("The watched list could not be saved");
+    else if (key == QLatin1String("watchedstring"))
+        what = tr("The watched marker could not be saved");
+    else if (key == QLatin1String("Favchannels"))
+        what = tr("The favourite channels could not be saved");
+    else
+        what = tr("The settings could not be saved");
+    return tr("%1: %2.").arg(what, reason);
+}
+
+void StoreStatus::storeOpened()
+{
+    if (!m_store)
+        return;
+    const KeyValueStore &store = m_store->store();
+    QString notice;
+    switch (store.openState()) {
+    case KeyValueStore::OpenState::Read:
+        break;
+    case KeyValueStore::OpenState::KeptAside:
+        notice = tr("Your saved servers and settings could not be read and were kept aside as %1; the remote "
+                    "starts empty.")
+                     .arg(QFileInfo(store.keptAsidePath()).fileName());
+        break;
+    case KeyValueStore::OpenState::Unreadable:
+        notice = tr("Your saved servers and settings could not be read (%1). They are left as they are, the remote "
+                    "starts empty, and nothing you change is saved until it restarts.")
+                     .arg(store.openProblem());
+        break;
+    case KeyValueStore::OpenState::DamagedNotMoved:
+        notice = tr("Your saved servers and settings are damaged and could not be kept aside. They are left as they "
+                    "are, the remote starts empty, and nothing you change is saved until it restarts.");
+        break;
+    }
+    const bool readOnly = !store.writable();
+    if (notice == m_startNotice && readOnly == m_readOnly)
+        return;
+    m_startNotice = notice;
+    m_readOnly = readOnly;
+    emit startNoticeChanged();
+}
+
+void StoreStatus::dismissStartNotice()
+{
+    if (m_startNotice.isEmpty())
+        return;
+    m_startNotice.clear();
+    emit startNoticeChanged();
+}
+
+} // namespace tuneloft
