@@ -41,9 +41,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/src)
-# What the binaries cannot name: the QML modules and the Qt plug-ins they load at run time,
-# and the fonts the screens use by name.
+# What the binaries cannot name: the QML modules and the Qt plug-ins they load at run time
+# (the file dialog's fallback needs the folder list model), the GStreamer plug-ins the media
+# player decodes HTTP audio and video with, and the fonts the screens use by name.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qml6-module-qtwebengine, qml6-module-qt-labs-platform, qml6-module-qtcore, qml6-module-qtqml, qt6-qpa-plugins, libqt6svg6, fonts-noto-core, fonts-noto-color-emoji")
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qml6-module-qtwebengine, qml6-module-qt-labs-platform, qml6-module-qtcore, qml6-module-qtqml, qml6-module-qt-labs-folderlistmodel, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, libqt6svg6, fonts-noto-core, fonts-noto-color-emoji")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
