@@ -62,12 +62,31 @@ Item {
     }
 
     // Nothing here reaches outside the frame (the picture crops itself), so it needs no clip.
-    Rectangle {
+    Item {
         id: frame
         anchors.fill: parent
         anchors.margins: 2
-        radius: 10
-        color: Theme.withAlpha(Theme.shadow, 0.55)
+
+        // The translucent body, drawn in bands under 96 rows: the software renderer hands a
+        // taller translucent fill to its thread pool, whose hand-offs cost more than the fill.
+        Repeater {
+            model: Math.ceil(frame.height / 90)
+            Item {
+                id: band
+                required property int index
+                y: band.index * 90
+                width: frame.width
+                height: Math.min(90, frame.height - band.y)
+                clip: true
+                Rectangle {
+                    y: -band.y
+                    width: frame.width
+                    height: frame.height
+                    radius: 10
+                    color: Theme.withAlpha(Theme.shadow, 0.55)
+                }
+            }
+        }
 
         NetworkPicture {
             objectName: "channelPicture"
