@@ -1,6 +1,7 @@
 // Channel grid figures: 200 channels whose logos come from a loopback HTTP server, from the
 // frame's arrival to every visible card drawn, then the frames while scrolling through the
 // grid and back. Run twice in one process: first with empty caches, then with warm ones.
+// `--grab FILE.png` also saves the warm grid once its first cards are drawn, to look at.
 #include "BenchRemote.h"
 #include "models/JsonTypes.h"
 
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 using namespace tuneloft;
@@ -156,6 +158,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QGuiApplication app(argc, argv);
     prepareQuick();
+    const QStringList args = app.arguments();
+    const qsizetype grabAt = args.indexOf(QStringLiteral("--grab"));
+    const QString grabFile = grabAt >= 0 ? args.value(grabAt + 1) : QString();
 
     QList<QByteArray> logos;
     qint64 logoBytes = 0;
@@ -208,6 +213,8 @@ int main(int argc, char **argv)
         while (!visibleCardsDrawn(grid, &visible) && msSince(t) < 20000)
             loading.push_back(frame(window));
         const double allDrawn = msSince(t);
+        if (!grabFile.isEmpty() && std::string_view(round) == "warm caches")
+            window.grabWindow().save(grabFile);
 
         // Down at 30 px a frame, then back up, pictures arriving on the way.
         std::vector<double> scrolling;

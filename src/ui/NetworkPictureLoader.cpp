@@ -45,14 +45,24 @@ QImage decode(const QByteArray &bytes, const QSize &size)
     const QSize full = reader.size();
     if (!full.isValid() || full.width() > kMaxPictureSide || full.height() > kMaxPictureSide)
         return {};
-    // Scaled while decoding to cover the view, never up.
-    if (size.isValid() && size.width() > 0 && size.height() > 0) {
+    // Scaled to cover the view exactly: a view that asks for its own size then draws the
+    // picture unscaled, which the software renderer does far faster than scaling every frame.
+    QSize cover;
+    if (size.isValid() && size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide
+        && size.height() <= kMaxPictureSide) {
         const double f = std::max(double(size.width()) / full.width(), double(size.height()) / full.height());
+        cover = QSize(std::max(1, int(full.width() * f + 0.5)), std::max(1, int(full.height() * f + 0.5)));
         if (f < 1.0)
-            reader.setScaledSize(
-                QSize(std::max(1, int(full.width() * f + 0.5)), std::max(1, int(full.height() * f + 0.5))));
+            reader.setScaledSize(cover);
     }
-    return reader.read();
+    QImage image = reader.read();
+    if (!image.isNull() && cover.isValid() && (image.width() < cover.width() || image.height() < cover.height())
+        && cover.width() <= kMaxPictureSide && cover.height() <= kMaxPictureSide)
+        image = image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The form the renderer draws from, converted here rather than on the interface thread.
+    if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
 } // namespace

@@ -41,7 +41,7 @@ public:
     static bool fetchable(const QUrl &url);
 
     // Safe from any thread. `done` runs exactly once, on the loader's thread, with the
-    // picture scaled to cover `size` (when valid and smaller) or a null image on failure.
+    // picture scaled to cover `size` exactly (when valid) or a null image on failure.
     using Done = std::function<void(const QImage &)>;
     void load(const QUrl &url, const QSize &size, Done done);
 

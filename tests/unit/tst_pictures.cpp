@@ -154,6 +154,8 @@ private slots:
     void picturesLoadOffTheInterfaceThreadAndComeBackFromTheCaches();
     void badAnswersFailFastAndAreNotAskedForAgain_data();
     void badAnswersFailFastAndAreNotAskedForAgain();
+    void picturesCoverTheAskedBoxExactly_data();
+    void picturesCoverTheAskedBoxExactly();
     void onlyWebAddressesAreFetched_data();
     void onlyWebAddressesAreFetched();
     void theDiskCacheStaysWithinItsBound();
@@ -197,6 +199,29 @@ void TestPictures::picturesLoadOffTheInterfaceThreadAndComeBackFromTheCaches()
     QCOMPARE(fromDisk->image.size(), QSize(640, 360));
     QCOMPARE(later.networkRequestCount(), 0);
     QCOMPARE(m_server->hits(QStringLiteral("/ok-a.png")), 1);
+}
+
+// A view asking for its own box gets a picture it can draw unscaled: shrunk or grown to cover
+// the box, in the form the renderer draws from.
+void TestPictures::picturesCoverTheAskedBoxExactly_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("smaller, same shape") << QSize(320, 180) << QSize(320, 180);
+    QTest::newRow("smaller, square") << QSize(160, 160) << QSize(284, 160);
+    QTest::newRow("bigger, same shape") << QSize(1280, 720) << QSize(1280, 720);
+    QTest::newRow("bigger, square") << QSize(720, 720) << QSize(1280, 720);
+    QTest::newRow("beyond the side limit") << QSize(20000, 20000) << QSize(640, 360);
+}
+
+void TestPictures::picturesCoverTheAskedBoxExactly()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, expected);
+    NetworkPictureLoader loader(options());
+    auto answer = load(loader, m_server->url(QStringLiteral("/ok-cover.png")), asked);
+    QTRY_VERIFY_WITH_TIMEOUT(answer->done, 10000);
+    QCOMPARE(answer->image.size(), expected);
 }
 
 void TestPictures::badAnswersFailFastAndAreNotAskedForAgain_data()

@@ -18,8 +18,11 @@ GridView {
     // Scrolling hands cards that leave to the rows that come instead of making new ones.
     reuseItems: true
     activeFocusOnTab: true
-    cellWidth: width / columns
-    cellHeight: cellWidth * 0.75
+    // Whole pixels, and scrolled by whole pixels: cards and their pictures then sit on the
+    // pixel grid and are drawn without resampling.
+    cellWidth: Math.floor(width / columns)
+    cellHeight: Math.floor(cellWidth * 0.75)
+    pixelAligned: true
     bottomMargin: 10
     ScrollBar.vertical: ScrollBar {}
     Accessible.role: Accessible.List
