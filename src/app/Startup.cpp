@@ -18,9 +18,11 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQuickStyle>
-#include <QTimer>
 
 #include <future>
+#include <memory>
+#include <optional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "tuneloft.startup")
 
@@ -82,38 +84,54 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
     Registry::setInstance(&registry);
     ControllerWiring::dependencies(registry, options);
 
-    registry.find<LifeCycleController>();
-    registry.find<ShellController>();
+    // Both reads start before the controllers are made, so that they run meanwhile. The plain
+    // store is parsed on the store's writer (a large one must not hold the window); the secrets
+    // come from the keychain, which may take seconds to answer. The window waits for neither
+    // the secrets nor the keychain; the connection waits for both.
     auto *store = registry.find<StoreService>();
-    auto *settings = registry.find<AppSettings>();
-    // The form's fields follow every reading of the settings, the first one included.
-    registry.find<SettingsFormController>();
-    registry.find<Navigator>();
-
-    // The plain store is read first; the secrets come from the keychain, which may take seconds
-    // to answer. The window does not wait for them, the connection does.
-    // Reading and parsing happen on the store's writer, so a large store does not hold the window.
-    auto storeRead = [&registry, store, settings, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
+    struct Progress
+    {
+        bool storeRead = false;
+        std::optional<Secrets> secrets;
+        std::function<void()> ready;
+    };
+    auto progress = std::make_shared<Progress>();
+    progress->ready = std::move(ready);
+    auto applySecrets = [&registry, progress] {
+        if (!progress->storeRead || !progress->secrets)
+            return;
+        auto *settings = registry.find<AppSettings>();
+        if (!progress->secrets->isEmpty())
+            settings->restore(*progress->secrets);
+        // The connection controller exists before any screen, so that no screen has to name
+        // it to bring it into being, and the session's rules come with it; both stand before
+        // the secrets are released, which starts the connection to the stored server.
+        registry.find<SessionCoordinator>();
+        registry.find<ReconnectController>();
+        settings->setSecretsPending(false);
+        if (auto done = std::exchange(progress->ready, {}))
+            done();
+    };
+    store->openInBackground([&registry, progress, applySecrets, storeLoaded = std::move(storeLoaded)] {
         registry.find<StoreStatus>()->storeOpened();
         loadStoredValues(registry, {});
-        settings->setSecretsPending(true);
+        registry.find<AppSettings>()->setSecretsPending(true);
         if (storeLoaded)
             storeLoaded();
-        auto applySecrets = [&registry, settings, ready](const Secrets &secrets) {
-            if (!secrets.isEmpty())
-                settings->restore(secrets);
-            // The connection controller exists before any screen, so that no screen has to name
-            // it to bring it into being, and the session's rules come with it; both stand before
-            // the secrets are released, which starts the connection to the stored server.
-            registry.find<SessionCoordinator>();
-            registry.find<ReconnectController>();
-            settings->setSecretsPending(false);
-            if (ready)
-                ready();
-        };
-        store->readSecrets(AppSettings::storedSecretKeys(), applySecrets);
-    };
-    QTimer::singleShot(0, settings, [store, storeRead = std::move(storeRead)] { store->openInBackground(storeRead); });
+        progress->storeRead = true;
+        applySecrets();
+    });
+    store->readSecrets(AppSettings::storedSecretKeys(), [progress, applySecrets](const Secrets &secrets) {
+        progress->secrets = secrets;
+        applySecrets();
+    });
+
+    registry.find<LifeCycleController>();
+    registry.find<ShellController>();
+    // The form's fields follow every reading of the settings, the first one included.
+    registry.find<AppSettings>();
+    registry.find<SettingsFormController>();
+    registry.find<Navigator>();
 }
 
 } // namespace tuneloft
