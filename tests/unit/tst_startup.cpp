@@ -61,6 +61,27 @@ private slots:
         registry.clear();
         Registry::setInstance(nullptr);
     }
+
+    // A small store and the secrets file are both in memory after one turn of the event loop.
+    void smallStoreNeedsOneTurn()
+    {
+        QTemporaryDir dir;
+        QFile store(dir.filePath(QStringLiteral("store.json")));
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write(R"({"watchedstring":"Seen"})");
+        store.close();
+        Registry registry;
+        QStringList steps;
+        startUp(
+            registry, {dir.path(), CredentialStore::Backend::File}, [&] { steps << QStringLiteral("ready"); },
+            [&] { steps << QStringLiteral("store"); });
+        QVERIFY(steps.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(steps, (QStringList{QStringLiteral("store"), QStringLiteral("ready")}));
+        QCOMPARE(registry.find<WatchedItems>()->marker(), QStringLiteral("Seen"));
+        registry.clear();
+        Registry::setInstance(nullptr);
+    }
 };
 
 QTEST_MAIN(TestStartup)
