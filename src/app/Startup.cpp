@@ -20,9 +20,6 @@
 #include <QQuickStyle>
 
 #include <future>
-#include <memory>
-#include <optional>
-#include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "tuneloft.startup")
 
@@ -84,46 +81,32 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
     Registry::setInstance(&registry);
     ControllerWiring::dependencies(registry, options);
 
-    // Both reads start before the controllers are made, so that they run meanwhile. The plain
-    // store is parsed on the store's writer (a large one must not hold the window); the secrets
-    // come from the keychain, which may take seconds to answer. The window waits for neither
-    // the secrets nor the keychain; the connection waits for both.
+    // The plain store's read starts before the controllers are made, so that it runs meanwhile;
+    // it is parsed on the store's writer, so that a large store does not hold the window. The
+    // secrets come from the keychain, which may take seconds to answer, and whose first call
+    // costs the interface thread some time: they are asked for once the window is on its way.
+    // The window does not wait for them, the connection does.
     auto *store = registry.find<StoreService>();
-    struct Progress
-    {
-        bool storeRead = false;
-        std::optional<Secrets> secrets;
-        std::function<void()> ready;
-    };
-    auto progress = std::make_shared<Progress>();
-    progress->ready = std::move(ready);
-    auto applySecrets = [&registry, progress] {
-        if (!progress->storeRead || !progress->secrets)
-            return;
+    store->openInBackground([&registry, store, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
         auto *settings = registry.find<AppSettings>();
-        if (!progress->secrets->isEmpty())
-            settings->restore(*progress->secrets);
-        // The connection controller exists before any screen, so that no screen has to name
-        // it to bring it into being, and the session's rules come with it; both stand before
-        // the secrets are released, which starts the connection to the stored server.
-        registry.find<SessionCoordinator>();
-        registry.find<ReconnectController>();
-        settings->setSecretsPending(false);
-        if (auto done = std::exchange(progress->ready, {}))
-            done();
-    };
-    store->openInBackground([&registry, progress, applySecrets, storeLoaded = std::move(storeLoaded)] {
         registry.find<StoreStatus>()->storeOpened();
         loadStoredValues(registry, {});
-        registry.find<AppSettings>()->setSecretsPending(true);
+        settings->setSecretsPending(true);
         if (storeLoaded)
             storeLoaded();
-        progress->storeRead = true;
-        applySecrets();
-    });
-    store->readSecrets(AppSettings::storedSecretKeys(), [progress, applySecrets](const Secrets &secrets) {
-        progress->secrets = secrets;
-        applySecrets();
+        auto applySecrets = [&registry, settings, ready](const Secrets &secrets) {
+            if (!secrets.isEmpty())
+                settings->restore(secrets);
+            // The connection controller exists before any screen, so that no screen has to name
+            // it to bring it into being, and the session's rules come with it; both stand before
+            // the secrets are released, which starts the connection to the stored server.
+            registry.find<SessionCoordinator>();
+            registry.find<ReconnectController>();
+            settings->setSecretsPending(false);
+            if (ready)
+                ready();
+        };
+        store->readSecrets(AppSettings::storedSecretKeys(), applySecrets);
     });
 
     registry.find<LifeCycleController>();

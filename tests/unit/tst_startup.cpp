@@ -62,7 +62,7 @@ private slots:
         Registry::setInstance(nullptr);
     }
 
-    // A small store and the secrets file are both in memory after one turn of the event loop.
+    // A small store is in memory after one turn of the event loop; the secrets follow.
     void smallStoreNeedsOneTurn()
     {
         QTemporaryDir dir;
@@ -77,8 +77,9 @@ private slots:
             [&] { steps << QStringLiteral("store"); });
         QVERIFY(steps.isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(steps, (QStringList{QStringLiteral("store"), QStringLiteral("ready")}));
+        QCOMPARE(steps.value(0), QStringLiteral("store"));
         QCOMPARE(registry.find<WatchedItems>()->marker(), QStringLiteral("Seen"));
+        QTRY_COMPARE(steps, (QStringList{QStringLiteral("store"), QStringLiteral("ready")}));
         registry.clear();
         Registry::setInstance(nullptr);
     }
