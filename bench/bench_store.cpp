@@ -1,12 +1,14 @@
-// The interface thread's longest step with a large store (a long watched list), during start-up
-// and while the watched marker is typed. A 1 ms heartbeat on the interface thread measures every
-// gap between its ticks: the longest gap is the longest step anything else took there.
+// Start-up with a few-KB, a 1 MB and a large store (a long watched list): the time until the
+// stored values are in memory and until the secrets are read, and the interface thread's longest
+// step; then the longest step while the watched marker is typed on the large store. A 1 ms
+// heartbeat on the interface thread measures every gap between its ticks: the longest gap is the
+// longest step anything else took there. Start-ups are repeated; figures are medians (min-max).
 //
 // The earlier scheme read, parsed and serialised the whole store on the interface thread; its
 // steps are timed alone alongside (parse of the file, one serialisation per keystroke), so that
 // the two can be compared on one machine.
 //
-// usage: tuneloft_bench_store [MEGABYTES]
+// usage: tuneloft_bench_store [MEGABYTES [ROUNDS]]
 #include "app/Startup.h"
 #include "core/Registry.h"
 #include "storage/CredentialStore.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace tuneloft;
 
@@ -70,11 +73,11 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs = 120000)
     return done();
 }
 
-QByteArray largeStore(int megabytes)
+QByteArray storeOf(size_t size)
 {
     Json list = Json::array();
     size_t bytes = 0;
-    for (int i = 0; bytes < size_t(megabytes) * 1000000; ++i) {
+    for (int i = 0; bytes < size; ++i) {
         std::string path = "/media/films/collection " + std::to_string(i % 97) + "/season " + std::to_string(i % 13)
                            + "/a rather long episode title, part " + std::to_string(i) + ".mkv";
         bytes += path.size() + 6;
@@ -91,18 +94,87 @@ double msSince(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+QString writeStore(QTemporaryDir &dir, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(QStringLiteral("store.json")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the store");
+    return dir.path();
+}
+
+struct Series
+{
+    std::vector<double> values;
+    QByteArray text() const
+    {
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        return QByteArray::number(median, 'f', 1) + " ms (" + QByteArray::number(v.front(), 'f', 1) + "–"
+               + QByteArray::number(v.back(), 'f', 1) + ")";
+    }
+};
+
+struct StartFigures
+{
+    Series values; // startUp called -> stored values in memory
+    Series ready;  // -> secrets read, connection may start
+    Series step;   // longest interface-thread step until ready
+};
+
+// One start-up on the store in `directory`, from a fresh registry.
+void startOnce(const QString &directory, Heartbeat &beat, StartFigures &figures)
+{
+    Registry registry;
+    bool ready = false;
+    QElapsedTimer t;
+    beat.start();
+    t.start();
+    startUp(
+        registry, {directory, CredentialStore::Backend::File},
+        [&] {
+            figures.ready.values.push_back(msSince(t));
+            ready = true;
+        },
+        [&] { figures.values.values.push_back(msSince(t)); });
+    if (!waitFor([&ready] { return ready; }))
+        qFatal("start-up never finished");
+    figures.step.values.push_back(beat.stopMs());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int megabytes = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+    Heartbeat beat;
+
+    std::printf("| store | stored values in memory | secrets read (ready) | longest interface-thread step |\n");
+    std::printf("|---|---|---|---|\n");
+    for (const size_t size : {size_t(4000), size_t(1000000)}) {
+        QTemporaryDir small;
+        const QByteArray content = storeOf(size);
+        const QString path = writeStore(small, content);
+        StartFigures figures;
+        startOnce(path, beat, figures); // warms the page cache and the code
+        figures = {};
+        for (int i = 0; i < rounds; ++i)
+            startOnce(path, beat, figures);
+        std::printf("| %.3f MB | %s | %s | %s |\n", double(content.size()) / 1e6, figures.values.text().constData(),
+                    figures.ready.text().constData(), figures.step.text().constData());
+    }
+
     QTemporaryDir dir;
-    const QByteArray bytes = largeStore(megabytes);
+    const QByteArray bytes = storeOf(size_t(megabytes) * 1000000);
+    writeStore(dir, bytes);
     {
-        QFile f(dir.filePath(QStringLiteral("store.json")));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the store");
+        StartFigures figures;
+        for (int i = 0; i < std::max(1, rounds / 2); ++i)
+            startOnce(dir.path(), beat, figures);
+        std::printf("| %.1f MB | %s | %s | %s |\n\n", double(bytes.size()) / 1e6, figures.values.text().constData(),
+                    figures.ready.text().constData(), figures.step.text().constData());
     }
 
     // The earlier scheme's interface-thread steps, timed alone.
@@ -115,16 +187,11 @@ int main(int argc, char **argv)
     const double dumpMs = msSince(t);
     doc = Json();
 
-    Heartbeat beat;
     Registry registry;
     bool ready = false;
-    beat.start();
-    t.restart();
     startUp(registry, {dir.path(), CredentialStore::Backend::File}, [&ready] { ready = true; });
     if (!waitFor([&ready] { return ready; }))
         qFatal("start-up never finished");
-    const double startMs = msSince(t);
-    const double startStepMs = beat.stopMs();
 
     auto *watched = registry.find<WatchedItems>();
     auto &store = registry.find<StoreService>()->store();
@@ -149,11 +216,11 @@ int main(int argc, char **argv)
     const double typingStepMs = beat.stopMs();
     store.waitForWrites();
 
-    std::printf("store: %.1f MB, %lld watched paths\n", double(bytes.size()) / 1e6,
+    std::printf("large store: %.1f MB, %lld watched paths\n", double(bytes.size()) / 1e6,
                 static_cast<long long>(watched->paths().size()));
     std::printf("| step | earlier scheme (interface thread) | now: longest interface-thread step |\n");
     std::printf("|---|---|---|\n");
-    std::printf("| start-up (to ready %.0f ms) | %.0f ms (parse) | %.1f ms |\n", startMs, parseMs, startStepMs);
+    std::printf("| start-up | %.0f ms (parse) | see above |\n", parseMs);
     std::printf("| typing %lld keys + 1 toggle | %.0f ms per key (serialise) | %.1f ms; %d writes |\n",
                 static_cast<long long>(word.size()), dumpMs, typingStepMs, writes);
     return 0;

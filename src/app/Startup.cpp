@@ -18,7 +18,6 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQuickStyle>
-#include <QTimer>
 
 #include <future>
 
@@ -82,18 +81,14 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
     Registry::setInstance(&registry);
     ControllerWiring::dependencies(registry, options);
 
-    registry.find<LifeCycleController>();
-    registry.find<ShellController>();
+    // The plain store's read starts before the controllers are made, so that it runs meanwhile;
+    // it is parsed on the store's writer, so that a large store does not hold the window. The
+    // secrets come from the keychain, which may take seconds to answer, and whose first call
+    // costs the interface thread some time: they are asked for once the window is on its way.
+    // The window does not wait for them, the connection does.
     auto *store = registry.find<StoreService>();
-    auto *settings = registry.find<AppSettings>();
-    // The form's fields follow every reading of the settings, the first one included.
-    registry.find<SettingsFormController>();
-    registry.find<Navigator>();
-
-    // The plain store is read first; the secrets come from the keychain, which may take seconds
-    // to answer. The window does not wait for them, the connection does.
-    // Reading and parsing happen on the store's writer, so a large store does not hold the window.
-    auto storeRead = [&registry, store, settings, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
+    store->openInBackground([&registry, store, ready = std::move(ready), storeLoaded = std::move(storeLoaded)] {
+        auto *settings = registry.find<AppSettings>();
         registry.find<StoreStatus>()->storeOpened();
         loadStoredValues(registry, {});
         settings->setSecretsPending(true);
@@ -112,8 +107,14 @@ void startUp(Registry &registry, const StartupOptions &options, std::function<vo
                 ready();
         };
         store->readSecrets(AppSettings::storedSecretKeys(), applySecrets);
-    };
-    QTimer::singleShot(0, settings, [store, storeRead = std::move(storeRead)] { store->openInBackground(storeRead); });
+    });
+
+    registry.find<LifeCycleController>();
+    registry.find<ShellController>();
+    // The form's fields follow every reading of the settings, the first one included.
+    registry.find<AppSettings>();
+    registry.find<SettingsFormController>();
+    registry.find<Navigator>();
 }
 
 } // namespace tuneloft

@@ -25,12 +25,13 @@ void beginPrepareQuick();
 void finishPrepareQuick();
 
 // The start-up of the remote, shared by the host, the tests and the tools. Makes `registry`
-// the current one, registers every controller and makes the first ones in order: the window's
-// life cycle, the screen selection (loading the store may select a screen), the store, the
-// settings and their form, the routes. Returns at once; in the event loop the plain store
-// loads and `storeLoaded` runs (the host loads the root QML there, so the first frame never
-// waits for the keychain), then the secrets are read; once they are in memory the connection
-// to the last server starts and `ready` runs.
+// the current one, registers every controller and makes the first ones in order: the store
+// (the read of the plain store starts there), the window's life cycle, the
+// screen selection (loading the store may select a screen), the settings and their form, the
+// routes. Returns at once; in the event loop the plain store's values arrive and `storeLoaded`
+// runs (the host loads the root QML there, so the first frame never waits for the keychain);
+// then the secrets are read; once they are in memory the connection to the last server starts
+// and `ready` runs.
 void startUp(Registry &registry, const StartupOptions &options, std::function<void()> ready,
              std::function<void()> storeLoaded = {});
 

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QTimer>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,6 +28,35 @@ struct KeyValueStore::Loaded
     OpenState state = OpenState::Read;
     QString keptAside;
     QString problem;
+};
+
+// The first read, shared by the writer and the interface thread: whichever claims it first reads.
+struct KeyValueStore::Opening
+{
+    std::atomic_bool claimed{false};
+    QMutex lock;
+    QWaitCondition loadedCondition;
+    std::shared_ptr<Loaded> loaded;
+
+    bool claim() { return !claimed.exchange(true); }
+    void finish(std::shared_ptr<Loaded> result)
+    {
+        QMutexLocker guard(&lock);
+        loaded = std::move(result);
+        loadedCondition.wakeAll();
+    }
+    std::shared_ptr<Loaded> result()
+    {
+        QMutexLocker guard(&lock);
+        return loaded;
+    }
+    std::shared_ptr<Loaded> wait()
+    {
+        QMutexLocker guard(&lock);
+        while (!loaded)
+            loadedCondition.wait(&lock);
+        return loaded;
+    }
 };
 
 namespace {
@@ -196,17 +228,32 @@ bool KeyValueStore::open()
 
 void KeyValueStore::openInBackground(std::function<void()> done)
 {
-    m_writer.start([this, dir = m_dir, path = filePath(), done = std::move(done)] {
-        auto loaded = load(dir, path);
-        QMetaObject::invokeMethod(
-            this,
-            [this, loaded, done] {
-                take(*loaded);
-                if (done)
-                    done();
-            },
-            Qt::QueuedConnection);
+    auto opening = std::make_shared<Opening>();
+    m_opening = opening;
+    m_openDone = std::move(done);
+    m_writer.start([this, opening, dir = m_dir, path = filePath()] {
+        if (!opening->claim())
+            return; // read on the interface thread already
+        opening->finish(load(dir, path));
+        QMetaObject::invokeMethod(this, &KeyValueStore::finishOpen, Qt::QueuedConnection);
     });
+    // The first turn of the event loop takes a small store however far the writer got.
+    QTimer::singleShot(0, this, &KeyValueStore::finishOpen);
+}
+
+void KeyValueStore::finishOpen()
+{
+    if (!m_opening)
+        return;
+    std::shared_ptr<Loaded> loaded = m_opening->result();
+    if (!loaded && QFileInfo(filePath()).size() <= kReadHereBytes)
+        loaded = m_opening->claim() ? load(m_dir, filePath()) : m_opening->wait();
+    if (!loaded)
+        return; // a large store: the writer hands it over when it is done
+    m_opening.reset();
+    take(*loaded);
+    if (auto done = std::exchange(m_openDone, {}))
+        done();
 }
 
 const Json *KeyValueStore::value(const char *key) const

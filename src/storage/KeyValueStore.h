@@ -59,8 +59,12 @@ public:
     // Reads the file on the calling thread. A file that is not a JSON object is moved aside and
     // the store starts empty. Returns false only when nothing can be read or written at all.
     bool open();
-    // The same, with the reading and parsing on the writer thread; done runs on this thread.
+    // The same, started on the writer thread at once; done runs on this thread from the event
+    // loop. A small store the writer has not begun by then is read here instead, and one it is
+    // reading is waited for, so that it never waits for another turn of the event loop.
     void openInBackground(std::function<void()> done);
+    // Up to this size the read and parse take a few ms, less than handing them over.
+    static constexpr qint64 kReadHereBytes = 2'000'000;
 
     OpenState openState() const { return m_openState; }
     // Where a damaged store was moved.
@@ -108,6 +112,7 @@ private:
         std::optional<QStringList> texts;
     };
     struct Loaded;
+    struct Opening;
 
     Entry &entry(const std::string &key);
     void noteWrite(Done done, Timing timing, const std::vector<std::string> &keys);
@@ -118,8 +123,12 @@ private:
     void takeFinished();
     static std::shared_ptr<Loaded> load(const QString &dir, const QString &path);
     void take(Loaded &loaded);
+    // Takes the first read when it is in, or when it is small enough to finish here.
+    void finishOpen();
 
     QString m_dir;
+    std::shared_ptr<Opening> m_opening;
+    std::function<void()> m_openDone;
     std::vector<Entry> m_entries; // in the order the keys were first stored
     OpenState m_openState = OpenState::Read;
     QString m_keptAside;

@@ -61,6 +61,28 @@ private slots:
         registry.clear();
         Registry::setInstance(nullptr);
     }
+
+    // A small store is in memory after one turn of the event loop; the secrets follow.
+    void smallStoreNeedsOneTurn()
+    {
+        QTemporaryDir dir;
+        QFile store(dir.filePath(QStringLiteral("store.json")));
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write(R"({"watchedstring":"Seen"})");
+        store.close();
+        Registry registry;
+        QStringList steps;
+        startUp(
+            registry, {dir.path(), CredentialStore::Backend::File}, [&] { steps << QStringLiteral("ready"); },
+            [&] { steps << QStringLiteral("store"); });
+        QVERIFY(steps.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(steps.value(0), QStringLiteral("store"));
+        QCOMPARE(registry.find<WatchedItems>()->marker(), QStringLiteral("Seen"));
+        QTRY_COMPARE(steps, (QStringList{QStringLiteral("store"), QStringLiteral("ready")}));
+        registry.clear();
+        Registry::setInstance(nullptr);
+    }
 };
 
 QTEST_MAIN(TestStartup)

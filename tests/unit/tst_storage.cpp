@@ -740,6 +740,59 @@ private slots:
         }
     }
 
+    // The first read: a small store is in memory after one turn of the event loop, however far
+    // the writer got; a large one comes from the writer. A damaged one is kept aside either way,
+    // and the caller hears once.
+    void firstReadTakesTheStore_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("small") << false << false;
+        QTest::newRow("small, damaged") << false << true;
+        QTest::newRow("large") << true << false;
+        QTest::newRow("large, damaged") << true << true;
+    }
+    void firstReadTakesTheStore()
+    {
+        QFETCH(bool, large);
+        QFETCH(bool, damaged);
+        Json list = Json::array();
+        const int entries = large ? int(KeyValueStore::kReadHereBytes / 20) : 3;
+        for (int i = 0; i < entries; ++i)
+            list.push_back("/media/item " + std::to_string(i) + ".mkv");
+        const Json doc = {{"watchedlist", list}, {"watchedstring", "Seen"}};
+        QByteArray bytes = QByteArray::fromStdString(doc.dump());
+        if (damaged)
+            bytes.chop(1);
+        QCOMPARE(bytes.size() > KeyValueStore::kReadHereBytes, large);
+        writeFile(storePath(), bytes);
+
+        KeyValueStore store(m_dir->path());
+        int done = 0;
+        store.openInBackground([&done] { ++done; });
+        QCOMPARE(done, 0); // never inside the call
+        if (large) {
+            QTRY_COMPARE(done, 1);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(done, 1);
+        }
+        QCOMPARE(store.openState(), damaged ? KeyValueStore::OpenState::KeptAside : KeyValueStore::OpenState::Read);
+        QVERIFY(store.writable());
+        if (damaged) {
+            QVERIFY(!store.value("watchedstring"));
+            QCOMPARE(readFile(store.keptAsidePath()), bytes);
+        } else {
+            QCOMPARE(store.texts("watchedlist")->size(), entries);
+            QCOMPARE(store.texts("watchedlist")->last(), QStringLiteral("/media/item %1.mkv").arg(entries - 1));
+            QVERIFY(*store.value("watchedstring") == "Seen");
+        }
+        // The writer's hand-over, if it read too, adds nothing.
+        store.waitForWrites();
+        QCoreApplication::processEvents();
+        QCOMPARE(done, 1);
+    }
+
     // Temporary files of a killed save are removed at the next start; nothing else is.
     void leftoversOfAKilledSaveAreRemoved()
     {
