@@ -17,6 +17,9 @@ class InPlaceListModel : public QAbstractListModel
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // True from a query until its answer (or a failure) arrives: views show "Loading…" then,
+    // and their empty text only once it is false.
+    Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
 
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -28,8 +31,19 @@ public:
 
     int count() const { return rowCount(); }
 
+    bool loading() const { return m_loading; }
+    // Set when a query goes out; the model clears it when the answer is handed over.
+    void setLoading(bool loading)
+    {
+        if (loading == m_loading)
+            return;
+        m_loading = loading;
+        emit loadingChanged();
+    }
+
 signals:
     void countChanged();
+    void loadingChanged();
 
 protected:
     // Moves `rows` to `next`. Rows are paired by identity from both ends (sameRow); what is
@@ -110,6 +124,9 @@ protected:
         if (oldCount != newCount)
             emit countChanged();
     }
+
+private:
+    bool m_loading = false;
 };
 
 } // namespace tuneloft

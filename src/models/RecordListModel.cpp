@@ -48,14 +48,6 @@ QList<int> RecordListModel::changedRoles(const QVariant &before, const QVariant 
     return roles;
 }
 
-void RecordListModel::setLoading(bool loading)
-{
-    if (loading == m_loading)
-        return;
-    m_loading = loading;
-    emit loadingChanged();
-}
-
 void RecordListModel::setRecords(const QVariantList &records)
 {
     replaceRows(

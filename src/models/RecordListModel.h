@@ -15,9 +15,6 @@ class RecordListModel : public tuneloft::InPlaceListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("lists belong to their controllers")
-    // True from a query until its answer (or a failure) arrives: views show "Loading…" then,
-    // and their empty text only once it is false.
-    Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
 
 public:
     static constexpr int RecordRole = Qt::UserRole + 1;
@@ -37,10 +34,6 @@ public:
     bool setRecord(int row, const QVariant &record);
     void clear() { setRecords({}); }
 
-    bool loading() const { return m_loading; }
-    // Set when a query goes out; an answer (setRecords, appendRecords) clears it.
-    void setLoading(bool loading);
-
     // The record of a row; undefined outside the list.
     Q_INVOKABLE QVariant get(int row) const;
     // One field of a row by its role name; invalid for an unknown row or name.
@@ -49,15 +42,11 @@ public:
     // redraws, nothing is rebuilt.
     Q_INVOKABLE void refresh();
 
-signals:
-    void loadingChanged();
-
 private:
     QList<int> changedRoles(const QVariant &before, const QVariant &after) const;
 
     RecordSchema m_schema;
     QVariantList m_records;
-    bool m_loading = false;
 };
 
 } // namespace tuneloft

@@ -290,8 +290,8 @@ private slots:
         };
         QTRY_COMPARE(peer.frames.size(), expected.size());
         QCOMPARE(peer.frames, expected);
-        QVERIFY(files->loading());
-        QVERIFY(drive->loading());
+        QVERIFY(files->entries()->loading());
+        QVERIFY(drive->entries()->loading());
     }
 
     // Local play needs the player's "ar" switch: then it picks the file and shows the player.

@@ -56,20 +56,13 @@ void FileUploadController::setUserFiles(const QVariantMap &listing)
     m_entries->setEntries(FolderEntryModel::fromUserListing(listing.value(QStringLiteral("dirs")).toList(),
                                                             listing.value(QStringLiteral("files")).toList()));
     emit userFilesChanged();
-    if (m_loading) {
-        m_loading = false;
-        emit loadingChanged();
-    }
 }
 
 bool FileUploadController::requestFolder(const QString &text)
 {
     if (!m_parts.send(text))
         return false;
-    if (!m_loading) {
-        m_loading = true;
-        emit loadingChanged();
-    }
+    m_entries->setLoading(true);
     return true;
 }
 

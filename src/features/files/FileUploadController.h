@@ -36,7 +36,6 @@ class FileUploadController : public QObject
     // The listed folder's sub-folders, then its files.
     Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
     // From a folder request until the player's answer.
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
     Q_PROPERTY(QString selectedFilePath READ selectedFilePath NOTIFY selectedFileChanged)
     // The picked file's base name, or "None".
@@ -76,7 +75,6 @@ public:
     QString root() const { return m_root; }
     bool upShown() const;
     FolderEntryModel *entries() const { return m_entries; }
-    bool loading() const { return m_loading; }
 
     // Each returns whether its command went out.
     Q_INVOKABLE bool goUp();
@@ -111,7 +109,6 @@ public:
     static QUrl uploadUrl(const ServerItem &server, QString *why);
 
 signals:
-    void loadingChanged();
     void userFilesChanged();
     void selectedFileChanged();
     void uploadingChanged();
@@ -131,7 +128,6 @@ private:
     QVariantMap m_userFiles;
     QString m_root;
     FolderEntryModel *m_entries;
-    bool m_loading = false;
     QString m_selectedFilePath;
     QString m_selectedFileName = QString::fromLatin1(kNoFile);
     QString m_statusText;

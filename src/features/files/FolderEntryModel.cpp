@@ -54,6 +54,8 @@ void FolderEntryModel::setEntries(const QList<Entry> &entries)
                 roles << FullPathRole;
             return roles;
         });
+    // The listing is the answer to the folder request.
+    setLoading(false);
 }
 
 namespace {

@@ -10,7 +10,7 @@ namespace tuneloft {
 
 // The entries of one folder the player listed, folders and files alike. Roles: name, folder
 // (bool), icon (a picture URL for files), fullPath (network drive files only).
-class FolderEntryModel : public InPlaceListModel
+class FolderEntryModel : public tuneloft::InPlaceListModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,8 @@ Item {
     property FolderEntryModel model
     property string root
     property bool upShown: false
-    property bool loading: false
+    // The model says whether a folder request is unanswered.
+    readonly property bool loading: model ? model.loading : false
     property string emptyText
     property color folderColor: Theme.primary
     property bool localOffered: false

@@ -27,20 +27,13 @@ void NetworkDriveController::setNetworkFiles(const QVariantMap &listing)
     m_root = listing.value(QStringLiteral("root")).toString();
     m_entries->setEntries(FolderEntryModel::fromDriveListing(listing.value(QStringLiteral("filelist")).toList()));
     emit networkFilesChanged();
-    if (m_loading) {
-        m_loading = false;
-        emit loadingChanged();
-    }
 }
 
 bool NetworkDriveController::requestFolder(const QString &text)
 {
     if (!m_parts.send(text))
         return false;
-    if (!m_loading) {
-        m_loading = true;
-        emit loadingChanged();
-    }
+    m_entries->setLoading(true);
     return true;
 }
 

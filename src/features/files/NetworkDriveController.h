@@ -28,7 +28,6 @@ class NetworkDriveController : public QObject
     Q_PROPERTY(bool upShown READ upShown NOTIFY networkFilesChanged)
     Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
     // From a folder request until the player's answer.
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // The player's "ar" switch: files play on this device only while it is on.
     Q_PROPERTY(bool localPlayAllowed READ localPlayAllowed NOTIFY localPlayAllowedChanged)
     // The drive file picked last for the local player: its name, its path on the player, and
@@ -52,7 +51,6 @@ public:
     QString root() const { return m_root; }
     bool upShown() const;
     FolderEntryModel *entries() const { return m_entries; }
-    bool loading() const { return m_loading; }
     bool localPlayAllowed() const;
 
     QString playTitle() const { return m_playTitle; }
@@ -69,7 +67,6 @@ public:
     Q_INVOKABLE bool playNow(int row);
 
 signals:
-    void loadingChanged();
     void networkFilesChanged();
     void localPlayAllowedChanged();
     void playSelectionChanged();
@@ -85,7 +82,6 @@ private:
     QVariantMap m_networkFiles;
     QString m_root;
     FolderEntryModel *m_entries;
-    bool m_loading = false;
     QString m_playTitle;
     QString m_playFilePath;
     QString m_networkFileRef;

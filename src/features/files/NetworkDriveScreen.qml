@@ -34,7 +34,6 @@ Item {
         model: NetworkDriveController.entries
         root: NetworkDriveController.root
         upShown: NetworkDriveController.upShown
-        loading: NetworkDriveController.loading
         emptyText: qsTr("No Network Drive Path!")
         folderColor: screen.folderYellow
         localOffered: NetworkDriveController.localPlayAllowed

@@ -30,7 +30,6 @@ Item {
         model: FileUploadController.entries
         root: FileUploadController.root
         upShown: FileUploadController.upShown
-        loading: FileUploadController.loading
         emptyText: qsTr("No User Files!")
         upLeadingGlyph: "folder"
         upTrailingGlyph: "arrow_circle_up"
