@@ -42,6 +42,15 @@ TestPeer::TestPeer(tuneloft::WebsocketController *remote, QObject *parent)
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
+    if (!m_silent.listen(QHostAddress::LocalHost, 0))
+        qFatal("test peer cannot listen on 127.0.0.1");
+    connect(&m_silent, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_silent.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
     if (m_remote)
         connect(m_remote, &tuneloft::WebsocketController::frameHandled, this, [this] { ++m_handled; });
     connect(&m_server, &QWebSocketServer::newConnection, this, [this] {

@@ -23,6 +23,8 @@ class TestPeer : public QObject
     Q_PROPERTY(QStringList frames READ frames NOTIFY framesChanged)
     Q_PROPERTY(int frameCount READ frameCount NOTIFY framesChanged)
     Q_PROPERTY(int clientCount READ clientCount NOTIFY clientsChanged)
+    // A port on 127.0.0.1 that takes connections and requests but never answers.
+    Q_PROPERTY(int silentPort READ silentPort CONSTANT)
 public:
     // `remote` is the remote's connection, which the peer drives and watches.
     explicit TestPeer(tuneloft::WebsocketController *remote, QObject *parent = nullptr);
@@ -32,6 +34,7 @@ public:
     QStringList frames() const { return m_frames; }
     int frameCount() const { return int(m_frames.size()); }
     int clientCount() const { return int(m_clients.size()); }
+    int silentPort() const { return m_silent.serverPort(); }
 
     // Forgets every frame the remote sent before the call, those still on their way included.
     Q_INVOKABLE void clearFrames();
@@ -66,4 +69,5 @@ private:
     QStringList m_frames;
     QTcpServer m_raw;
     QPointer<QTcpSocket> m_rawSocket;
+    QTcpServer m_silent;
 };

@@ -27,6 +27,7 @@ TestCase {
     Component { id: powerOffComponent; PowerOffDialog {} }
     Component { id: clearComponent; ConfirmClearPlaylist {} }
     Component { id: colourComponent; ColorPickerDialog {} }
+    Component { id: confirmComponent; ConfirmDialog { title: "Delete File"; message: "Really?" } }
 
     function make(component, w) {
         var item = createTemporaryObject(component, root, { width: w, height: 800, layoutWidth: w })
@@ -120,7 +121,8 @@ TestCase {
             { tag: "power off", component: powerOffComponent },
             { tag: "clear playlist", component: clearComponent },
             { tag: "colour picker", component: colourComponent },
-            { tag: "session time", component: timeComponent }
+            { tag: "session time", component: timeComponent },
+            { tag: "confirm", component: confirmComponent }
         ]
     }
     function test_everyDialogDimsTheSameWay(data) {

@@ -82,6 +82,25 @@ TestCase {
         }
     }
 
+    // A page still on its way is covered by the starting notice, not shown as a blank page,
+    // until the limit says why it never came.
+    function test_loadingPageSaysSo() {
+        useTvMode(TestPeer.silentPort, "tvaccess")
+        var screen = make(900)
+        tryVerify(function() { return screen.initialised })
+        verify(screen.view !== null)
+        verify(screen.pageLoading)
+        verify(find(screen, "tvModeLoadingCover").visible)
+        verify(find(screen, "tvModeStarting").visible)
+        verify(!find(screen, "tvModeError").visible)
+        screen.loadLimitMs = 1
+        find(screen, "tvModeLoadLimit").restart()
+        tryVerify(function() { return screen.failed })
+        verify(!find(screen, "tvModeLoadingCover").visible)
+        verify(!find(screen, "tvModeStarting").visible)
+        compare(find(screen, "tvModeErrorDetail").text, "Loading timed out. Please check your internet connection.")
+    }
+
     function test_timeoutShowsItsText() {
         useTvMode(1, "tvaccess")
         var screen = make(900)

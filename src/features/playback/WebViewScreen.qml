@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Tuneloft
 
 // The player server's TV Mode page in a web view. Its texts are Burmese. The address is taken
-// from the settings when the screen is made; a page that fails or takes longer than 15 seconds
-// shows why.
+// from the settings when the screen is made; while the page loads the screen says so instead of
+// showing the view's blank page, and a page that fails or takes longer than 15 seconds shows why.
 Page {
     id: screen
     objectName: "webViewScreen"
@@ -14,6 +14,8 @@ Page {
     property url address
     property bool initialised: false
     property bool failed: false
+    // Set from the view's creation until its first load ends.
+    property bool pageLoading: false
     property string errorText
     readonly property var view: viewLoader.item
     readonly property bool mobile: Responsive.isMobile(screen.width)
@@ -25,6 +27,7 @@ Page {
     }
 
     function fail(detail) {
+        screen.pageLoading = false
         screen.failed = true
         screen.errorText = detail
         screen.initialised = true
@@ -39,6 +42,7 @@ Page {
             screen.fail(qsTr("Initialization error: %1").arg(reason))
             return
         }
+        screen.pageLoading = true
         screen.initialised = true
         loadLimit.start()
     }
@@ -68,6 +72,7 @@ Page {
         ignoreUnknownSignals: true
         function onLoadEnded(ok, detail) {
             loadLimit.stop()
+            screen.pageLoading = false
             // After the limit the page's own end changes nothing.
             if (!ok && !screen.failed)
                 screen.fail(detail)
@@ -81,15 +86,33 @@ Page {
         visible: !screen.failed
     }
 
+    // Until the page has loaded the view shows a blank white page: cover it.
+    Rectangle {
+        objectName: "tvModeLoadingCover"
+        anchors.fill: parent
+        color: Theme.pageColor
+        visible: screen.pageLoading && screen.view !== null
+    }
+
     ColumnLayout {
         objectName: "tvModeStarting"
         anchors.centerIn: parent
         width: parent.width - 40
-        visible: !screen.initialised
+        visible: !screen.initialised || (screen.pageLoading && screen.view !== null)
         spacing: Theme.spacing
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
             running: parent.visible
+        }
+        ProgressBar {
+            objectName: "tvModeLoadProgress"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(240, parent.width)
+            visible: screen.view !== null
+            from: 0
+            to: 100
+            value: screen.view ? screen.view.loadProgress : 0
+            Accessible.name: qsTr("Loading the TV Mode page")
         }
         PlainLabel {
             Layout.fillWidth: true

@@ -15,6 +15,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: DialogDim {}
 
     PlainLabel {
         objectName: "confirmMessage"
