@@ -12,10 +12,19 @@ Item {
     readonly property bool loading: !!status.model && status.model.loading
     readonly property bool empty: !!status.model && status.model.count === 0
 
+    // The text's one-line width, measured apart from the label: a wrapping label's own
+    // implicit width follows the width it is given, which would bind in a loop.
+    TextMetrics {
+        id: oneLine
+        font: statusText.font
+        text: statusText.text
+    }
+
     Column {
         objectName: "listStatus"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, status.width - 2 * Theme.spacingLarge)
+        width: Math.min(Math.max(Math.ceil(oneLine.advanceWidth) + 2, Theme.largeIconSize),
+                        status.width - 2 * Theme.spacingLarge)
         visible: status.empty
         spacing: Theme.spacing
         MaterialIcon {
@@ -25,8 +34,9 @@ Item {
             color: Theme.primary
         }
         PlainLabel {
+            id: statusText
             objectName: "listStatusText"
-            width: Math.min(implicitWidth, status.width - 2 * Theme.spacingLarge)
+            width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: status.loading ? qsTr("Loading…") : status.emptyText
             wrapMode: Text.Wrap
