@@ -91,6 +91,10 @@ TestCase {
     }
 
     function init() {
+        if (!WebsocketController.connected) {
+            TestPeer.connectApp()
+            tryCompare(WebsocketController, "connected", true, 5000)
+        }
         ShellController.show(ScreenTable.HomeTvShow)
         FavouriteChannels.clear()
         TestPeer.clearFrames()
@@ -218,6 +222,50 @@ TestCase {
         tryCompare(strip, "contentX", 700, 10000)
         strip.selectedIndex = -1
         tryCompare(strip, "contentX", 0, 10000)
+    }
+
+    // A queue action of a channel, in the browser as among the favourites, says so once it went
+    // out, and why when it did not.
+    function test_6_queue_is_confirmed_data() {
+        return [
+            { tag: "add to playlist", entry: "channelAddToList", frame: '{"pcaddtolist":[["S","[TV Show] News 24"]]}',
+              title: "Added to the playlist", favourites: false },
+            { tag: "add to next", entry: "channelAddToNext", frame: '{"pcaddtonext":[["S","[TV Show] News 24"]]}',
+              title: "Plays next", favourites: false },
+            { tag: "play now", entry: "channelPlayNow", frame: '{"pcplaynow":["S","[TV Show] News 24"]}',
+              title: "Playing now", favourites: false },
+            { tag: "favourite, play now", entry: "channelPlayNow", frame: '{"pcplaynow":["S","[TV Show] News 24"]}',
+              title: "Playing now", favourites: true }
+        ]
+    }
+    function test_6_queue_is_confirmed(data) {
+        var screen, gridName
+        if (data.favourites) {
+            FavouriteChannels.toggle("none", "News 24", "S")
+            screen = make(favouritesComponent, 390)
+            gridName = "favouriteChannelGrid"
+        } else {
+            pushFiles([{ filename: "list1", groupdata: [["News", 1]] }])
+            pushChannels([["none", "News 24", "S"]])
+            screen = make(browserComponent, 390)
+            gridName = "channelGrid"
+        }
+        var notice = findChild(screen, "sendNotice")
+        compare(notice.opened, false)
+        choose(openMenu(screen, gridName, 0), data.entry)
+        compare(framesUpToMarker(), [data.frame])
+        compare(notice.opened, true)
+        compare(notice.title, data.title)
+        compare(notice.message, "News 24")
+        notice.close()
+
+        var menu = openMenu(screen, gridName, 0)
+        TestPeer.closeClient()
+        tryCompare(WebsocketController, "connected", false)
+        choose(menu, data.entry)
+        compare(notice.opened, true)
+        compare(notice.title, "Not sent")
+        compare(notice.message, "Not connected to the player.")
     }
 }
 }

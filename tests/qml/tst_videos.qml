@@ -92,8 +92,32 @@ TestCase {
     }
 
     function init() {
+        if (!WebsocketController.connected) {
+            TestPeer.connectApp()
+            tryCompare(WebsocketController, "connected", true, 5000)
+        }
         ShellController.show(ScreenTable.Yt)
         TestPeer.clearFrames()
+    }
+
+    function cleanup() {
+        YtController.setAnswerTimeLimitMs(15000)
+    }
+
+    function searchFrame(text) {
+        return "{'getytdata': '" + text + "', 'SearchResultKey':\"" + YtController.searchResultKey + "\"}"
+    }
+
+    // Every text of an item's tree, at any depth.
+    function textsOf(item, out) {
+        out = out || []
+        if (item.style !== undefined && item.text !== undefined)
+            out.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            textsOf(item.children[i], out)
+        if (item.contentItem && item.contentItem !== item)
+            textsOf(item.contentItem, out)
+        return out
     }
 
     function test_1_empty_texts() {
@@ -220,6 +244,175 @@ TestCase {
         mouseClick(findChild(dialog, "confirmYes"))
         tryCompare(dialog, "visible", false)
         compare(framesUpToMarker(), ['{"ytwsadmincanceldl":"f1"}'])
+    }
+
+    // A colour emoji drawn with a text style takes the process down on this Qt: the result
+    // rows, cards and queue rows draw every text plain, on an opaque background.
+    function test_6_no_text_style_under_emoji() {
+        var emoji = [{ url: "e1", title: "\uD83C\uDFB5", thumbnail: "none", durationtxt: "3:05",
+                       viewstxt: "9 views", channel: { thumbnail: "none", name: "Chan \uD83C\uDF89" },
+                       btn_ws_download: true }]
+        pushResults(emoji, false)
+        var screen = make(searchComponent, 820)
+        var rowItem = row(screen, 0)
+        mouseClick(findChild(screen, "ytTabGrid"))
+        var grid = findChild(screen, "ytResultGrid")
+        tryVerify(function() { return grid.visible && grid.itemAtIndex(0) !== null })
+        verify(TestFrames.waitForNext(grid), "no frame drawn")
+
+        var queue = make(queueComponent, 820)
+        pushAndWait(JSON.stringify({ ytdownloadlist: { isadmin: false, failed: [],
+            pending: [{ url: "p1", title: "Party \uD83C\uDF89 mix", thumbnail: "none", durationtxt: "1:00" }],
+            downloading: [], downloaded: [] } }), function() { return YtController.pending.count === 1 })
+        var pending = findChild(queue, "downloadList_pending")
+        tryVerify(function() { return pending.itemAtIndex(0) !== null })
+        verify(TestFrames.waitForNext(pending), "no frame drawn")
+
+        var delegates = [rowItem, grid.itemAtIndex(0), pending.itemAtIndex(0)]
+        for (var d = 0; d < delegates.length; ++d) {
+            var texts = textsOf(delegates[d])
+            verify(texts.length >= 2, "texts of " + delegates[d])
+            for (var t = 0; t < texts.length; ++t)
+                compare(texts[t].style, Text.Normal, "styled: " + texts[t].text)
+        }
+        compare(rowItem.background.color.a, 1)
+        compare(pending.itemAtIndex(0).background.color.a, 1)
+    }
+
+    // Grid cards as the library's: the texts on an opaque band at a readable contrast, and the
+    // download button beside them, never over them, on a phone as on a desktop.
+    function test_7_grid_card_band_data() {
+        return [{ tag: "390", width: 390 }, { tag: "820", width: 820 }, { tag: "1440", width: 1440 }]
+    }
+    function test_7_grid_card_band(data) {
+        pushResults([{ url: "e1", title: "\uD83C\uDFB5", thumbnail: "none", durationtxt: "1:02:03",
+                       viewstxt: "12,345,678 views", btn_ws_download: true },
+                     { url: "l1", title: "Party \uD83C\uDF89 mix, all night long and then some more",
+                       thumbnail: "none", viewstxt: "4,321 watching", btn_ws_download: true }], false)
+        var screen = make(searchComponent, data.width)
+        mouseClick(findChild(screen, "ytTabGrid"))
+        var grid = findChild(screen, "ytResultGrid")
+        tryVerify(function() { return grid.visible && grid.itemAtIndex(1) !== null })
+        verify(TestFrames.waitForNext(grid), "no frame drawn")
+
+        for (var i = 0; i < 2; ++i) {
+            var card = grid.itemAtIndex(i)
+            var band = findChild(card, "cardBand")
+            compare(band.color.a, 1)
+            var texts = [findChild(card, "cardTitle"), findChild(card, "cardDuration"), findChild(card, "cardViews")]
+            for (var t = 0; t < texts.length; ++t) {
+                var text = texts[t]
+                var name = text.objectName + " of card " + i
+                verify(text.visible, name)
+                verify(text.x >= band.x && text.x + text.width <= band.x + band.width, name + " leaves the band")
+                verify(text.y >= band.y && text.y + text.height <= band.y + band.height, name + " leaves the band")
+                var ratio = Theme.contrastOf(text.color, band.color)
+                verify(ratio >= 4.5, name + " contrast " + ratio)
+            }
+            // The views start after the length; neither reaches the download button.
+            verify(texts[2].x >= texts[1].x + texts[1].implicitWidth, "views over the length of card " + i)
+            var download = findChild(card, "cardDownload_" + i)
+            compare(download.visible, i === 0)
+            if (download.visible) {
+                verify(download.y >= band.y && download.y + download.height <= band.y + band.height)
+                for (t = 0; t < texts.length; ++t)
+                    verify(texts[t].x + texts[t].width <= download.x, texts[t].objectName + " under the download button")
+                verify(texts[1].x + texts[1].implicitWidth <= download.x)
+            }
+        }
+        compare(findChild(grid.itemAtIndex(1), "cardDuration").text, "LIVE")
+        compare(findChild(grid.itemAtIndex(0), "cardDuration").text, "1:02:03")
+    }
+
+    // A search the player leaves unanswered does not load for ever: after the limit it says so
+    // and Retry, reached by the keyboard, sends the same search again; an answer clears it.
+    function test_8_unanswered_search_offers_retry() {
+        pushResults([], false)
+        YtController.setAnswerTimeLimitMs(300)
+        var screen = make(searchComponent, 390)
+        var band = findChild(screen, "ytNoAnswer")
+        YtController.searchText = "quiet"
+        verify(YtController.search())
+        compare(findChild(screen, "ytLoading").visible, true)
+        compare(band.visible, false)
+        tryCompare(band, "visible", true, 5000)
+        compare(findChild(screen, "ytLoading").visible, false)
+        compare(findChild(band, "ytNoAnswerText").text, "The player did not answer.")
+        compare(framesUpToMarker(), [searchFrame("quiet")])
+
+        var retry = findChild(band, "ytRetry")
+        compare(retry.Accessible.name, "Retry the search")
+        // Edited since: Retry still sends what went unanswered.
+        YtController.searchText = "other"
+        findChild(screen, "ytSearchBox").forceActiveFocus()
+        for (var i = 0; i < 20 && !retry.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(retry.activeFocus, "Retry is not reached by Tab")
+        keyClick(Qt.Key_Space)
+        compare(band.visible, false)
+        compare(YtController.results.loading, true)
+        compare(framesUpToMarker(), [searchFrame("quiet")])
+
+        // Late, but an answer: the notice goes and the results show.
+        tryCompare(band, "visible", true, 5000)
+        pushResults(results(), false)
+        compare(band.visible, false)
+        compare(YtController.noAnswer, false)
+
+        // Not connected: Retry says why.
+        YtController.searchText = "quiet"
+        verify(YtController.search())
+        tryCompare(band, "visible", true, 5000)
+        TestPeer.closeClient()
+        tryCompare(WebsocketController, "connected", false)
+        mouseClick(retry)
+        var notice = findChild(screen, "sendNotice")
+        compare(notice.opened, true)
+        compare(notice.title, "Not sent")
+        compare(notice.message, "Not connected to the player.")
+        compare(band.visible, true)
+    }
+
+    // A queue action of a result says so once it went out, and why when it did not: the result
+    // left the list, or there is no connection.
+    function test_9_queue_is_confirmed_data() {
+        return [
+            { tag: "add to playlist", entry: "ytAddToList", frame: '{"ytaddtolist":{"url":"u1","title":"Tune"}}',
+              title: "Added to the playlist" },
+            { tag: "add to next", entry: "ytAddToNext", frame: '{"ytaddtonext":{"url":"u1","title":"Tune"}}',
+              title: "Plays next" },
+            { tag: "play now", entry: "ytPlayNow", frame: '{"ytplaynow":{"url":"u1","title":"Tune"}}',
+              title: "Playing now" }
+        ]
+    }
+    function test_9_queue_is_confirmed(data) {
+        pushResults(results(), false)
+        var screen = make(searchComponent, 390)
+        var notice = findChild(screen, "sendNotice")
+        compare(notice.opened, false)
+        choose(openMenu(screen, 0), data.entry)
+        compare(framesUpToMarker(), [data.frame])
+        compare(notice.opened, true)
+        compare(notice.title, data.title)
+        compare(notice.message, "Tune")
+        notice.close()
+
+        var menu = openMenu(screen, 1)
+        pushResults(results().slice(0, 1), false)
+        choose(menu, data.entry)
+        compare(framesUpToMarker(), [])
+        compare(notice.opened, true)
+        compare(notice.title, "Not sent")
+        compare(notice.message, "This item is no longer in the list.")
+        notice.close()
+
+        menu = openMenu(screen, 0)
+        TestPeer.closeClient()
+        tryCompare(WebsocketController, "connected", false)
+        choose(menu, data.entry)
+        compare(notice.opened, true)
+        compare(notice.title, "Not sent")
+        compare(notice.message, "Not connected to the player.")
     }
 }
 }

@@ -52,6 +52,7 @@ private slots:
     void fileArrowsAndTitleFollowTheFileIndex();
     void aShorterFileListBringsTheIndexBack();
     void downloadListIsPolledWhileItsScreenShows();
+    void anUnansweredMoreIsOfferedAgain();
 
 private:
     StartedRemote m_remote;
@@ -184,6 +185,54 @@ void TestChannels::downloadListIsPolledWhileItsScreenShows()
     QTRY_COMPARE_WITH_TIMEOUT(shell->selectedMenuIndex(), int(ScreenTable::YtDownload), 5000);
     QVERIFY(poll->downloadListPolling());
     QTRY_VERIFY_WITH_TIMEOUT(countOf(peer.frames, kDownloadList) >= 1, 5000);
+}
+
+// "More..." that the player leaves unanswered does not wait for ever: after the limit it can
+// be sent again, byte for byte; its answer ends the wait, a stray page does not.
+void TestChannels::anUnansweredMoreIsOfferedAgain()
+{
+    QStringList sent;
+    bool connected = true;
+    YtController::Parts parts;
+    parts.send = [&](const QString &text) {
+        if (connected)
+            sent << text;
+        return connected;
+    };
+    YtController yt(parts, nullptr);
+    yt.setAnswerTimeLimitMs(50);
+    QVERIFY(!yt.retrySearch()); // nothing unanswered yet
+    yt.setSearchResults(YtItems::fromMap({{"result", QVariantList{QVariantMap{{"url", "u1"}}}}, {"hasmore", true}}));
+    yt.setSearchText("rock");
+    QVERIFY(yt.more());
+    QVERIFY(yt.moreLoading());
+    QTRY_VERIFY(yt.noAnswer());
+    QVERIFY(!yt.moreLoading());
+    QVERIFY(!yt.results()->loading());
+
+    connected = false;
+    QVERIFY(!yt.retrySearch());
+    QVERIFY(yt.noAnswer());
+    connected = true;
+    QVERIFY(yt.retrySearch());
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(1), sent.at(0));
+    QVERIFY(sent.at(0).startsWith("{'getytmoredata': 'rock'"));
+    QVERIFY(yt.moreLoading());
+    QVERIFY(!yt.noAnswer());
+
+    QVERIFY(yt.appendSearchResults({QVariantMap{{"url", "u2"}}}, false));
+    QVERIFY(!yt.moreLoading());
+    QVERIFY(!yt.noAnswer());
+    QVERIFY(!yt.retrySearch()); // answered: nothing to send again
+    QCOMPARE(yt.results()->rowCount(), 2);
+
+    // A first page that is awaited is not answered by a page of "More...".
+    QVERIFY(yt.search());
+    QVERIFY(yt.appendSearchResults({}, false));
+    QTRY_VERIFY(yt.noAnswer());
+    QVERIFY(yt.retrySearch());
+    QVERIFY(sent.last().startsWith("{'getytdata': 'rock'"));
 }
 
 QTEST_MAIN(TestChannels)

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tuneloft
 
 // The menu of one channel: its name, then what can be done with it. Queue commands go to the
-// player; "Play Local" only when the player allows it.
+// player, and the notice says whether they went out; "Play Local" only when the player allows it.
 Menu {
     id: menu
     objectName: "channelMenu"
@@ -12,6 +12,8 @@ Menu {
     property string stream
     // Where this device's player returns to.
     property int returnIndex: ScreenTable.HomeTvShow
+    // Says whether a queue command went out, or why not.
+    required property SendNotice notice
     readonly property color titleBoxColor: "#1E88E5"
     readonly property color checkColor: "#4CAF50"
     readonly property bool watched: LibraryItemText.isWatched(WatchedItems.paths, menu.stream)
@@ -57,17 +59,20 @@ Menu {
     LibraryMenuEntry {
         objectName: "channelAddToList"
         text: qsTr(" Add to Playlist")
-        onTriggered: HomeTvShowController.addToList(menu.stream, menu.channelName)
+        onTriggered: menu.notice.report(() => HomeTvShowController.addToList(menu.stream, menu.channelName),
+                                        qsTr("Added to the playlist"), menu.channelName)
     }
     LibraryMenuEntry {
         objectName: "channelAddToNext"
         text: qsTr(" Add to Next")
-        onTriggered: HomeTvShowController.addToNext(menu.stream, menu.channelName)
+        onTriggered: menu.notice.report(() => HomeTvShowController.addToNext(menu.stream, menu.channelName),
+                                        qsTr("Plays next"), menu.channelName)
     }
     LibraryMenuEntry {
         objectName: "channelPlayNow"
         text: qsTr(" Play Now")
-        onTriggered: HomeTvShowController.playNow(menu.stream, menu.channelName)
+        onTriggered: menu.notice.report(() => HomeTvShowController.playNow(menu.stream, menu.channelName),
+                                        qsTr("Playing now"), menu.channelName)
     }
     LibraryMenuEntry {
         objectName: "channelWatched"

@@ -109,6 +109,10 @@ Item {
         id: menu
         parent: screen
         returnIndex: ScreenTable.HomeTvShowFavorite
+        notice: queueNotice
+    }
+    SendNotice {
+        id: queueNotice
     }
     ConfirmDialog {
         id: confirm

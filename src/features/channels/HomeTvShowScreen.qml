@@ -250,5 +250,9 @@ Item {
         id: menu
         parent: screen
         returnIndex: ScreenTable.HomeTvShow
+        notice: queueNotice
+    }
+    SendNotice {
+        id: queueNotice
     }
 }

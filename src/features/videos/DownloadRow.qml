@@ -30,7 +30,8 @@ ItemDelegate {
     activeFocusOnTab: true
     Accessible.name: row.titleText
     background: Rectangle {
-        color: Theme.withAlpha(Theme.shadow, 0.55)
+        // Opaque: the texts on it read the same over any background.
+        color: Theme.pageColor
         radius: Theme.radius
         border.width: row.visualFocus ? 2 : 0
         border.color: Theme.primary
@@ -54,8 +55,6 @@ ItemDelegate {
                 font.bold: true
                 font.pixelSize: 13
                 color: Theme.textColor
-                style: Text.Raised
-                styleColor: "#9C27B0"
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -65,8 +64,6 @@ ItemDelegate {
                     font.pixelSize: Theme.captionFontSize
                     font.bold: true
                     color: Theme.textColor
-                    style: Text.Outline
-                    styleColor: "#2196F3"
                 }
                 PlainLabel {
                     objectName: "downloadStatus"

@@ -53,6 +53,13 @@ YtController::YtController(Parts parts, QObject *parent)
 {
     if (m_parts.data)
         connect(m_parts.data, &PlayerStateController::featureMapChanged, this, &YtController::localPlayAllowedChanged);
+    m_answerLimit.setSingleShot(true);
+    m_answerLimit.setInterval(kAnswerTimeLimitMs);
+    connect(&m_answerLimit, &QTimer::timeout, this, [this] {
+        m_results->setLoading(false);
+        setMoreLoading(false);
+        setNoAnswer(true);
+    });
 }
 
 void YtController::setSearchText(const QString &text)
@@ -65,6 +72,7 @@ void YtController::setSearchText(const QString &text)
 
 void YtController::setSearchResults(const YtItems &page)
 {
+    answered();
     m_hasResultList = page.result.has_value();
     m_results->setRecords(page.result.value_or(QVariantList{}));
     setHasMore(page.hasmore);
@@ -77,6 +85,9 @@ void YtController::setSearchResults(const YtItems &page)
 
 bool YtController::appendSearchResults(const QVariantList &more, bool hasMore)
 {
+    // Only a first page answers a search.
+    if (m_awaitedMore)
+        answered();
     setMoreLoading(false);
     if (!m_hasResultList)
         return false;
@@ -99,6 +110,37 @@ void YtController::setMoreLoading(bool v)
         return;
     m_moreLoading = v;
     emit moreLoadingChanged();
+}
+
+void YtController::setNoAnswer(bool v)
+{
+    if (v == m_noAnswer)
+        return;
+    m_noAnswer = v;
+    emit noAnswerChanged();
+}
+
+void YtController::awaitAnswer(const QString &request, bool more)
+{
+    m_awaited = request;
+    m_awaitedMore = more;
+    setNoAnswer(false);
+    if (more) {
+        setMoreLoading(true);
+    } else {
+        // A new search makes an unanswered "More..." of the old one moot.
+        setMoreLoading(false);
+        m_results->setLoading(true);
+    }
+    m_answerLimit.start();
+}
+
+void YtController::answered()
+{
+    m_answerLimit.stop();
+    m_awaited.clear();
+    m_awaitedMore = false;
+    setNoAnswer(false);
 }
 
 void YtController::clearDownloadOffer(int index)
@@ -138,12 +180,10 @@ bool YtController::search()
     if (m_searchText.isEmpty())
         return false;
     setSearchText(filterSearchText(m_searchText));
-    const bool sent = send(protocol::getYtData(m_searchText, m_searchResultKey));
-    if (sent) {
-        // A new search makes an unanswered "More..." of the old one moot.
-        setMoreLoading(false);
-        m_results->setLoading(true);
-    }
+    const QString request = protocol::getYtData(m_searchText, m_searchResultKey);
+    const bool sent = send(request);
+    if (sent)
+        awaitAnswer(request, false);
     return sent;
 }
 
@@ -152,8 +192,20 @@ bool YtController::more()
     if (m_searchText.isEmpty() || m_moreLoading)
         return false;
     setSearchText(filterSearchText(m_searchText));
-    const bool sent = send(protocol::getYtMoreData(m_searchText, m_searchResultKey));
-    setMoreLoading(sent);
+    const QString request = protocol::getYtMoreData(m_searchText, m_searchResultKey);
+    const bool sent = send(request);
+    if (sent)
+        awaitAnswer(request, true);
+    return sent;
+}
+
+bool YtController::retrySearch()
+{
+    if (!m_noAnswer || m_awaited.isEmpty())
+        return false;
+    const bool sent = send(m_awaited);
+    if (sent)
+        awaitAnswer(m_awaited, m_awaitedMore);
     return sent;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,6 +37,9 @@ class YtController : public QObject
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
     // "More..." was asked for and is not answered yet.
     Q_PROPERTY(bool moreLoading READ moreLoading NOTIFY moreLoadingChanged)
+    // The last search (or "More...") got no answer within the time limit; retrySearch() asks
+    // again, and any answer clears it.
+    Q_PROPERTY(bool noAnswer READ noAnswer NOTIFY noAnswerChanged)
     // The other keys of the first page, as the player sent them.
     Q_PROPERTY(QVariantMap searchInfo READ searchInfo NOTIFY searchInfoChanged)
     Q_PROPERTY(tuneloft::YtDownloadItems downloadList READ downloadList NOTIFY downloadListChanged)
@@ -48,6 +52,10 @@ class YtController : public QObject
     Q_PROPERTY(bool localPlayAllowed READ localPlayAllowed NOTIFY localPlayAllowedChanged)
 
 public:
+    // The player searches online, which takes a few seconds; a player that stays silent this
+    // long is not going to answer.
+    static constexpr int kAnswerTimeLimitMs = 15000;
+
     struct Parts
     {
         SendCommand send;
@@ -67,6 +75,7 @@ public:
     PagedListModel *results() const { return m_results; }
     bool hasMore() const { return m_hasMore; }
     bool moreLoading() const { return m_moreLoading; }
+    bool noAnswer() const { return m_noAnswer; }
     QVariantMap searchInfo() const { return m_searchInfo; }
     // A new first page replaces everything the player sent before.
     void setSearchResults(const YtItems &page);
@@ -93,6 +102,9 @@ public:
     Q_INVOKABLE bool search();
     // "More...": ignored while the previous one is unanswered.
     Q_INVOKABLE bool more();
+    // After no answer: the same request again, byte for byte.
+    Q_INVOKABLE bool retrySearch();
+    Q_INVOKABLE void setAnswerTimeLimitMs(int ms) { m_answerLimit.setInterval(ms); }
     Q_INVOKABLE bool playNow(int row);
     Q_INVOKABLE bool addToNext(int row);
     Q_INVOKABLE bool addToList(int row);
@@ -114,6 +126,7 @@ signals:
     void searchTextChanged();
     void hasMoreChanged();
     void moreLoadingChanged();
+    void noAnswerChanged();
     void searchInfoChanged();
     void downloadListChanged();
     void localPlayAllowedChanged();
@@ -121,6 +134,10 @@ signals:
 private:
     void setHasMore(bool v);
     void setMoreLoading(bool v);
+    void setNoAnswer(bool v);
+    // A search or "More..." went out: wait for its answer, showing that it is on its way.
+    void awaitAnswer(const QString &request, bool more);
+    void answered();
     bool send(const QString &text) const { return m_parts.send && m_parts.send(text); }
     bool sendForRow(int row, QString (*build)(const QString &, const QString &)) const;
 
@@ -131,6 +148,11 @@ private:
     bool m_hasResultList = true;
     bool m_hasMore = false;
     bool m_moreLoading = false;
+    bool m_noAnswer = false;
+    QTimer m_answerLimit;
+    // What the answer is awaited for, to send again on retry.
+    QString m_awaited;
+    bool m_awaitedMore = false;
     QVariantMap m_searchInfo;
     YtDownloadItems m_downloadList;
     RecordListModel *m_pending;

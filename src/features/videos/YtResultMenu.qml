@@ -17,6 +17,10 @@ Menu {
 
     // The entries that act take the focus from the search box first.
     signal leaving()
+    // The queue entries; the screen sends them and says whether they went out.
+    signal addToList(int row)
+    signal addToNext(int row)
+    signal playNow(int row)
 
     background: Rectangle {
         implicitWidth: 240
@@ -63,7 +67,7 @@ Menu {
         text: qsTr("Add to Playlist")
         onTriggered: {
             menu.leaving()
-            YtController.addToList(menu.row)
+            menu.addToList(menu.row)
         }
     }
     LibraryMenuEntry {
@@ -71,7 +75,7 @@ Menu {
         text: qsTr("Add to Next")
         onTriggered: {
             menu.leaving()
-            YtController.addToNext(menu.row)
+            menu.addToNext(menu.row)
         }
     }
     LibraryMenuEntry {
@@ -79,7 +83,7 @@ Menu {
         text: qsTr("Play Now")
         onTriggered: {
             menu.leaving()
-            YtController.playNow(menu.row)
+            menu.playNow(menu.row)
         }
     }
     LibraryMenuEntry {

@@ -31,7 +31,8 @@ ItemDelegate {
     Accessible.name: row.titleText
     onClicked: YtController.playLocal(row.index)
     background: Rectangle {
-        color: Theme.withAlpha(Theme.shadow, 0.55)
+        // Opaque: the texts on it read the same over any background.
+        color: Theme.pageColor
         radius: Theme.radius
         border.width: row.visualFocus ? 2 : 0
         border.color: Theme.primary
@@ -64,8 +65,6 @@ ItemDelegate {
                 font.bold: true
                 font.pixelSize: 13
                 color: Theme.textColor
-                style: Text.Raised
-                styleColor: "#9C27B0"
             }
             PlainLabel {
                 objectName: "resultInfo"

@@ -25,6 +25,11 @@ Item {
         screen.leaveFields()
         YtController.more()
     }
+    // A queue action of a result's menu: the notice says whether it went out.
+    function queue(send, doneTitle, resultTitle) {
+        screen.leaveFields()
+        notice.report(send, doneTitle, resultTitle)
+    }
 
     ScreenBackground {
         anchors.fill: parent
@@ -112,6 +117,16 @@ Item {
             }
         }
 
+        YtNoAnswer {
+            Layout.fillWidth: true
+            visible: YtController.noAnswer
+            // A text the connection refused is reported by the main area already.
+            onNotSent: {
+                if (!WebsocketController.connected)
+                    notice.show(qsTr("Not sent"), qsTr("Not connected to the player."))
+            }
+        }
+
         SwipeView {
             id: pages
             Layout.fillWidth: true
@@ -167,8 +182,10 @@ Item {
                     visible: count > 0
                     clip: true
                     activeFocusOnTab: true
-                    cellWidth: width / columns
-                    cellHeight: cellWidth / 1.5
+                    // Whole pixels, so that the cards' pictures fall on the pixel grid; the band
+                    // under the picture holds two lines.
+                    cellWidth: Math.floor(width / columns)
+                    cellHeight: Math.floor((cellWidth - 4) * 9 / 16) + 48
                     bottomMargin: 60
                     model: screen.results
                     ScrollBar.vertical: ScrollBar {}
@@ -207,11 +224,22 @@ Item {
         objectName: "ytListMenu"
         parent: screen
         onLeaving: screen.leaveFields()
+        onAddToList: row => screen.queue(() => YtController.addToList(row), qsTr("Added to the playlist"),
+                                         listMenu.resultTitle)
+        onAddToNext: row => screen.queue(() => YtController.addToNext(row), qsTr("Plays next"), listMenu.resultTitle)
+        onPlayNow: row => screen.queue(() => YtController.playNow(row), qsTr("Playing now"), listMenu.resultTitle)
     }
     YtResultMenu {
         id: gridMenu
         objectName: "ytGridMenu"
         parent: screen
         onLeaving: screen.leaveFields()
+        onAddToList: row => screen.queue(() => YtController.addToList(row), qsTr("Added to the playlist"),
+                                         gridMenu.resultTitle)
+        onAddToNext: row => screen.queue(() => YtController.addToNext(row), qsTr("Plays next"), gridMenu.resultTitle)
+        onPlayNow: row => screen.queue(() => YtController.playNow(row), qsTr("Playing now"), gridMenu.resultTitle)
+    }
+    SendNotice {
+        id: notice
     }
 }

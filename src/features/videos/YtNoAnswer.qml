@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuneloft
+
+// The player let a search (or "More...") go unanswered: say so, and offer to send it again.
+// Opaque, so it reads the same over any background.
+Rectangle {
+    id: band
+    objectName: "ytNoAnswer"
+
+    // Retry could not go out: the reason.
+    signal notSent()
+
+    implicitHeight: row.implicitHeight + 2 * Theme.spacing
+    color: Theme.surfaceColor
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacingLarge
+        anchors.rightMargin: Theme.spacing
+        spacing: Theme.spacing
+        PlainLabel {
+            objectName: "ytNoAnswerText"
+            Layout.fillWidth: true
+            text: qsTr("The player did not answer.")
+            wrapMode: Text.Wrap
+            color: Theme.textColor
+        }
+        Button {
+            id: retry
+            objectName: "ytRetry"
+            text: qsTr("Retry")
+            activeFocusOnTab: true
+            Accessible.name: qsTr("Retry the search")
+            onClicked: {
+                if (!YtController.retrySearch())
+                    band.notSent()
+            }
+            background: Rectangle {
+                implicitWidth: 88
+                implicitHeight: Theme.touchTarget
+                radius: Theme.radius
+                color: retry.down ? Theme.pressTint : retry.hovered || retry.visualFocus ? Theme.hoverTint
+                                                                                        : "transparent"
+                border.width: retry.visualFocus ? 2 : 1
+                border.color: retry.visualFocus ? Theme.primary : Theme.dividerColor
+            }
+            contentItem: PlainLabel {
+                text: retry.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.bold: true
+                color: Theme.textColor
+            }
+        }
+    }
+}
