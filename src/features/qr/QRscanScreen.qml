@@ -88,12 +88,11 @@ Page {
                 PlainLabel {
                     id: scanNotice
                     objectName: "scanNotice"
-                    anchors.fill: parent
-                    anchors.margins: Theme.spacing
+                    x: Theme.spacing
+                    y: Theme.spacing
+                    width: parent.width - 2 * Theme.spacing
                     horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
-                    elide: Text.ElideRight
                     text: screen.notice !== "" ? screen.notice
                                                : qsTr("No camera found on this device. Open a picture of the code instead.")
                     color: Theme.textColor
