@@ -35,13 +35,18 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("style");
-        QTest::newRow("raised") << "    style: Text.Raised" << "Raised";
+        QTest::newRow("raised") << "    style: Text.Raised"
+                                << "Raised";
         QTest::newRow("outline inline") << "Text { text: t; style: Text.Outline; styleColor: \"black\" }"
                                         << "Outline";
-        QTest::newRow("sunken, no space") << "style:Text.Sunken" << "Sunken";
-        QTest::newRow("assigned in script") << "label.style = Text.Raised" << "Raised";
-        QTest::newRow("either") << "style: on ? Text.Normal : Text.Outline" << "Outline";
-        QTest::newRow("through Label") << "style: Label.Outline" << "Outline";
+        QTest::newRow("sunken, no space") << "style:Text.Sunken"
+                                          << "Sunken";
+        QTest::newRow("assigned in script") << "label.style = Text.Raised"
+                                            << "Raised";
+        QTest::newRow("either") << "style: on ? Text.Normal : Text.Outline"
+                                << "Outline";
+        QTest::newRow("through Label") << "style: Label.Outline"
+                                       << "Outline";
         QTest::newRow("normal") << "style: Text.Normal" << QString();
         QTest::newRow("font style") << "font.styleName: \"Outline\"" << QString();
         QTest::newRow("a word in a text") << "text: qsTr(\"Outline\")" << QString();
