@@ -74,18 +74,29 @@ Page {
                 anchors.fill: parent
                 cutOut: screen.width >= 400 && screen.height >= 400 ? 300 : 150
             }
-            PlainLabel {
-                objectName: "scanNotice"
+            // An opaque band under the notice keeps it legible over any camera picture (an
+            // outlined text would crash on a colour emoji in a scanned code).
+            Rectangle {
+                objectName: "scanNoticeBand"
                 visible: !screen.hasCamera || screen.notice !== ""
                 anchors.centerIn: parent
                 width: parent.width * 0.8
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: screen.notice !== "" ? screen.notice
-                                           : qsTr("No camera found on this device. Open a picture of the code instead.")
-                color: Theme.textColor
-                style: Text.Outline
-                styleColor: Theme.shadow
+                height: Math.min(parent.height, scanNotice.implicitHeight + 2 * Theme.spacing)
+                radius: Theme.radius
+                color: Theme.surfaceColor
+                clip: true
+                PlainLabel {
+                    id: scanNotice
+                    objectName: "scanNotice"
+                    x: Theme.spacing
+                    y: Theme.spacing
+                    width: parent.width - 2 * Theme.spacing
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: screen.notice !== "" ? screen.notice
+                                               : qsTr("No camera found on this device. Open a picture of the code instead.")
+                    color: Theme.textColor
+                }
             }
         }
 
