@@ -28,10 +28,6 @@ TestCase {
     // All of them in one text, for the places that hold one.
     readonly property string mixed: texts.join(" ")
     // Faults already reported, each a pattern of its warning; take a line out with its fix.
-    readonly property var knownWarnings: [
-        // A wrapped label whose width follows its own implicit width, at 390 wide.
-        "qrc:/Tuneloft/features/library/ListStatus\\.qml:29:13: QML PlainLabel: Binding loop detected for property \"width\""
-    ]
     // A small PNG, for the emoji pictures.
     readonly property string picture: "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAEElEQVR4nGP4z8AARwzIHABvqgf5gNwAKAAAAABJRU5ErkJggg=="
 
@@ -204,8 +200,8 @@ TestCase {
 
     function init() {
         // Any warning fails the test it appears in, but the sound server's absence (the scan
-        // screen's device list asks for it) and the faults listed in knownWarnings.
-        failOnWarning(new RegExp("^(?!PulseAudioService: |" + knownWarnings.join("|") + ")"))
+        // screen's device list asks for it).
+        failOnWarning(new RegExp("^(?!PulseAudioService: )"))
         ShellController.sidePlaylist = false
         ShellController.menuCollapsed = true
     }
