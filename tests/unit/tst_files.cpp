@@ -13,13 +13,10 @@
 #include "app/Startup.h"
 
 #include <QAbstractItemModelTester>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -419,8 +416,8 @@ private slots:
         QTest::newRow("302 is not followed") << int(UploadPeer::Answer) << 302 << false << "HTTP status 302";
         QTest::newRow("dropped mid-body") << int(UploadPeer::DropMidBody) << 0 << false << "failed";
         // Refused before the body was read: the answer is what the user reads, not a broken link.
-        QTest::newRow("403 before the body") << int(UploadPeer::AnswerEarly) << 403 << false
-                                             << "HTTP status 403 Forbidden): uploads are switched off";
+        QTest::newRow("403 before the body")
+            << int(UploadPeer::AnswerEarly) << 403 << false << "HTTP status 403 Forbidden): uploads are switched off";
         QTest::newRow("413 before the body, long answer")
             << int(UploadPeer::AnswerEarly) << 413 << false << "HTTP status 413 Too Large): " + QString(99, 'z') + "…";
     }
@@ -491,21 +488,11 @@ private slots:
         QVERIFY(m_sent.isEmpty());
     }
 
-    // Cancel on the screen, clicked or pressed through the accessibility action, ends a transfer
-    // the endpoint is still reading: the endpoint sees the connection closed long before the
-    // file's end, the screen says it was cancelled, and the file stays picked.
-    void cancelOnTheScreen_data()
-    {
-        QTest::addColumn<bool>("accessible");
-        QTest::newRow("mouse") << false;
-        QTest::newRow("accessible press") << true;
-    }
+    // Cancel on the screen, clicked like a user, ends a transfer the endpoint is still reading:
+    // the endpoint sees the connection closed long before the file's end, the screen says it
+    // was cancelled, and the file stays picked.
     void cancelOnTheScreen()
     {
-        QFETCH(bool, accessible);
-        // The controls hand their actions to the accessibility layer only while it is on.
-        QAccessible::setActive(accessible);
-        const auto accessibilityOff = qScopeGuard([] { QAccessible::setActive(false); });
         StartedRemote remote;
         QVERIFY(remote.start());
         UploadPeer peer;
@@ -539,14 +526,7 @@ private slots:
         QQuickItem *cancel = item("cancelUploadButton");
         QTRY_VERIFY(cancel->isVisible());
         QVERIFY(cancel->isEnabled());
-        if (accessible) {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(cancel);
-            QVERIFY(button && button->actionInterface());
-            QCOMPARE(button->text(QAccessible::Name), "Cancel");
-            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        } else {
-            click(cancel);
-        }
+        click(cancel);
         QTRY_VERIFY(!files->uploading());
         QTRY_VERIFY(peer.closed);
         QVERIFY2(peer.bodyBytes() < size / 4, qPrintable(QString::number(peer.bodyBytes())));

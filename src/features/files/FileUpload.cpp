@@ -106,8 +106,8 @@ FileUpload::FileUpload(const QUrl &url, std::unique_ptr<QFile> file, const QStri
     for (int i = 0; i < 4; ++i)
         boundary += QByteArray::number(QRandomGenerator::global()->generate64(), 16);
 
-    m_prefix = textPart(boundary, "category", QStringLiteral("category"))
-               + textPart(boundary, "filename", fileName) + "--" + boundary
+    m_prefix = textPart(boundary, "category", QStringLiteral("category")) + textPart(boundary, "filename", fileName)
+               + "--" + boundary
                + "\r\nContent-Type: application/octet-stream\r\nContent-Disposition: form-data; name=\"upload\"; "
                  "filename=\""
                + headerSafe(fileName).toUtf8() + "\"\r\n\r\n";
@@ -115,16 +115,14 @@ FileUpload::FileUpload(const QUrl &url, std::unique_ptr<QFile> file, const QStri
     m_total = m_prefix.size() + m_file->size() + m_suffix.size();
     // One request on a connection of its own, closed after the answer.
     m_head = "POST " + url.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: "
-             + url.authority(QUrl::FullyEncoded).toLatin1()
-             + "\r\nContent-Type: multipart/form-data; boundary=" + boundary
-             + "\r\nContent-Length: " + QByteArray::number(m_total) + "\r\nConnection: close\r\n\r\n";
+             + url.authority(QUrl::FullyEncoded).toLatin1() + "\r\nContent-Type: multipart/form-data; boundary="
+             + boundary + "\r\nContent-Length: " + QByteArray::number(m_total) + "\r\nConnection: close\r\n\r\n";
     m_requestSize = m_head.size() + m_total;
 
     m_idle.setSingleShot(true);
     m_idle.setInterval(kTransferTimeoutMs);
-    connect(&m_idle, &QTimer::timeout, this, [this] {
-        finish(failed(describe(QAbstractSocket::SocketTimeoutError, {})));
-    });
+    connect(&m_idle, &QTimer::timeout, this,
+            [this] { finish(failed(describe(QAbstractSocket::SocketTimeoutError, {}))); });
     connect(m_socket, &QTcpSocket::connected, this, [this] {
 #ifdef Q_OS_UNIX
         m_spare = ::dup(int(m_socket->socketDescriptor()));
@@ -149,8 +147,7 @@ FileUpload::FileUpload(const QUrl &url, std::unique_ptr<QFile> file, const QStri
         finish(failed(describe(error, m_socket->errorString())));
     };
     connect(m_socket, &QTcpSocket::errorOccurred, this, ended);
-    connect(m_socket, &QTcpSocket::disconnected, this,
-            [ended] { ended(QAbstractSocket::RemoteHostClosedError); });
+    connect(m_socket, &QTcpSocket::disconnected, this, [ended] { ended(QAbstractSocket::RemoteHostClosedError); });
 
     m_clock.start();
     m_samples.append({0, 0});
@@ -284,8 +281,7 @@ bool FileUpload::readHead()
         const qsizetype space = statusLine.indexOf(' ');
         const qsizetype reasonAt = statusLine.indexOf(' ', space + 1);
         bool isNumber = false;
-        const int status =
-            statusLine.mid(space + 1, reasonAt < 0 ? -1 : reasonAt - space - 1).toInt(&isNumber);
+        const int status = statusLine.mid(space + 1, reasonAt < 0 ? -1 : reasonAt - space - 1).toInt(&isNumber);
         if (!statusLine.startsWith("HTTP/") || space < 0 || !isNumber || status < 100 || status > 999) {
             finish(failed(tr("the player's answer is not HTTP")));
             return false;

@@ -86,10 +86,10 @@ private:
     QTcpSocket *m_socket = nullptr;
     int m_spare = -1; // a second descriptor of the connection, read after the socket gave up
     std::unique_ptr<QFile> m_file;
-    QByteArray m_head;   // the request line and headers
-    QByteArray m_prefix; // the form up to the file's bytes
-    QByteArray m_suffix; // the form after them
-    qint64 m_queued = 0; // request bytes given to the socket
+    QByteArray m_head;    // the request line and headers
+    QByteArray m_prefix;  // the form up to the file's bytes
+    QByteArray m_suffix;  // the form after them
+    qint64 m_queued = 0;  // request bytes given to the socket
     qint64 m_written = 0; // request bytes the socket has written
     qint64 m_requestSize = 0;
 
