@@ -74,6 +74,8 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
                          &LibraryContentController::initialRequestsSent);
         QObject::connect(connection, &WebsocketController::connectionLost, content,
                          &LibraryContentController::linkDropped);
+        QObject::connect(connection, &WebsocketController::connectionLost, r.find<FileUploadController>(),
+                         &FileUploadController::linkDropped);
         r.find<LifeCycleController>()->setConnection(connection);
         return connection;
     });

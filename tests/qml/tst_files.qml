@@ -138,6 +138,38 @@ TestCase {
         compare(empty.text, "No User Files!")
     }
 
+    // A folder the player never answers: after the limit "no answer" instead of "Loading…",
+    // with a named Retry reached by Tab that asks again; an answer clears it.
+    function test_user_files_no_answer() {
+        FileUploadController.setFolderTimeLimitMs(300)
+        userFiles({ root: "a", dirs: ["slow"], files: [] })
+        var item = make(userFilesComponent, 390)
+        var noAnswer = control(item, "userFilesNoAnswer")
+        verify(!noAnswer.visible)
+        mouseClick(control(item, "folderEntry_0"))
+        tryCompare(noAnswer, "visible", true)
+        verify(!control(item, "folderLoading").visible)
+        compare(control(item, "userFilesNoAnswerText").text, "The player did not answer.")
+
+        var retry = control(item, "userFilesRetry")
+        compare(retry.Accessible.name, "Retry")
+        item.forceActiveFocus()
+        for (var i = 0; i < 10 && !retry.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(retry.activeFocus, "Retry is not reached by Tab")
+        verify(retry.visualFocus)
+        keyClick(Qt.Key_Space)
+        tryCompare(noAnswer, "visible", false)
+        verify(control(item, "folderLoading").visible)
+        tryCompare(noAnswer, "visible", true)
+
+        userFiles({ root: "a/slow", dirs: [], files: [] })
+        verify(!noAnswer.visible)
+        compare(control(item, "folderEmpty").text, "No User Files!")
+        compare(framesUpToMarker(), ["{'getuserfiles': 'a,,slow' }", "{'getuserfiles': 'a,,slow' }"])
+        FileUploadController.setFolderTimeLimitMs(10000)
+    }
+
     // Folders open, files play here only with the player's "ar" switch, and the queue entries
     // send the double-quoted forms.
     function test_network_drive() {

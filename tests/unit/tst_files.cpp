@@ -10,31 +10,43 @@
 #include "../common/LoopbackPeer.h"
 #include "../common/StartedRemote.h"
 
+#include "app/Startup.h"
+
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tuneloft;
 
 namespace {
 
-// An upload endpoint on 127.0.0.1 that reads one request and then, by its mode, answers with
-// a status once the whole body is in, closes the connection part-way through the body, or
-// never answers.
+// An upload endpoint on 127.0.0.1 that reads requests and then, by its mode, answers with
+// a status once the whole body is in, closes the connection part-way through the body, never
+// answers, answers at once after the head without reading the body (and closes), or reads the
+// body slowly (kThrottleBytes per tick) and never answers.
 class UploadPeer : public QObject
 {
 public:
-    enum Mode { Answer, DropMidBody, Silent };
+    enum Mode { Answer, DropMidBody, Silent, AnswerEarly, Throttled };
+    static constexpr qint64 kThrottleBytes = 16 * 1024;
 
     QTcpServer server;
     Mode mode = Answer;
     int status = 200;
+    QByteArray earlyAnswer; // AnswerEarly: the status line's reason and the body after it
+    QByteArray earlyBody;
     QByteArray request; // head and body as received
     int connections = 0;
+    int posts = 0;       // request heads seen, over all connections
+    bool closed = false; // the last connection was closed by the remote
 
     UploadPeer()
     {
@@ -44,6 +56,19 @@ public:
             while (QTcpSocket *s = server.nextPendingConnection()) {
                 ++connections;
                 request.clear();
+                closed = false;
+                connect(s, &QTcpSocket::disconnected, this, [this] { closed = true; });
+                if (mode == Throttled) {
+                    // Only what the timer takes leaves the socket: the rest waits in the kernel.
+                    s->setReadBufferSize(kThrottleBytes);
+                    auto *tick = new QTimer(s);
+                    connect(tick, &QTimer::timeout, this, [this, s] { take(s, s->read(kThrottleBytes)); });
+                    tick->start(10);
+                    continue;
+                }
+                // Unread, the body backs up into the system's buffers, so closing resets the link.
+                if (mode == AnswerEarly)
+                    s->setReadBufferSize(4096);
                 connect(s, &QTcpSocket::readyRead, this, [this, s] { onData(s); });
             }
         });
@@ -64,9 +89,29 @@ public:
     }
 
 private:
+    void take(QTcpSocket *s, const QByteArray &data)
+    {
+        Q_UNUSED(s);
+        const bool hadHead = request.contains("\r\n\r\n");
+        request += data;
+        if (!hadHead && request.contains("\r\n\r\n"))
+            ++posts;
+    }
     void onData(QTcpSocket *s)
     {
-        request += s->readAll();
+        if (mode == AnswerEarly) {
+            if (request.contains("\r\n\r\n"))
+                return; // the body is not read
+            take(s, s->read(4096));
+            if (request.contains("\r\n\r\n")) {
+                s->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + earlyAnswer
+                         + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(earlyBody.size())
+                         + "\r\nConnection: close\r\n\r\n" + earlyBody);
+                s->disconnectFromHost();
+            }
+            return;
+        }
+        take(s, s->readAll());
         if (mode == DropMidBody && bodyBytes() > 0 && bodyBytes() >= declaredLength() / 2) {
             s->abort();
             s->deleteLater();
@@ -127,6 +172,7 @@ class TestFiles : public QObject
     std::unique_ptr<FileUploadController> m_files;
 
 private slots:
+    void initTestCase() { prepareQuick(); }
     void init()
     {
         m_sent.clear();
@@ -369,6 +415,11 @@ private slots:
         QTest::newRow("500") << int(UploadPeer::Answer) << 500 << false << "HTTP status 500";
         QTest::newRow("302 is not followed") << int(UploadPeer::Answer) << 302 << false << "HTTP status 302";
         QTest::newRow("dropped mid-body") << int(UploadPeer::DropMidBody) << 0 << false << "failed";
+        // Refused before the body was read: the answer is what the user reads, not a broken link.
+        QTest::newRow("403 before the body")
+            << int(UploadPeer::AnswerEarly) << 403 << false << "HTTP status 403 Forbidden): uploads are switched off";
+        QTest::newRow("413 before the body, long answer")
+            << int(UploadPeer::AnswerEarly) << 413 << false << "HTTP status 413 Too Large): " + QString(99, 'z') + "…";
     }
     void upload()
     {
@@ -380,6 +431,8 @@ private slots:
         UploadPeer peer;
         peer.mode = UploadPeer::Mode(mode);
         peer.status = status;
+        peer.earlyAnswer = status == 403 ? "Forbidden" : "Too Large";
+        peer.earlyBody = status == 403 ? "uploads are switched\n off " : QByteArray(4000, 'z');
         m_server = serverAt(peer.wsPort());
         const qint64 size = 3 * 1024 * 1024;
         m_files->selectFile(mediaFile(m_dir, QStringLiteral("clip \"1\".mp4"), size));
@@ -401,6 +454,9 @@ private slots:
         QCOMPARE(m_sent, done ? QStringList{"{'getuserfiles': ',,' }"} : QStringList{});
         QVERIFY(progress > 0);
         QCOMPARE(m_files->progress(), 0.0);
+        // One press is one POST: a broken link is reported, never sent again by itself.
+        QCOMPARE(peer.posts, 1);
+        QCOMPARE(peer.connections, 1);
         if (mode != UploadPeer::Answer)
             return;
         // The form as the endpoint reads it: two fields and the file part, the file whole.
@@ -430,6 +486,100 @@ private slots:
         QVERIFY(notice.first().first().toString().contains("cancelled"));
         QCOMPARE(m_files->selectedFileName(), "long.mkv");
         QVERIFY(m_sent.isEmpty());
+    }
+
+    // Cancel on the screen, clicked like a user, ends a transfer the endpoint is still reading:
+    // the endpoint sees the connection closed long before the file's end, the screen says it
+    // was cancelled, and the file stays picked.
+    void cancelOnTheScreen()
+    {
+        StartedRemote remote;
+        QVERIFY(remote.start());
+        UploadPeer peer;
+        peer.mode = UploadPeer::Throttled;
+        remote.find<WebsocketController>()->setCurrentServer(serverAt(peer.wsPort()));
+        auto *files = remote.find<FileUploadController>();
+        const qint64 size = 64 * 1024 * 1024;
+        files->selectFile(mediaFile(m_dir, QStringLiteral("big.mkv"), size));
+
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.loadData("import QtQuick\nimport Tuneloft\nWindow { width: 820; height: 700; visible: true\n"
+                        "  FileUploadScreen { anchors.fill: parent; layoutWidth: 820 } }");
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto item = [window](const char *name) {
+            auto *found = window->findChild<QQuickItem *>(QLatin1String(name));
+            if (!found)
+                qFatal("no %s on the screen", name);
+            return found;
+        };
+        const auto click = [window](QQuickItem *button) {
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        };
+
+        click(item("uploadButton"));
+        QTRY_VERIFY(files->uploading());
+        QTRY_VERIFY(peer.bodyBytes() > 1024 * 1024);
+        QQuickItem *cancel = item("cancelUploadButton");
+        QTRY_VERIFY(cancel->isVisible());
+        QVERIFY(cancel->isEnabled());
+        click(cancel);
+        QTRY_VERIFY(!files->uploading());
+        QTRY_VERIFY(peer.closed);
+        QVERIFY2(peer.bodyBytes() < size / 4, qPrintable(QString::number(peer.bodyBytes())));
+        QTRY_VERIFY(item("uploadStatus")->isVisible());
+        QVERIFY(item("uploadStatus")->property("text").toString().contains("was cancelled"));
+        QCOMPARE(item("selectedFileText")->property("text").toString(), "big.mkv");
+        QVERIFY(item("uploadButton")->isEnabled());
+        QCOMPARE(peer.posts, 1);
+    }
+
+    // A folder request the player never answers ends in "no answer" after the limit, with a way
+    // to ask again; an answer, a new request or a lost link clears it, and the screen coming
+    // back asks anew rather than showing an old "no answer".
+    void folderTimeLimit()
+    {
+        StartedRemote remote;
+        QVERIFY(remote.start());
+        LoopbackPeer peer;
+        QVERIFY(remote.connectTo(peer));
+        auto *files = remote.find<FileUploadController>();
+        files->setFolderTimeLimitMs(200);
+        peer.last()->sendTextMessage("{\"getuserfiles\":{\"root\":\"a/b\",\"dirs\":[\"c\"],\"files\":[]}}");
+        QTRY_COMPARE(files->entries()->rowCount(), 1);
+
+        // No answer: loading ends, and the request goes out again on Retry.
+        QVERIFY(files->openFolder(0));
+        QVERIFY(files->entries()->loading());
+        QVERIFY(!files->folderUnanswered());
+        QTRY_VERIFY(files->folderUnanswered());
+        QVERIFY(!files->entries()->loading());
+        QVERIFY(files->retryFolder());
+        QVERIFY(files->entries()->loading());
+        QVERIFY(!files->folderUnanswered());
+        QTRY_VERIFY(files->folderUnanswered());
+
+        // The screen coming back asks anew; an answer clears the wait for good.
+        files->folderScreenShown();
+        QVERIFY(!files->folderUnanswered());
+        QVERIFY(files->entries()->loading());
+        peer.last()->sendTextMessage("{\"getuserfiles\":{\"root\":\"a/b/c\",\"dirs\":[],\"files\":[]}}");
+        QTRY_VERIFY(!files->entries()->loading());
+        QVERIFY(!files->folderUnanswered());
+        files->folderScreenShown(); // answered: nothing is asked
+
+        // A lost link leaves no "no answer" behind for the screen to show when it comes back.
+        QVERIFY(files->goUp());
+        QTRY_VERIFY(files->folderUnanswered());
+        const QStringList expected = {"{'getuserfiles': 'a/b,,c' }", "{'getuserfiles': 'a/b,,c' }",
+                                      "{'getuserfiles': 'a/b,,c' }", "{'getuserfiles': 'a/b,,'}"};
+        QTRY_COMPARE(peer.frames, expected);
+        peer.last()->close();
+        QTRY_VERIFY(!files->folderUnanswered());
+        QVERIFY(!files->entries()->loading());
     }
 
     // An upload that cannot start says why at once and never shows itself as running.

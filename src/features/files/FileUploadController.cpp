@@ -9,7 +9,6 @@
 #include <QHostAddress>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QVariantList>
 
 namespace tuneloft {
@@ -24,6 +23,13 @@ FileUploadController::FileUploadController(Parts parts, QObject *parent)
                   {QStringLiteral("files"), QVariantList{}}}
     , m_entries(new FolderEntryModel(this))
 {
+    m_folderLimit.setSingleShot(true);
+    m_folderLimit.setInterval(kFolderTimeLimitMs);
+    connect(&m_folderLimit, &QTimer::timeout, this, [this] {
+        qCWarning(lcUpload) << "the player did not answer a folder request";
+        m_entries->setLoading(false);
+        setFolderUnanswered(true);
+    });
 }
 
 FileUploadController::~FileUploadController() = default;
@@ -51,6 +57,8 @@ QStringList FileUploadController::nameFilters() const
 
 void FileUploadController::setUserFiles(const QVariantMap &listing)
 {
+    m_folderLimit.stop();
+    setFolderUnanswered(false);
     m_userFiles = listing;
     m_root = listing.value(QStringLiteral("root")).toString();
     m_entries->setEntries(FolderEntryModel::fromUserListing(listing.value(QStringLiteral("dirs")).toList(),
@@ -62,8 +70,37 @@ bool FileUploadController::requestFolder(const QString &text)
 {
     if (!m_parts.send(text))
         return false;
+    m_folderRequest = text;
+    setFolderUnanswered(false);
     m_entries->setLoading(true);
+    m_folderLimit.start();
     return true;
+}
+
+bool FileUploadController::retryFolder()
+{
+    return requestFolder(m_folderRequest.isEmpty() ? protocol::getUserFilesTop() : m_folderRequest);
+}
+
+void FileUploadController::folderScreenShown()
+{
+    if (m_folderUnanswered)
+        retryFolder();
+}
+
+void FileUploadController::linkDropped()
+{
+    m_folderLimit.stop();
+    m_entries->setLoading(false);
+    setFolderUnanswered(false);
+}
+
+void FileUploadController::setFolderUnanswered(bool unanswered)
+{
+    if (unanswered == m_folderUnanswered)
+        return;
+    m_folderUnanswered = unanswered;
+    emit folderUnansweredChanged();
 }
 
 bool FileUploadController::upShown() const
@@ -190,11 +227,9 @@ bool FileUploadController::upload()
         tell(tr("%1 cannot be read: %2").arg(m_selectedFileName, file->errorString()));
         return false;
     }
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
     m_uploadName = m_selectedFileName;
     qCInfo(lcUpload) << "uploading" << file->size() << "bytes";
-    m_upload = std::make_unique<FileUpload>(m_network, url, std::move(file), m_uploadName);
+    m_upload = std::make_unique<FileUpload>(url, std::move(file), m_uploadName);
     connect(m_upload.get(), &FileUpload::progressed, this, &FileUploadController::progressChanged);
     connect(m_upload.get(), &FileUpload::finished, this, &FileUploadController::finishUpload);
     tell(QString());
@@ -208,6 +243,14 @@ void FileUploadController::cancelUpload()
     if (m_upload)
         m_upload->cancel();
 }
+
+namespace {
+QString answerStatus(const FileUpload::Result &result)
+{
+    return result.reason.isEmpty() ? QString::number(result.status)
+                                   : QString::number(result.status) + QLatin1Char(' ') + result.reason;
+}
+} // namespace
 
 void FileUploadController::finishUpload(const FileUpload::Result &result)
 {
@@ -226,7 +269,11 @@ void FileUploadController::finishUpload(const FileUpload::Result &result)
         break;
     case O::Refused:
         qCWarning(lcUpload) << "upload refused, status" << result.status;
-        tell(tr("The player did not take %1 (HTTP status %2).").arg(m_uploadName).arg(result.status));
+        // The status with the player's own words, if it gave any.
+        tell(result.answer.isEmpty()
+                 ? tr("The player did not take %1 (HTTP status %2).").arg(m_uploadName, answerStatus(result))
+                 : tr("The player did not take %1 (HTTP status %2): %3")
+                       .arg(m_uploadName, answerStatus(result), result.answer));
         break;
     case O::Failed:
         qCWarning(lcUpload) << "upload failed:" << result.error;

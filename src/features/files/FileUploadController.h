@@ -9,14 +9,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
-
-class QNetworkAccessManager;
 
 namespace tuneloft {
 
@@ -35,7 +34,9 @@ class FileUploadController : public QObject
     Q_PROPERTY(bool upShown READ upShown NOTIFY userFilesChanged)
     // The listed folder's sub-folders, then its files.
     Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
-    // From a folder request until the player's answer.
+    // A folder request the player left unanswered past the time limit: the listing says so and
+    // offers to ask again. Cleared by an answer, a new request or a lost link.
+    Q_PROPERTY(bool folderUnanswered READ folderUnanswered NOTIFY folderUnansweredChanged)
 
     Q_PROPERTY(QString selectedFilePath READ selectedFilePath NOTIFY selectedFileChanged)
     // The picked file's base name, or "None".
@@ -56,6 +57,8 @@ public:
     static constexpr const char *kNoFile = "None";
     // The upload endpoint listens this far above the WebSocket port.
     static constexpr int kUploadPortOffset = 200;
+    // How long a folder request waits for the player's answer.
+    static constexpr int kFolderTimeLimitMs = 10000;
 
     struct Parts
     {
@@ -83,6 +86,17 @@ public:
     Q_INVOKABLE bool addToPlaylist(int row);
     Q_INVOKABLE bool addToNext(int row);
     Q_INVOKABLE bool playNow(int row);
+
+    bool folderUnanswered() const { return m_folderUnanswered; }
+    // Tests shorten it.
+    Q_INVOKABLE void setFolderTimeLimitMs(int ms) { m_folderLimit.setInterval(ms); }
+    // Sends the last folder request again (the top folder when there was none).
+    Q_INVOKABLE bool retryFolder();
+    // The user-files screen is shown again: a request left unanswered meanwhile is asked anew,
+    // so an old "no answer" is not what it shows.
+    Q_INVOKABLE void folderScreenShown();
+    // No answer comes over a link that is gone: nothing waits, and nothing is overdue.
+    void linkDropped();
 
     QString selectedFilePath() const { return m_selectedFilePath; }
     QString selectedFileName() const { return m_selectedFileName; }
@@ -114,12 +128,14 @@ signals:
     void uploadingChanged();
     void progressChanged();
     void statusTextChanged();
+    void folderUnansweredChanged();
     // Something the user should read now: an upload's end, or a refused start or pick.
     void notice(const QString &text);
 
 private:
     // Sends a folder request; the listing shows it is loading until the answer.
     bool requestFolder(const QString &text);
+    void setFolderUnanswered(bool unanswered);
     bool sendFileCommand(int row, QString (*build)(const QString &, const QString &));
     void tell(const QString &text);
     void finishUpload(const FileUpload::Result &result);
@@ -128,11 +144,13 @@ private:
     QVariantMap m_userFiles;
     QString m_root;
     FolderEntryModel *m_entries;
+    QString m_folderRequest; // the last folder request sent
+    QTimer m_folderLimit;
+    bool m_folderUnanswered = false;
     QString m_selectedFilePath;
     QString m_selectedFileName = QString::fromLatin1(kNoFile);
     QString m_statusText;
     QString m_uploadName;
-    QNetworkAccessManager *m_network = nullptr;
     std::unique_ptr<FileUpload> m_upload;
 };
 

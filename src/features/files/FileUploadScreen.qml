@@ -124,54 +124,55 @@ Item {
                 color: Theme.hintTextColor
             }
         }
+    }
 
-        // Sending: the animation, the progress in percent and speed, and a way to stop.
-        ColumnLayout {
-            objectName: "uploadProgress"
+    // Sending: the animation, the progress in percent and speed, and a way to stop. Outside the
+    // drop area, which is off while sending and would take Cancel with it.
+    ColumnLayout {
+        objectName: "uploadProgress"
+        visible: FileUploadController.uploading
+        anchors.centerIn: drop
+        width: Math.min(drop.width - 2 * Theme.spacingLarge, Theme.formMaxWidth)
+        spacing: Theme.spacingLarge
+
+        UploadSpinner {
+            objectName: "uploadSpinner"
+            Layout.alignment: Qt.AlignHCenter
             visible: FileUploadController.uploading
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.spacingLarge, Theme.formMaxWidth)
-            spacing: Theme.spacingLarge
-
-            UploadSpinner {
-                objectName: "uploadSpinner"
-                Layout.alignment: Qt.AlignHCenter
-                visible: FileUploadController.uploading
-            }
-            PlainLabel {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("File Uploading... \nPlease Wait")
-                color: Theme.textColor
-                font.pixelSize: 18
-            }
-            ProgressBar {
-                objectName: "uploadProgressBar"
-                Layout.fillWidth: true
-                from: 0
-                to: 1
-                value: FileUploadController.progress
-                Accessible.name: qsTr("Upload progress")
-            }
-            PlainLabel {
-                objectName: "uploadProgressText"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("%1 · %2").arg(FileUploadController.percentText).arg(FileUploadController.speedText)
-                color: Theme.textColor
-            }
-            Button {
-                objectName: "cancelUploadButton"
-                Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Cancel")
-                flat: true
-                font.capitalization: Font.MixedCase
-                Material.foreground: Theme.primary
-                activeFocusOnTab: true
-                Accessible.name: text
-                onClicked: FileUploadController.cancelUpload()
-            }
+        }
+        PlainLabel {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("File Uploading... \nPlease Wait")
+            color: Theme.textColor
+            font.pixelSize: 18
+        }
+        ProgressBar {
+            objectName: "uploadProgressBar"
+            Layout.fillWidth: true
+            from: 0
+            to: 1
+            value: FileUploadController.progress
+            Accessible.name: qsTr("Upload progress")
+        }
+        PlainLabel {
+            objectName: "uploadProgressText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("%1 · %2").arg(FileUploadController.percentText).arg(FileUploadController.speedText)
+            color: Theme.textColor
+        }
+        Button {
+            objectName: "cancelUploadButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Cancel")
+            flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: Theme.primary
+            activeFocusOnTab: true
+            Accessible.name: text
+            onClicked: FileUploadController.cancelUpload()
         }
     }
 
