@@ -72,9 +72,28 @@ Page {
         playbackRate: screen.surface ? screen.surface.playbackRate : 1.0
     }
 
+    // Where snack bars usually go, the video's control row lies: they stand just above it,
+    // and never higher than the app bar's lower edge.
+    function snackBarY(snackHeight) {
+        const overlay = snack.parent
+        if (!overlay)
+            return 0
+        const fallback = overlay.height - snackHeight - 24
+        const row = screen.surface ? screen.surface.controlRow : null
+        // Read so that the place follows the window, the page and full screen.
+        const watched = [overlay.width, overlay.height, screen.width, screen.height, screen.y,
+                         screen.surface ? screen.surface.fullScreen : false, row ? row.y + row.height : 0]
+        if (!row || !row.visible)
+            return fallback
+        const rowTop = row.mapToItem(overlay, 0, 0).y
+        const pageTop = screen.surface.fullScreen ? 0 : screen.mapToItem(overlay, 0, screen.header ? screen.header.height : 0).y
+        return Math.max(pageTop + Theme.spacing, rowTop - snackHeight - Theme.spacing)
+    }
+
     SnackBar {
         id: snack
         objectName: "videoSnackBar"
+        y: screen.snackBarY(height)
     }
 
     Loader {

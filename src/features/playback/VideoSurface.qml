@@ -8,7 +8,8 @@ import Tuneloft
 // The media player of the video screens with its controls: seek bar with elapsed and total
 // time, play/pause, volume and full screen. It never starts by itself. Keys while it has
 // focus: Space plays or pauses, F switches full screen, Escape leaves it; a double click
-// switches it too.
+// switches it too. A server that sends whole files only is played from the start, without
+// seeking, and the video says so.
 FocusScope {
     id: surface
     objectName: "videoSurface"
@@ -19,20 +20,32 @@ FocusScope {
     readonly property bool buffering: player.mediaStatus === MediaPlayer.LoadingMedia
                                       || player.mediaStatus === MediaPlayer.BufferingMedia
                                       || player.mediaStatus === MediaPlayer.StalledMedia
-    readonly property bool loaded: player.mediaStatus !== MediaPlayer.NoMedia
-                                   && player.mediaStatus !== MediaPlayer.LoadingMedia
-                                   && player.mediaStatus !== MediaPlayer.InvalidMedia
+    readonly property bool loaded: opensWith(player.mediaStatus)
     readonly property int duration: player.duration // qmllint disable type
     readonly property int position: player.position // qmllint disable type
     readonly property real playbackRate: player.playbackRate
+    readonly property bool seekable: player.seekable
+    // The server sends whole files only: no seeking.
+    readonly property bool wholeFileOnly: feed.sequential
+    // The control row, for what must not lie over it.
+    readonly property Item controlRow: controls
 
     signal opened()
     signal failed(string error)
     signal ended()
 
+    function opensWith(status) {
+        return status !== MediaPlayer.NoMedia && status !== MediaPlayer.LoadingMedia
+               && status !== MediaPlayer.InvalidMedia
+    }
     function play() { player.play() }
     function pause() { player.pause() }
     function seek(ms) { player.setPosition(ms) }
+    function focusVideo() {
+        if (!surface.destroying)
+            stage.forceActiveFocus()
+    }
+    property bool destroying: false
     function toggle() {
         if (surface.playing)
             player.pause()
@@ -43,6 +56,9 @@ FocusScope {
     // The window goes full screen with the video, and back to how it was.
     property int windowVisibilityBefore: Window.Windowed
     onFullScreenChanged: {
+        // The stage changes parent, which drops the keyboard focus of whatever in it had it
+        // (the full screen button just pressed): the video takes it, so its keys work.
+        Qt.callLater(surface.focusVideo)
         const w = surface.Window.window
         if (!w)
             return
@@ -54,26 +70,45 @@ FocusScope {
         }
     }
     Component.onDestruction: {
+        destroying = true
         player.stop()
         if (fullScreen)
             fullScreen = false
     }
 
+    // Escape leaves full screen wherever the focus is.
+    Shortcut {
+        sequence: "Esc"
+        enabled: surface.fullScreen
+        onActivated: surface.fullScreen = false
+        onActivatedAmbiguously: surface.fullScreen = false
+    }
+
+    MediaFeed {
+        id: feed
+        player: player
+        source: surface.source
+    }
+
     MediaPlayer {
         id: player
-        source: surface.source
         audioOutput: AudioOutput {
             id: audio
             volume: volumeSlider.value
         }
         videoOutput: videoOut
         onMediaStatusChanged: {
-            if (surface.loaded && !player.reported) {
+            // From the status itself: the loaded binding may not have followed it yet.
+            if (surface.opensWith(mediaStatus) && !player.reported) {
                 player.reported = true
                 surface.opened()
             }
-            if (mediaStatus === MediaPlayer.EndOfMedia)
+            if (mediaStatus === MediaPlayer.EndOfMedia) {
+                // A stream read to its end cannot go back to the start: ask for it again.
+                if (feed.sequential)
+                    feed.reload()
                 surface.ended()
+            }
         }
         onErrorOccurred: (error, errorString) => surface.failed(errorString)
         property bool reported: false
@@ -138,6 +173,19 @@ FocusScope {
             }
         }
 
+        PlainLabel {
+            objectName: "videoSeekNote"
+            anchors.left: videoOut.left
+            anchors.right: videoOut.right
+            anchors.top: videoOut.top
+            anchors.margins: Theme.spacing
+            visible: surface.wholeFileOnly
+            text: qsTr("This server sends whole files only: the video plays from the start, without seeking.")
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.secondaryTextColor
+        }
+
         // While the player has nothing to show yet: black with a spinner.
         BusyIndicator {
             anchors.centerIn: videoOut
@@ -180,6 +228,7 @@ FocusScope {
                 stepSize: 5000
                 activeFocusOnTab: true
                 Accessible.name: qsTr("Position")
+                Accessible.description: surface.wholeFileOnly ? qsTr("Seeking is off for this server") : ""
                 Material.accent: Theme.infoColor
                 onMoved: surface.seek(value)
             }

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace tuneloft::sim {
 
 namespace {
@@ -13,6 +15,53 @@ namespace {
 QString htmlEscape(const QString &s)
 {
     return s.toHtmlEscaped();
+}
+
+// A media file as most servers send it: the whole file, or the one byte range asked for
+// ("bytes=A-B", "bytes=A-", "bytes=-N"). A range list or a header that does not parse gets
+// the whole file; a range that starts past the end gets 416.
+QHttpServerResponse mediaAnswer(const QHttpServerRequest &request, const QByteArray &mime, const QByteArray &data)
+{
+    using Status = QHttpServerResponse::StatusCode;
+    const qint64 size = data.size();
+    const QByteArray range = request.value(QByteArrayLiteral("Range")).trimmed();
+    const QByteArray spec = range.startsWith("bytes=") ? range.mid(6).trimmed() : QByteArray();
+    const qsizetype dash = spec.indexOf('-');
+    qint64 first = -1;
+    qint64 last = size - 1;
+    bool valid = !spec.isEmpty() && !spec.contains(',') && dash >= 0;
+    if (valid) {
+        const QByteArray a = spec.left(dash).trimmed();
+        const QByteArray b = spec.mid(dash + 1).trimmed();
+        bool okA = true;
+        bool okB = true;
+        const qint64 numA = a.isEmpty() ? 0 : a.toLongLong(&okA);
+        const qint64 numB = b.isEmpty() ? 0 : b.toLongLong(&okB);
+        valid = okA && okB && numA >= 0 && numB >= 0 && !(a.isEmpty() && b.isEmpty());
+        if (a.isEmpty()) { // the last numB bytes; none at all cannot be served
+            first = numB == 0 ? size : std::max<qint64>(size - numB, 0);
+        } else {
+            first = numA;
+            if (!b.isEmpty())
+                last = std::min(numB, size - 1);
+            valid = valid && (b.isEmpty() || numB >= numA);
+        }
+    }
+    if (!valid) {
+        QHttpServerResponse whole(mime, data);
+        whole.addHeader(QByteArrayLiteral("Accept-Ranges"), QByteArrayLiteral("bytes"));
+        return whole;
+    }
+    if (first >= size) {
+        QHttpServerResponse none(Status::RequestRangeNotSatisfiable);
+        none.addHeader(QByteArrayLiteral("Content-Range"), "bytes */" + QByteArray::number(size));
+        return none;
+    }
+    QHttpServerResponse part(mime, data.mid(first, last - first + 1), Status::PartialContent);
+    part.addHeader(QByteArrayLiteral("Accept-Ranges"), QByteArrayLiteral("bytes"));
+    part.addHeader(QByteArrayLiteral("Content-Range"), "bytes " + QByteArray::number(first) + '-'
+                                                           + QByteArray::number(last) + '/' + QByteArray::number(size));
+    return part;
 }
 
 } // namespace
@@ -47,10 +96,10 @@ void TvModeServer::attach(DemoData *data, const UserFilesFolder *files)
                  [this](const QHttpServerRequest &request) { return playVideo(request); });
     m_http.route(QStringLiteral("/video_page"), QHttpServerRequest::Method::Get,
                  [this](const QHttpServerRequest &request) { return videoPage(request); });
-    auto wav = [](const QString &name) {
+    auto wav = [](const QString &name, const QHttpServerRequest &request) {
         if (!name.endsWith(QStringLiteral(".wav")))
             return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-        return QHttpServerResponse(QByteArrayLiteral("audio/wav"), MediaAssets::sineWav(name));
+        return mediaAnswer(request, QByteArrayLiteral("audio/wav"), MediaAssets::sineWav(name));
     };
     auto png = [](const QString &name) {
         if (!name.endsWith(QStringLiteral(".png")))
@@ -71,7 +120,7 @@ void TvModeServer::attach(DemoData *data, const UserFilesFolder *files)
                      QFile file(path.value_or(QString()));
                      if (!path || !file.open(QIODevice::ReadOnly))
                          return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-                     return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), file.readAll());
+                     return mediaAnswer(request, QByteArrayLiteral("application/octet-stream"), file.readAll());
                  });
 }
 

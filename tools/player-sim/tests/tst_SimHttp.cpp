@@ -223,6 +223,65 @@ private slots:
         QCOMPARE(get(f.sim->tvModePort(), QStringLiteral("/logos/ch1.exe")).status, 404);
     }
 
+    // Players seek by asking for a byte range; each range case against the whole file.
+    void mediaHonoursByteRanges_data()
+    {
+        QTest::addColumn<QByteArray>("range");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("first"); // -1: the whole file; -2: no body
+        QTest::addColumn<qint64>("last");  // -1: the file's last byte
+        QTest::newRow("none") << QByteArray() << 200 << qint64(-1) << qint64(-1);
+        QTest::newRow("from an offset") << QByteArray("bytes=44-") << 206 << qint64(44) << qint64(-1);
+        QTest::newRow("closed") << QByteArray("bytes=10-19") << 206 << qint64(10) << qint64(19);
+        QTest::newRow("end past the file") << QByteArray("bytes=100-99999999") << 206 << qint64(100) << qint64(-1);
+        QTest::newRow("suffix") << QByteArray("bytes=-16") << 206 << qint64(-16) << qint64(-1);
+        QTest::newRow("start past the end") << QByteArray("bytes=99999999-") << 416 << qint64(-2) << qint64(0);
+        QTest::newRow("empty suffix") << QByteArray("bytes=-0") << 416 << qint64(-2) << qint64(0);
+        QTest::newRow("list: whole file") << QByteArray("bytes=0-1,5-6") << 200 << qint64(-1) << qint64(-1);
+        QTest::newRow("reversed: whole file") << QByteArray("bytes=9-3") << 200 << qint64(-1) << qint64(-1);
+        QTest::newRow("other unit: whole file") << QByteArray("items=0-3") << 200 << qint64(-1) << qint64(-1);
+    }
+
+    void mediaHonoursByteRanges()
+    {
+        QFETCH(QByteArray, range);
+        QFETCH(int, status);
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        for (const QString &path : {QStringLiteral("/media/item-1.wav"), QStringLiteral("/live/7.wav")}) {
+            const QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(f.sim->tvModePort()).arg(path));
+            const Reply whole = finish(nam.get(QNetworkRequest(url)));
+            QCOMPARE(whole.status, 200);
+            const qint64 size = whole.body.size();
+            QVERIFY(size > 1000);
+
+            QNetworkRequest request(url);
+            if (!range.isEmpty())
+                request.setRawHeader("Range", range);
+            QNetworkReply *reply = nam.get(request);
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            QVERIFY(reply->isFinished() || done.wait(5000));
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+            const QByteArray body = reply->readAll();
+            const QByteArray contentRange = reply->rawHeader("Content-Range");
+            reply->deleteLater();
+            if (first == -1) {
+                QCOMPARE(body, whole.body);
+                QCOMPARE(reply->rawHeader("Accept-Ranges"), QByteArray("bytes"));
+                continue;
+            }
+            if (first == -2) {
+                QCOMPARE(contentRange, "bytes */" + QByteArray::number(size));
+                continue;
+            }
+            const qint64 from = first < 0 ? size + first : first;
+            const qint64 to = last < 0 ? size - 1 : last;
+            QCOMPARE(body, whole.body.mid(from, to - from + 1));
+            QCOMPARE(contentRange, "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to) + '/'
+                                       + QByteArray::number(size));
+        }
+    }
+
     void controlPushesAndReports()
     {
         const QByteArray frame = "{\"positionchanged\":30}"; // sent as it is, wrong type included
