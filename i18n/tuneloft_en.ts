@@ -229,6 +229,18 @@
         <source> Mark as %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CollectionBottomBar</name>
@@ -1862,6 +1874,18 @@ Please Wait</source>
         <source>No User Files!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The player did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks the player for this folder again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoAppBar</name>
@@ -2036,6 +2060,14 @@ Please check your network connection.</source>
         <source>Full screen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This server sends whole files only: the video plays from the start, without seeking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seeking is off for this server</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VolumeRing</name>
@@ -2084,6 +2116,10 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Back to the server list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the TV Mode page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2186,6 +2222,21 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
+    <name>YtNoAnswer</name>
+    <message>
+        <source>The player did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YtResultCard</name>
     <message>
         <source>LIVE</source>
@@ -2268,6 +2319,26 @@ Setting ထဲက Port Number, Password
         <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected to the player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tuneloft::AppSettings</name>
@@ -2314,6 +2385,14 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>the transfer broke off (network error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player&apos;s answer is not HTTP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2377,6 +2456,10 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>%1/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player did not take %1 (HTTP status %2): %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

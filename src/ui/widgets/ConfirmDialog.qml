@@ -16,6 +16,9 @@ Dialog {
     anchors.centerIn: parent
     modal: true
     Overlay.modal: DialogDim {}
+    // Drawn by us: the software renderer leaves the style's dialog body see-through.
+    background: Rectangle { radius: 2; color: Theme.surfaceColor }
+    header: DialogTitle { text: dialog.title }
 
     PlainLabel {
         objectName: "confirmMessage"
