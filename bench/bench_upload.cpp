@@ -194,7 +194,7 @@ int main(int argc, char **argv)
     std::printf("cores: %d\n\n", QThread::idealThreadCount());
     std::printf("upload of %lld MB to the simulator on 127.0.0.1, medians of %d rounds in turn\n\n", megabytes, rounds);
     std::printf("%-24s %10s %10s\n", "", "s", "MB/s");
-    std::printf("%-24s %10.2f %10.1f\n", "remote (QHttpMultiPart)", median(remote), remoteRate);
+    std::printf("%-24s %10.2f %10.1f\n", "remote (FileUpload)", median(remote), remoteRate);
     std::printf("%-24s %10.2f %10.1f\n", "curl -F", median(curl), curlRate);
     std::printf("%-24s %21.2fx\n\n", "remote / curl speed", remoteRate / curlRate);
     std::printf(
