@@ -123,8 +123,7 @@ void TestDispatcher::init()
     QVERIFY(m_dir->isValid());
     Registry &r = *m_registry;
     m_logouts = 0;
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(
-        dispatcherTargets(r, m_dir->path(), [this] { ++m_logouts; }));
+    m_dispatcher = wiredDispatcher(r, m_dir->path(), [this] { ++m_logouts; });
     m_roots = {{"data", r.find<PlayerStateController>()},
                {"admin", r.find<AdminController>()},
                {"artists", r.find<ArtistsController>()},
