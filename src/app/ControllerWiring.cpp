@@ -146,12 +146,12 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         r.find<VideoController>()->openOnlineVideo(url, title, returnIndex);
     };
     r.lazyPut<HomeTvShowController>([&r, send, playChannel] {
-        return new HomeTvShowController({send, r.find<ShellController>(), r.find<PlayerFeatures>(), playChannel}, nullptr);
+        return new HomeTvShowController({send, r.find<ShellController>(), r.find<PlayerFeatures>(), playChannel},
+                                        nullptr);
     });
     r.lazyPut<YtController>([&r, send, playOnline] {
         return new YtController(
-            {send, r.find<ShellController>(), r.find<AppSettings>(), r.find<PlayerFeatures>(), playOnline},
-            nullptr);
+            {send, r.find<ShellController>(), r.find<AppSettings>(), r.find<PlayerFeatures>(), playOnline}, nullptr);
     });
     r.lazyPut<NetworkPictureLoader>([] { return new NetworkPictureLoader(NetworkPictureLoader::defaultOptions()); });
     r.lazyPut<NetworkPictures>([&r] { return new NetworkPictures(r.find<NetworkPictureLoader>(), nullptr); });
@@ -187,18 +187,16 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         return new MprisService(r.find<PlayerController>(), r.find<PlayerStateController>(),
                                 r.find<WebsocketController>(), nullptr);
     });
-    r.lazyPut<DownloadListPoll>([&r, send] {
-        return new DownloadListPoll(send, r.find<ShellController>(), r.find<AppSettings>(), nullptr);
-    });
+    r.lazyPut<DownloadListPoll>(
+        [&r, send] { return new DownloadListPoll(send, r.find<ShellController>(), r.find<AppSettings>(), nullptr); });
     r.lazyPut<SessionCoordinator>([&r] {
         auto *tvShows = r.find<HomeTvShowController>();
-        auto *session = new SessionCoordinator({.connection = r.find<WebsocketController>(),
-                                                .shell = r.find<ShellController>(),
-                                                .settings = r.find<AppSettings>(),
-                                                .features = r.find<PlayerFeatures>(),
-                                                .channelSearchText = [tvShows] {
-                                                    return tvShows->channelSearchText();
-                                                }});
+        auto *session = new SessionCoordinator(
+            {.connection = r.find<WebsocketController>(),
+             .shell = r.find<ShellController>(),
+             .settings = r.find<AppSettings>(),
+             .features = r.find<PlayerFeatures>(),
+             .channelSearchText = [tvShows] { return tvShows->channelSearchText(); }});
         for (const Feature &feature : featureList()) {
             if (feature.session)
                 feature.session(*session, r);

@@ -194,10 +194,9 @@ void ServerMessageDispatcher::onKey(int rank, std::string_view key, Read read)
     const auto at = std::upper_bound(m_keys.begin(), m_keys.end(), rank,
                                      [](int r, const Key &k) { return r < k.rank; });
     if (rank != kUnranked && at != m_keys.begin() && std::prev(at)->rank == rank) {
-        qCWarning(lcDispatch).noquote() << "server key" << name << "asks for the rank of"
-                                        << QString::fromUtf8(std::prev(at)->name.data(),
-                                                             qsizetype(std::prev(at)->name.size()))
-                                        << "; it is not used";
+        const std::string_view other = std::prev(at)->name;
+        qCWarning(lcDispatch).noquote() << QStringLiteral("server key %1 asks for the rank of %2; it is not used")
+                                               .arg(name, QString::fromUtf8(other.data(), qsizetype(other.size())));
         return;
     }
     m_names.emplace_back(key);

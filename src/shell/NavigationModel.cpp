@@ -16,8 +16,7 @@ NavigationModel::NavigationModel(QObject *parent)
 {
 }
 
-NavigationModel::NavigationModel(Placement placement, ShellController *nav, PlayerFeatures *features,
-                                 QObject *parent)
+NavigationModel::NavigationModel(Placement placement, ShellController *nav, PlayerFeatures *features, QObject *parent)
     : QAbstractListModel(parent)
     , m_placement(placement)
     , m_nav(nav)

@@ -76,12 +76,13 @@ struct ScreenRow
 };
 
 // Pieces of a row, for the features that add their screens. Menu and rail labels are English
-// and marked with QT_TRANSLATE_NOOP("ScreenTable", ...): ScreenTable::shownText translates them.
+// and marked with QT_TRANSLATE_NOOP("tuneloft::ScreenTable", ...): ScreenTable::shownText translates them.
 namespace rows {
 // Back leads to the remote control screen unless backTo() names another target.
 ScreenRow screen(int index, const char *name, const char *qmlFile = "", bool remembered = true);
 ScreenRow gated(ScreenRow r, ScreenGate gate);
-MenuEntry glyphEntry(int rank, const char *label, const char *glyph, const char *color = "", bool dividerBefore = false);
+MenuEntry glyphEntry(int rank, const char *label, const char *glyph, const char *color = "",
+                     bool dividerBefore = false);
 MenuEntry pictureEntry(int rank, const char *label, const char *picture, bool dividerBefore = false);
 RailEntry rail(RailEntry::Side side, int order, const char *id, const char *glyph, const char *name,
                bool dividerBefore = false);

@@ -24,9 +24,8 @@ inline void addWiredKeys(tuneloft::ServerMessageDispatcher &dispatcher, tuneloft
     ControllerWiring::serverKeys(dispatcher, r);
 }
 
-inline std::unique_ptr<tuneloft::ServerMessageDispatcher> wiredDispatcher(tuneloft::Registry &r,
-                                                                          const QString &dataDirectory,
-                                                                          std::function<void()> logout)
+inline std::unique_ptr<tuneloft::ServerMessageDispatcher>
+wiredDispatcher(tuneloft::Registry &r, const QString &dataDirectory, std::function<void()> logout)
 {
     auto dispatcher = std::make_unique<tuneloft::ServerMessageDispatcher>();
     addWiredKeys(*dispatcher, r, dataDirectory, std::move(logout));

@@ -167,8 +167,7 @@ void TestChannels::downloadListIsPolledWhileItsScreenShows()
     // One request at once, then one a second.
     QTRY_VERIFY_WITH_TIMEOUT(countOf(peer.frames, kDownloadList) >= 4, 10000);
     // A coarse timer may tick up to 5 % early.
-    QVERIFY(countOf(peer.frames, kDownloadList)
-            <= clock.elapsed() / (DownloadListPoll::kIntervalMs * 0.95) + 1);
+    QVERIFY(countOf(peer.frames, kDownloadList) <= clock.elapsed() / (DownloadListPoll::kIntervalMs * 0.95) + 1);
 
     // Leaving stops it at once; coming back starts one poll again.
     shell->show(ScreenTable::Yt);

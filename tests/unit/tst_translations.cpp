@@ -193,8 +193,7 @@ private slots:
         admin->setGranted(true);
         auto *form = remote.find<SettingsFormController>();
 
-        NavigationModel menu(NavigationModel::Menu, remote.find<ShellController>(),
-                             remote.find<PlayerFeatures>());
+        NavigationModel menu(NavigationModel::Menu, remote.find<ShellController>(), remote.find<PlayerFeatures>());
         QVERIFY(menu.rowCount() > 5);
         for (int row = 0; row < menu.rowCount(); ++row) {
             const QModelIndex i = menu.index(row);
@@ -202,8 +201,7 @@ private slots:
             QCOMPARE(menu.data(i, NavigationModel::LabelRole).toString(),
                      bracketed(menu.data(i, NavigationModel::EntryIdRole).toString()));
         }
-        NavigationModel rail(NavigationModel::LeftRail, remote.find<ShellController>(),
-                             remote.find<PlayerFeatures>());
+        NavigationModel rail(NavigationModel::LeftRail, remote.find<ShellController>(), remote.find<PlayerFeatures>());
         QStringList railLabels;
         for (int row = 0; row < rail.rowCount(); ++row)
             railLabels << rail.data(rail.index(row), NavigationModel::LabelRole).toString();

@@ -19,10 +19,11 @@ using Steps = ServerMessageDispatcher::Steps;
 void screens(ScreenTable &table)
 {
     using namespace rows;
-    table.addScreen(withRail(withMenu(gated(screen(ScreenTable::Admin, "AdminScreen", "features/admin/AdminScreen.qml"),
-                                            ScreenGate::admin()),
-                                      glyphEntry(130, QT_TRANSLATE_NOOP("ScreenTable", "Admin"), "verified_user")),
-                             rail(RailEntry::Right, 0, "admin", "verified_user", QT_TRANSLATE_NOOP("ScreenTable", "Admin"))));
+    table.addScreen(withRail(
+        withMenu(
+            gated(screen(ScreenTable::Admin, "AdminScreen", "features/admin/AdminScreen.qml"), ScreenGate::admin()),
+            glyphEntry(130, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Admin"), "verified_user")),
+        rail(RailEntry::Right, 0, "admin", "verified_user", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Admin"))));
 }
 
 void flyingText(AdminController *admin, const wire::Value &v, Steps &out)

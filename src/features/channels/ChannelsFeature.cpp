@@ -17,11 +17,11 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     using I = ScreenTable;
-    table.addScreen(withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen",
-                                                   "features/channels/HomeTvShowScreen.qml"),
-                                            ScreenGate::onFeature(QStringLiteral("ts"))),
-                                      glyphEntry(90, QT_TRANSLATE_NOOP("ScreenTable", "TV Show"), "sports_soccer")),
-                             rail(RailEntry::Right, 2, "tvShow", "tv", QT_TRANSLATE_NOOP("ScreenTable", "TV Show"))));
+    table.addScreen(
+        withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen", "features/channels/HomeTvShowScreen.qml"),
+                                ScreenGate::onFeature(QStringLiteral("ts"))),
+                          glyphEntry(90, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "TV Show"), "sports_soccer")),
+                 rail(RailEntry::Right, 2, "tvShow", "tv", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "TV Show"))));
     table.addScreen(backTo(inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen",
                                           "features/channels/HomeTvShowFavoriteScreen.qml"),
                                    I::HomeTvShow),

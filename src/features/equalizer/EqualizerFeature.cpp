@@ -16,10 +16,10 @@ using Value = wire::Value;
 void screens(ScreenTable &table)
 {
     using namespace rows;
-    table.addScreen(
-        withRail(withMenu(screen(ScreenTable::Equalizer, "EqualizerScreen", "features/equalizer/EqualizerScreen.qml"),
-                          glyphEntry(40, QT_TRANSLATE_NOOP("ScreenTable", "Equalizer"), "equalizer")),
-                 rail(RailEntry::Left, 2, "equalizer", "equalizer", QT_TRANSLATE_NOOP("ScreenTable", "Equalizer"))));
+    table.addScreen(withRail(
+        withMenu(screen(ScreenTable::Equalizer, "EqualizerScreen", "features/equalizer/EqualizerScreen.qml"),
+                 glyphEntry(40, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Equalizer"), "equalizer")),
+        rail(RailEntry::Left, 2, "equalizer", "equalizer", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Equalizer"))));
 }
 
 void equalizer(EqualizerController *eq, Value v, Steps &out)

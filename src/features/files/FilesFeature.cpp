@@ -18,21 +18,23 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     using I = ScreenTable;
-    table.addScreen(withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen", "features/files/FileUploadScreen.qml"),
-                                            ScreenGate::onFeature(QStringLiteral("fs"))),
-                                      glyphEntry(70, QT_TRANSLATE_NOOP("ScreenTable", "File Upload"),
-                                                 "drive_folder_upload", "#2196F3")),
-                             rail(RailEntry::Left, 4, "fileUpload", "drive_folder_upload",
-                                  QT_TRANSLATE_NOOP("ScreenTable", "File Upload"))));
+    table.addScreen(
+        withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen", "features/files/FileUploadScreen.qml"),
+                                ScreenGate::onFeature(QStringLiteral("fs"))),
+                          glyphEntry(70, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"),
+                                     "drive_folder_upload", "#2196F3")),
+                 rail(RailEntry::Left, 4, "fileUpload", "drive_folder_upload",
+                      QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"))));
     table.addScreen(
         withRail(withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen", "features/files/NetworkDriveScreen.qml"),
                                 ScreenGate::onFeature(QStringLiteral("ns"))),
-                          glyphEntry(80, QT_TRANSLATE_NOOP("ScreenTable", "Network Drive"), "add_to_drive", "#4CAF50",
-                                     true)),
+                          glyphEntry(80, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Network Drive"), "add_to_drive",
+                                     "#4CAF50", true)),
                  rail(RailEntry::Right, 1, "networkDrive", "add_to_drive",
-                      QT_TRANSLATE_NOOP("ScreenTable", "Network Drive"), true)));
-    table.addScreen(backTo(inGroup(screen(I::UserFile, "UserFileScreen", "features/files/UserFileScreen.qml"), I::FileUpload),
-                           I::FileUpload));
+                      QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Network Drive"), true)));
+    table.addScreen(
+        backTo(inGroup(screen(I::UserFile, "UserFileScreen", "features/files/UserFileScreen.qml"), I::FileUpload),
+               I::FileUpload));
 }
 
 void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
@@ -45,9 +47,9 @@ void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
     dispatcher.onKey(290, "getnetworkfiles", [drive](const Value &v, Steps &out) {
         out.then([drive, listing = wire::toVariantMap(wire::object(v, "getnetworkfiles"))] {
             // A summary rather than the listing itself: a folder can hold thousands of entries.
-            qCInfo(lcDispatch).noquote() << "network drive listing:"
-                                         << listing.value(QStringLiteral("root")).toString() << "-"
-                                         << listing.value(QStringLiteral("filelist")).toList().size() << "entries";
+            qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString()
+                                         << "-" << listing.value(QStringLiteral("filelist")).toList().size()
+                                         << "entries";
             drive->setNetworkFiles(listing);
         });
     });

@@ -17,10 +17,10 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     table.addScreen(withRail(withMenu(screen(ScreenTable::Emoji, "EmojiScreen", "features/messages/EmojiScreen.qml"),
-                                      glyphEntry(60, QT_TRANSLATE_NOOP("ScreenTable", "Emoji & Text"),
+                                      glyphEntry(60, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Emoji & Text"),
                                                  "sentiment_satisfied_alt", "#FFEB3B")),
                              rail(RailEntry::Left, 3, "emoji", "emoji_emotions",
-                                  QT_TRANSLATE_NOOP("ScreenTable", "Emoji & Text"))));
+                                  QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Emoji & Text"))));
 }
 
 void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
@@ -30,7 +30,9 @@ void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
         wire::object(v, "getemojimsg");
         const wire::List emoji = wire::list(wire::member(v, "emoji"), "emoji");
         const wire::List message = wire::list(wire::member(v, "message"), "message");
-        out.then([target, e = wire::toVariantList(emoji), m = wire::toVariantList(message)] { target->setModel({e, m}); });
+        out.then([target, e = wire::toVariantList(emoji), m = wire::toVariantList(message)] {
+            target->setModel({e, m});
+        });
     });
 }
 

@@ -10,13 +10,13 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     using I = ScreenTable;
-    table.addScreen(withRail(withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen",
-                                                   "features/playlist/PlaylistCollectionScreen.qml"),
-                                            ScreenGate::onFeature(QStringLiteral("cs"))),
-                                      glyphEntry(30, QT_TRANSLATE_NOOP("ScreenTable", "Collections"), "bookmarks",
-                                                 "#8BC34A")),
-                             rail(RailEntry::Left, 0, "collections", "bookmarks",
-                                  QT_TRANSLATE_NOOP("ScreenTable", "Collections"))));
+    table.addScreen(withRail(
+        withMenu(gated(screen(I::PlaylistCollection, "PlaylistCollectionScreen",
+                              "features/playlist/PlaylistCollectionScreen.qml"),
+                       ScreenGate::onFeature(QStringLiteral("cs"))),
+                 glyphEntry(30, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Collections"), "bookmarks", "#8BC34A")),
+        rail(RailEntry::Left, 0, "collections", "bookmarks",
+             QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Collections"))));
     table.addScreen(backTo(inGroup(screen(I::PlaylistCollectionDetail, "PlaylistCollectionDetailScreen",
                                           "features/playlist/PlaylistCollectionDetailScreen.qml"),
                                    I::PlaylistCollection),

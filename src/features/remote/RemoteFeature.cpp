@@ -18,9 +18,9 @@ using Value = wire::Value;
 void screens(ScreenTable &table)
 {
     using namespace rows;
-    table.addScreen(withMenu(screen(ScreenTable::RemoteControl, "RemoteControlScreen",
-                                    "features/remote/RemoteControlScreen.qml"),
-                             pictureEntry(10, QT_TRANSLATE_NOOP("ScreenTable", "Home"), "qrc:/assets/images/home.png")));
+    table.addScreen(
+        withMenu(screen(ScreenTable::RemoteControl, "RemoteControlScreen", "features/remote/RemoteControlScreen.qml"),
+                 pictureEntry(10, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Home"), "qrc:/assets/images/home.png")));
 }
 
 // One walk over the entry's members: a 10,000-entry playlist makes this the hot loop.
@@ -79,9 +79,8 @@ void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
     // Rows that did not change keep sharing their strings with the list shown.
     const auto shown = dispatcher.keep<QList<PlaylistItem>>(
         [data]() -> const QList<PlaylistItem> & { return data->playlist()->playlist().items; });
-    dispatcher.onKey(60, "getplaylistitems", [data, shown](const Value &v, Steps &out) {
-        playlistItems(data, out.kept(shown), v, out);
-    });
+    dispatcher.onKey(60, "getplaylistitems",
+                     [data, shown](const Value &v, Steps &out) { playlistItems(data, out.kept(shown), v, out); });
     dispatcher.onKey(100, "audiotracks", [data](const Value &v, Steps &out) {
         out.then([data, n = wire::int32(v, "audiotracks")] { data->setAudioTrackCount(n); });
     });

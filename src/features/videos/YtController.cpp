@@ -52,7 +52,8 @@ YtController::YtController(Parts parts, QObject *parent)
     , m_failed(new RecordListModel(downloadSchema(), this))
 {
     if (m_parts.features)
-        connect(m_parts.features, &PlayerFeatures::localPlayAllowedChanged, this, &YtController::localPlayAllowedChanged);
+        connect(m_parts.features, &PlayerFeatures::localPlayAllowedChanged, this,
+                &YtController::localPlayAllowedChanged);
 }
 
 void YtController::setSearchText(const QString &text)
