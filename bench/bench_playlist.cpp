@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow window;
     window.resize(420, 900);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tuneloft/features/playlist/PlaylistScreen.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tuneloft/Playlist/PlaylistScreen.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("layoutWidth"), 420}}));
     auto *screen = qobject_cast<QQuickItem *>(root.get());
     if (!screen) {

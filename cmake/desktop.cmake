@@ -10,9 +10,9 @@ set(TUNELOFT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 # The executable finds its library and the modules beside it in the private folder.
 set(TUNELOFT_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tuneloft-remote)
 set_target_properties(tuneloft_remote PROPERTIES INSTALL_RPATH "$ORIGIN/../${TUNELOFT_PRIVATE_LIBDIR}")
-set_target_properties(App PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(App tuneloft_core PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS tuneloft_remote RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS App LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR} NAMELINK_SKIP)
+install(TARGETS App tuneloft_core LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR} NAMELINK_SKIP)
 install(TARGETS tuneloft_qrread tuneloft_qrcamera LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR})
 # The QML module, its qmldir included, is compiled into the library's resources.
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Tuneloft.Core
 import Tuneloft
 
 // The keyboard shortcuts, as a list over the window; Escape or Close leaves it.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // A screen's back keys: while enabled (its back arrow shows), Escape, Alt+Left and the
 // platform's Back go back, and the main area's mouse back button does the same.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The main area: the screen of the selected menu index, created anew on every change of the
 // index. A screen that is not built yet shows a placeholder with its name.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The one screen of "/tuneloft". A phone shows only the main area; tablet and desktop wrap it
 // in the wide layout, the desktop on a card.

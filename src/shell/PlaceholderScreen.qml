@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
 
 // Stands in for a screen that is not available yet. On a phone, where there is no menu beside
 // it, its bar leads back to the remote.

@@ -152,7 +152,7 @@ QString ScreenTable::screenName(int index) const
 QUrl ScreenTable::screenSource(int index) const
 {
     const ScreenRow *r = row(index);
-    const QString file = r ? r->qmlFile : QStringLiteral("features/servers/LoginScreen.qml");
+    const QString file = r ? r->qmlFile : QStringLiteral("Servers/LoginScreen.qml");
     if (file.isEmpty())
         return {};
     const QUrl url(file);

@@ -61,9 +61,9 @@ struct RailEntry
 struct ScreenRow
 {
     int index = 0;
-    QString name;           // component name, shown by the placeholder while the screen is not built
-    QString qmlFile;        // path inside the QML module ("features/remote/RemoteControlScreen.qml") or a URL;
-                            // empty: not built yet, a placeholder shows its name
+    QString name;    // component name, shown by the placeholder while the screen is not built
+    QString qmlFile; // path under qrc:/Tuneloft/ ("Remote/RemoteControlScreen.qml": module Tuneloft.Remote) or a URL;
+                     // empty: not built yet, a placeholder shows its name
     bool remembered = true; // may become the last content screen
     ScreenGate gate;
     // The screen whose menu row is highlighted while this one is shown (itself when it has a row).

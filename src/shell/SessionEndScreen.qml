@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Settings
 
 // Shown while the player server has ended the session; the remote leaves it when the server
 // resumes the session.

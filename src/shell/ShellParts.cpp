@@ -19,12 +19,12 @@ constexpr PartFile kPartFiles[] = {
     {ShellParts::TabletMenu, "shell/TabletMenu.qml"},
     {ShellParts::SidePanel, "shell/SidePanel.qml"},
     {ShellParts::TabletBottomBar, "shell/TabletBottomBar.qml"},
-    {ShellParts::ShadowCard, "ui/widgets/ShadowCard.qml"},
-    {ShellParts::PlaylistScreen, "features/playlist/PlaylistScreen.qml"},
+    {ShellParts::ShadowCard, "Core/ui/widgets/ShadowCard.qml"},
+    {ShellParts::PlaylistScreen, "Playlist/PlaylistScreen.qml"},
     {ShellParts::PlaceholderScreen, "shell/PlaceholderScreen.qml"},
-    {ShellParts::PowerOffDialog, "shell/PowerOffDialog.qml"},
-    {ShellParts::EmbeddedVideo, "features/playback/EmbeddedVideo.qml"},
-    {ShellParts::TvModeView, "features/playback/TvModeView.qml"},
+    {ShellParts::PowerOffDialog, "Remote/PowerOffDialog.qml"},
+    {ShellParts::EmbeddedVideo, "Playback/EmbeddedVideo.qml"},
+    {ShellParts::TvModeView, "Playback/TvModeView.qml"},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // Beside the main area: the current playlist while the side-playlist flag is set, else nothing.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // Fades the logo in and out every 2 s and leads to the main screen after 5 s.
 Item {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // The full-width control bar under the main area on tablet and desktop. Fixed slots share the
 // width equally; the audio-track slots keep their natural width while everything fits, and

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // The collapsible menu of the tablet and desktop layouts: a card with a scrolling list of rows.
 // Which rows show follows the feature map and the admin flag as they change.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
 
 // The strip beside the menu that collapses and expands it.
 ToggleStrip {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The strip between the main area and the side playlist: shows or hides it.
 ToggleStrip {

@@ -1,5 +1,7 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Remote
 
 // Tablet and desktop: a thin theme bar on top, then edge strip | menu | menu strip | main area |
 // playlist strip | side panel | edge strip, and the bottom control bar; everything but the

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // Says in the window when something could not be saved, and why. One is enough for the whole
 // window: every store write that fails comes through StoreStatus.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // At start, when the saved data was damaged or could not be read: what happened to it and what
 // that means, until the user has read it.

@@ -1,6 +1,6 @@
 #include "features/admin/AdminController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/admin/AdminCommands.h"
 #include "storage/AppSettings.h"
 

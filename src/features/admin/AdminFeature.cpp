@@ -20,9 +20,8 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     table.addScreen(withRail(
-        withMenu(
-            gated(screen(ScreenTable::Admin, "AdminScreen", "features/admin/AdminScreen.qml"), ScreenGate::admin()),
-            glyphEntry(130, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Admin"), "verified_user")),
+        withMenu(gated(screen(ScreenTable::Admin, "AdminScreen", "Admin/AdminScreen.qml"), ScreenGate::admin()),
+                 glyphEntry(130, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Admin"), "verified_user")),
         rail(RailEntry::Right, 0, "admin", "verified_user", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Admin"))));
 }
 

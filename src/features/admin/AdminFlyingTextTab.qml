@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Admin
 
 // The flying text: the three switches of the player's ticker, the templates in rotation, and
 // saving them on the player.

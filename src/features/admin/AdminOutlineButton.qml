@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // An outlined text button of the admin panel; its label colour tells the state it stands for.
 AbstractButton {

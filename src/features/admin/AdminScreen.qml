@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
 
 // The administrator's panel: the player's flying text and its session timer.
 Page {

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Admin
+import Tuneloft.Settings
 
 // The session timer: start or end the session, the timer switch, the time left, whether the
 // player shows the end time, and the message shown when the session ends.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // A tab's caption: its glyph over its label, in the theme colour while the tab is shown.
 ColumnLayout {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Admin
 
 // One flying-text template: its number, name and text, and whether it is in the rotation.
 // The box shows what the player last reported; a tap asks the player to change it.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // Hours and minutes from now after which the session ends. OK hands the time on; Cancel
 // drops it.

@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Channels
+import Tuneloft.Library
 
 // A channel of the grids: its logo filling the card, a dark strip at the top with the watched
 // badge, the favourite heart at the top left, the menu at the top right and the name below.

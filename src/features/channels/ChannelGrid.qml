@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
 
 // Channel cards at most 300 wide, 4 apart, with room under the last row. The model's rows
 // carry logo, name and stream (and, for the favourites, entry).

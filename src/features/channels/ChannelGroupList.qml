@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // The groups of the current file as cards: a TV icon, the name, the channel count and an arrow.
 ListView {

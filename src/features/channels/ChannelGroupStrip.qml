@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // The groups of the current file as a sideways strip of 200-wide buttons. A while after it is
 // built (or the selection moves) it glides so that the selected group comes to the start. The

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Channels
+import Tuneloft.Library
 
 // The menu of one channel: its name, then what can be done with it. Queue commands go to the
 // player, and the notice says whether they went out; "Play Local" only when the player allows it.

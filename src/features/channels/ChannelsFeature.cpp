@@ -18,14 +18,14 @@ void screens(ScreenTable &table)
     using namespace rows;
     using I = ScreenTable;
     table.addScreen(
-        withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen", "features/channels/HomeTvShowScreen.qml"),
+        withRail(withMenu(gated(screen(I::HomeTvShow, "HomeTvShowScreen", "Channels/HomeTvShowScreen.qml"),
                                 ScreenGate::onFeature(QStringLiteral("ts"))),
                           glyphEntry(90, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "TV Show"), "sports_soccer")),
                  rail(RailEntry::Right, 2, "tvShow", "tv", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "TV Show"))));
-    table.addScreen(backTo(inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen",
-                                          "features/channels/HomeTvShowFavoriteScreen.qml"),
-                                   I::HomeTvShow),
-                           I::HomeTvShow));
+    table.addScreen(backTo(
+        inGroup(screen(I::HomeTvShowFavorite, "HomeTvShowFavoriteScreen", "Channels/HomeTvShowFavoriteScreen.qml"),
+                I::HomeTvShow),
+        I::HomeTvShow));
 }
 
 void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)

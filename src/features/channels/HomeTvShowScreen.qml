@@ -3,7 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Channels
+import Tuneloft.Library
 
 // The player's TV channels: step through its channel files, open a group, act on a channel.
 // The search asks the player for the files whose channels match.

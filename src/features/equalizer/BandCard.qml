@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Equalizer
 
 // One band: caption, a vertical 0..20 slider between tick columns, readout and number badge.
 Rectangle {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Equalizer
 
 // A slider of whole steps that stores each move and sends the whole equalizer once, when it
 // is let go. A step from the keyboard or the wheel is a move and a release at once.

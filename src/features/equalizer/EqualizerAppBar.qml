@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Equalizer
 
 // The equalizer's app bar: back (phone), title, and the Karaoke and Reset presets.
 ToolBar {

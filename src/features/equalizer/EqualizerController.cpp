@@ -1,6 +1,6 @@
 #include "features/equalizer/EqualizerController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/equalizer/EqualizerCommands.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     table.addScreen(withRail(
-        withMenu(screen(ScreenTable::Equalizer, "EqualizerScreen", "features/equalizer/EqualizerScreen.qml"),
+        withMenu(screen(ScreenTable::Equalizer, "EqualizerScreen", "Equalizer/EqualizerScreen.qml"),
                  glyphEntry(40, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Equalizer"), "equalizer")),
         rail(RailEntry::Left, 2, "equalizer", "equalizer", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Equalizer"))));
 }

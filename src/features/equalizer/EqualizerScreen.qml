@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Equalizer
 
 // The player's graphic equalizer, tempo and key. Values are stored as they move and sent
 // together when a slider is let go; Karaoke and Reset wait for the player's new values.

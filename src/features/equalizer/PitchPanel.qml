@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Equalizer
 
 // Tempo or key: caption, readout and a -12..+12 slider over its scale. The stored value is
 // the shown one + 12.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // An app-bar button: a glyph in the theme colour beside a white caption, or over it where the
 // bar is narrow.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // Twenty small tick marks spread along a band's slider; they carry no values.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Playlist
 
 // The menu of one listed file: play it here (where offered), then the three ways to queue it
 // on the player.

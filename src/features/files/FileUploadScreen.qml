@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Files
 
 // Sends a video or audio file from this device to the player: pick it (or drop it here on a
 // desktop), upload it, and follow the transfer.

@@ -18,23 +18,21 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     using I = ScreenTable;
+    table.addScreen(withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen", "Files/FileUploadScreen.qml"),
+                                            ScreenGate::onFeature(QStringLiteral("fs"))),
+                                      glyphEntry(70, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"),
+                                                 "drive_folder_upload", "#2196F3")),
+                             rail(RailEntry::Left, 4, "fileUpload", "drive_folder_upload",
+                                  QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"))));
     table.addScreen(
-        withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen", "features/files/FileUploadScreen.qml"),
-                                ScreenGate::onFeature(QStringLiteral("fs"))),
-                          glyphEntry(70, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"),
-                                     "drive_folder_upload", "#2196F3")),
-                 rail(RailEntry::Left, 4, "fileUpload", "drive_folder_upload",
-                      QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"))));
-    table.addScreen(
-        withRail(withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen", "features/files/NetworkDriveScreen.qml"),
+        withRail(withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen", "Files/NetworkDriveScreen.qml"),
                                 ScreenGate::onFeature(QStringLiteral("ns"))),
                           glyphEntry(80, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Network Drive"), "add_to_drive",
                                      "#4CAF50", true)),
                  rail(RailEntry::Right, 1, "networkDrive", "add_to_drive",
                       QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Network Drive"), true)));
-    table.addScreen(
-        backTo(inGroup(screen(I::UserFile, "UserFileScreen", "features/files/UserFileScreen.qml"), I::FileUpload),
-               I::FileUpload));
+    table.addScreen(backTo(inGroup(screen(I::UserFile, "UserFileScreen", "Files/UserFileScreen.qml"), I::FileUpload),
+                           I::FileUpload));
 }
 
 void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)

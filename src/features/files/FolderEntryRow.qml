@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Playlist
 
 // A row of a folder listing on the screens' fade: a leading glyph or picture, the bold name
 // and a trailing control. Tab reaches it; Space, Enter and Return press it.

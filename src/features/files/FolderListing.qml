@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Files
 
 // One folder the player listed: the way up, its folders and files, and a menu per file.
 // What a tap or a menu entry does is the screen's business (through the signals).

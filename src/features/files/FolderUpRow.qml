@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The card over a listing that goes to the parent folder: the folder shown now, between two
 // glyphs. Tab reaches it; Space, Enter and Return press it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Files
 
 // The folders the player shares as its network drive: browse them, queue a file on the
 // player or play it here.

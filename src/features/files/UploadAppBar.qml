@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // The upload screen's bar: back (phone), its title, and the way to the files on the player.
 ToolBar {

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Files
 
 // What was uploaded to the player: browse its folders and queue a file.
 Item {

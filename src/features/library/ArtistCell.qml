@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // One artist: the round picture (or the default one on the theme colour), a check badge while
 // the artist filters the open library, and the name.

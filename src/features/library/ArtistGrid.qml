@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Library
 
 // The artists of the page held; a tap picks or drops an artist as a filter of the open library.
 // Tab gives the grid the focus: the arrows move the ring, Enter or Space pick or drop.

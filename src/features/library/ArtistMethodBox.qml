@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // How names match ("start", "contain", "end"), showing the setting: a small button that opens
 // a menu, so a search field keeps its width on a phone. A choice is reported; the owner decides

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // "Page N/M" between the arrows of the artist page; an arrow is lit only when it leads
 // somewhere.

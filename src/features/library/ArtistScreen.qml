@@ -3,7 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Remote
 
 // The artist filter of the open library: search, page through and pick artists; each pick
 // asks the library browser's first page again with the new selection.

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // The artist search box: each edit is filtered and searched at once; the icon searches the
 // first page again and closes the device keyboard.

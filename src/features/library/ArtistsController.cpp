@@ -1,6 +1,6 @@
 #include "features/library/ArtistsController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/library/LibraryCommands.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/library/SearchFilter.h"

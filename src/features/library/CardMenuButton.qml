@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The ⋮ of a card or row: a touch-sized target, on a round dark backing where it lies over a
 // picture. Not a tab stop: the focused card opens the same menu with Enter, Space or Menu.

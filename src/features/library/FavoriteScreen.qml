@@ -4,7 +4,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Remote
 
 // The player's favourites over all libraries, as a list and as a grid. A removed favourite
 // stays until the player sends the new list.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The ring around the current card or row of a view that has the keyboard focus. One per
 // view, in its content, not one per card; the inner light line keeps it visible on a picture

@@ -4,7 +4,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Shapes
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Remote
 
 // The on-screen keyboard: one tab per key layout the player sent, the text it edits (the
 // library browser's search box at 1102, the artist search at 1103), and the keys. Every key

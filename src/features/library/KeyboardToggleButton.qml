@@ -1,5 +1,7 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Remote
 
 // Shows or hides the on-screen keyboard beside the library browser and the artist filter; the
 // flag is shared, so the panel keeps its state between the two. Only offered once the player

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // The artists filtering the open library, as round chips (the default picture on the theme
 // colour when an artist has no photo). A double tap or long press on a picture, or the red

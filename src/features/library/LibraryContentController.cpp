@@ -1,6 +1,6 @@
 #include "features/library/LibraryContentController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/library/LibraryCommands.h"
 #include "models/CollectionItem.h"
 #include "models/MediaItem.h"

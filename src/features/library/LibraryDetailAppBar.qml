@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Remote
 
 // The browser's bar: back to the library list; the library's name or the search; then the
 // page switcher (wide windows), the artist filter and the keyboard button.

@@ -1,6 +1,6 @@
 #include "features/library/LibraryDetailController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryArtistsModel.h"
 #include "features/library/LibraryCommands.h"

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // A library of the list: its kind, its name and an arrow, on a dark fade into the theme colour.
 ItemDelegate {

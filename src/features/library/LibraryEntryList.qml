@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // One tab of the library list: a card per library, or the tab's empty text. Tab gives the
 // list the focus: the arrows move the ring, Enter or Space open the library.

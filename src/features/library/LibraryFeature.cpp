@@ -21,19 +21,16 @@ void screens(ScreenTable &table)
     using namespace rows;
     using I = ScreenTable;
     table.addScreen(withRail(
-        withMenu(screen(I::Favorite, "FavoriteScreen", "features/library/FavoriteScreen.qml"),
+        withMenu(screen(I::Favorite, "FavoriteScreen", "Library/FavoriteScreen.qml"),
                  glyphEntry(50, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Favorites"), "favorite_border", "#F44336")),
         rail(RailEntry::Left, 1, "favorites", "favorite_border",
              QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Favorites"), true)));
-    table.addScreen(
-        inGroup(screen(I::Library, "LibraryScreen", "features/library/LibraryScreen.qml"), I::RemoteControl));
-    table.addScreen(
-        backTo(inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "features/library/LibraryDetailScreen.qml"),
-                       I::RemoteControl),
-               I::Library));
-    table.addScreen(
-        backTo(inGroup(screen(I::Artist, "ArtistScreen", "features/library/ArtistScreen.qml"), I::RemoteControl),
-               I::LibraryDetail));
+    table.addScreen(inGroup(screen(I::Library, "LibraryScreen", "Library/LibraryScreen.qml"), I::RemoteControl));
+    table.addScreen(backTo(
+        inGroup(screen(I::LibraryDetail, "LibraryDetailScreen", "Library/LibraryDetailScreen.qml"), I::RemoteControl),
+        I::Library));
+    table.addScreen(backTo(inGroup(screen(I::Artist, "ArtistScreen", "Library/ArtistScreen.qml"), I::RemoteControl),
+                           I::LibraryDetail));
 }
 
 void libraries(LibraryContentController *content, Value v, Steps &out)

@@ -1,6 +1,6 @@
 #include "features/library/LibraryItemActions.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "core/PlayerFeatures.h"
 #include "features/library/LibraryCommands.h"
 #include "features/library/LibraryContentController.h"

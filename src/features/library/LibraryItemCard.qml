@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // A card of the item grids: the picture cropped to fill a 16:9 box, then the title, the
 // duration and the info on a dark band under it, the menu button on a round backing in the

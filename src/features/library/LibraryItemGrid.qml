@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Library
 
 // The items of a page as cards at most 300 wide, with room under the last row. Tab gives the
 // grid the focus: the arrows move the ring, Enter, Space or Menu open the item's menu.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Library
 
 // The items of a page as rows. The browser's rows carry the size and the extra line; the
 // favourites' the short info text. Tab gives the list the focus: the arrows move the ring,

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // The menu of one item: its title, then what can be done with it. The owner decides which
 // entries show and what each does with `row`.

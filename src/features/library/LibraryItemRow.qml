@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // A row of the item lists: picture, title, an optional extra line, duration and info, the
 // file name, and the menu button. The texts keep at least minTextWidth: on a narrow row the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // A row of the item menu: an optional icon of the icon font before the label.
 MenuItem {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // Back, "Page N/M", next. An arrow with nowhere to go is grey and does nothing.
 Row {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // The page switcher at the bottom of a phone: a black bar with rounded top corners and a
 // glow in the theme colour.

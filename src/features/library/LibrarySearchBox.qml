@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
 
 // The browser's search box: "clear" at its start; the search method and a close icon at its
 // end, inside the field, so that the text keeps its room on a phone. Each change is filtered

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // An item's picture, cropped to fill the box at its own aspect ratio: the player's thumbnail, or
 // the logo picture when it has none or it does not decode; the watched marker sits in its

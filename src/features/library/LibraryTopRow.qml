@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // Back to the remote, power, and the playlist collections, spread evenly.
 RowLayout {

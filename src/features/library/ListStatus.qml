@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // What a list shows instead of its rows: "Loading…" while a query waits for its answer, the
 // empty text once the answer held nothing. Over rows still shown, loading is a small note at

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // Says briefly what an action sent, or why nothing went out. A text the connection refused
 // (a quote in it) is reported by the main area already, so it is not said twice.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Messages
 
 // The player's preset pictures, decoded away from the interface thread. A picture that cannot
 // be decoded shows a placeholder glyph; the rest of the grid is unaffected.

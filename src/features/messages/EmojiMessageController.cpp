@@ -1,6 +1,6 @@
 #include "features/messages/EmojiMessageController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/messages/MessageCommands.h"
 #include "ui/Base64ImageProvider.h"
 

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
 
 // Messages for the player's screen: a typed text, the player's preset texts and pictures, and
 // three quick reactions.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // An icon tab; the chosen one is in the theme colour.
 TabButton {

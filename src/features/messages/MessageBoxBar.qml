@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Messages
 
 // The app bar whose title is the message box. The text lives in the controller, so it is still
 // there when the user comes back; sending does not clear it.

@@ -16,7 +16,7 @@ using Value = wire::Value;
 void screens(ScreenTable &table)
 {
     using namespace rows;
-    table.addScreen(withRail(withMenu(screen(ScreenTable::Emoji, "EmojiScreen", "features/messages/EmojiScreen.qml"),
+    table.addScreen(withRail(withMenu(screen(ScreenTable::Emoji, "EmojiScreen", "Messages/EmojiScreen.qml"),
                                       glyphEntry(60, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Emoji & Text"),
                                                  "sentiment_satisfied_alt", "#FFEB3B")),
                              rail(RailEntry::Left, 3, "emoji", "emoji_emotions",

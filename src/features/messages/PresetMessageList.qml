@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Messages
 
 // The player's preset texts, each with its own send icon.
 ListView {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Messages
 
 // The quick reactions, fixed words the player knows; they need no presets.
 Rectangle {

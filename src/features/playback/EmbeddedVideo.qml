@@ -1,6 +1,6 @@
 import QtQuick
 import QtWebEngine
-import Tuneloft
+import Tuneloft.Playback
 
 // The online video's embedded player. Made only while an online video is shown, so that no
 // other screen loads the web engine; destroying it stops the sound.

@@ -10,12 +10,12 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     using I = ScreenTable;
-    table.addScreen(withMenu(
-        gated(screen(I::WebView, "WebViewScreen", "features/playback/WebViewScreen.qml"), ScreenGate::tvMode()),
-        pictureEntry(20, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "TV Mode"), "qrc:/assets/images/tvmode.png",
-                     true)));
-    const char *filePlayer = "features/playback/VideoPlayerScreen.qml";
-    const char *streamPlayer = "features/playback/VideoScreen.qml";
+    table.addScreen(
+        withMenu(gated(screen(I::WebView, "WebViewScreen", "Playback/WebViewScreen.qml"), ScreenGate::tvMode()),
+                 pictureEntry(20, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "TV Mode"),
+                              "qrc:/assets/images/tvmode.png", true)));
+    const char *filePlayer = "Playback/VideoPlayerScreen.qml";
+    const char *streamPlayer = "Playback/VideoScreen.qml";
     table.addScreen(backTo(inGroup(screen(I::NetworkVideoPlayer, "VideoPlayerScreen", filePlayer), I::NetworkDrive),
                            I::NetworkDrive));
     table.addScreen(

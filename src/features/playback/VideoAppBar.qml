@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // The video screens' black app bar: back arrow, the source tag over the title, and the
 // screen's actions on the right. Escape, Alt+Left and the platform's Back do what the arrow

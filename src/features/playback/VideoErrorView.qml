@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // A failed load: the error, Retry, and optionally Go Back.
 Item {

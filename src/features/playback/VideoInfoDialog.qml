@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Playback
 
 // "Video Information": the file, its length once the player knows it, and the speed.
 Dialog {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Playback
 
 // Plays a file of the player server's library or network drive on this device: asks the
 // server for its address, then plays it. The menu queues the file on the player server and

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Playback
 
 // Plays VideoController's current address on this device: a TV channel's stream or an online
 // video. Loading, buffering and errors show in words; the menu queues the same address on the

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtMultimedia
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Playback
 
 // The media player of the video screens with its controls: seek bar with elapsed and total
 // time, play/pause, volume and full screen. It never starts by itself. Keys while it has

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Playback
 
 // The player server's TV Mode page in a web view. Its texts are Burmese. The address is taken
 // from the settings when the screen is made; while the page loads the screen says so instead of

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Playlist
 
 // Under a collection's items: add the whole collection to the playlist, or replace the
 // playlist with it.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // A 90-high row of the collection screens: a leading picture or icon, a bold title and a
 // trailing control.

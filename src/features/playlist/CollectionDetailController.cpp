@@ -1,6 +1,6 @@
 #include "features/playlist/CollectionDetailController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/library/LibraryContentController.h"
 #include "features/playlist/PlaylistCommands.h"
 #include "models/CollectionItem.h"

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Playlist
 
 // The menu of one item of a collection: its title, then the three ways to queue it.
 Menu {

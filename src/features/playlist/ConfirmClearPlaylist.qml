@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // Asks before the player's current playlist is emptied. finished always reports false,
 // which the callers ignore.

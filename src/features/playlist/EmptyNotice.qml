@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // Centred in its parent: an error icon over a short text, for a list with nothing in it.
 Column {

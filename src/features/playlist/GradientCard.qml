@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The rows of the playlist screens: near-black fading into the theme colour, or plain black
 // for the selected one.

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Playlist
+import Tuneloft.Remote
 
 // The playlist's bar: on a phone a back arrow and the title, then repeat, shuffle, clear and
 // save spread over the width; save carries the number of entries.

@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Playlist
 
 // The items of the collection chosen last. Until the player answers, the items of the
 // collection opened before stay on screen. Tab gives the list the focus: the arrows move the

@@ -2,7 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Playlist
+import Tuneloft.Remote
 
 // The playlist collections the player keeps; a tap opens one.
 Item {

@@ -1,6 +1,6 @@
 #include "features/playlist/PlaylistController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/playlist/PlaylistCommands.h"
 #include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerController.h"

@@ -1,7 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Playlist
+import Tuneloft.Remote
 
 // The current playlist, one card per entry. The model changes rows in place, so delegates,
 // the scroll position and an open menu survive a new list from the player.

@@ -1,5 +1,8 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Playlist
+import Tuneloft.Remote
 
 // One entry of the current playlist: number and play state, title with the watched badge,
 // position and file name, a drag handle and the menu button. The row never reorders itself:

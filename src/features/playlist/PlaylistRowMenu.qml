@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Playlist
+import Tuneloft.Remote
 
 // The menu of one playlist row. One menu serves every row, so it stays open while the list
 // below it changes.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // The player's current playlist: a screen of its own on a phone, the side panel elsewhere.
 // Nothing changes here locally; every action is a command and the player sends the new list.

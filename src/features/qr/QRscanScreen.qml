@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtMultimedia
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Qr
+import Tuneloft.Servers
 
 // Scans a server's QR code with the camera, or from a picture file on a desktop. A code of the
 // form ws://host:port fills the new-server form so that the user can name and save it.

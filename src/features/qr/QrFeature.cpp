@@ -11,11 +11,10 @@ void screens(ScreenTable &table)
     using namespace rows;
     using I = ScreenTable;
     table.addScreen(withRail(
-        withMenu(screen(I::ShareQR, "ShareQRScreen", "features/qr/ShareQRScreen.qml"),
+        withMenu(screen(I::ShareQR, "ShareQRScreen", "Qr/ShareQRScreen.qml"),
                  glyphEntry(110, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Share QR"), "qr_code")),
         rail(RailEntry::Right, 4, "shareQr", "qr_code", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Share QR"))));
-    table.addScreen(
-        backTo(inGroup(screen(I::QRscan, "QRscanScreen", "features/qr/QRscanScreen.qml", false), -1), I::Login));
+    table.addScreen(backTo(inGroup(screen(I::QRscan, "QRscanScreen", "Qr/QRscanScreen.qml", false), -1), I::Login));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // Darkens the camera picture around a square cut-out and draws its rounded corner marks.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Qr
 
 // The current server's WebSocket address as a QR code, for another device to pick up, with
 // the address written under it for typing by hand.

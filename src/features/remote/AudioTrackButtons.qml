@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // One "AT n" button per audio track the player reports; the track it plays shows as current.
 Repeater {

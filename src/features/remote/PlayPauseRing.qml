@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // The play state as a progress ring with the play/pause control in its centre.
 Item {

@@ -1,6 +1,6 @@
 #include "features/remote/PlayerController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/SendCommand.h"
 #include "features/remote/TransportCommands.h"
 #include "storage/AppSettings.h"
 

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // The home screen of the main area: what the player is doing, and its transport and
 // sound controls. On a phone two rails lead to the other screens.

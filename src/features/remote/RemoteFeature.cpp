@@ -19,7 +19,7 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     table.addScreen(
-        withMenu(screen(ScreenTable::RemoteControl, "RemoteControlScreen", "features/remote/RemoteControlScreen.qml"),
+        withMenu(screen(ScreenTable::RemoteControl, "RemoteControlScreen", "Remote/RemoteControlScreen.qml"),
                  pictureEntry(10, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Home"), "qrc:/assets/images/home.png")));
 }
 

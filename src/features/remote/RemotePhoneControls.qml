@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // The rows only a phone shows under the volume row: player toggles, channels, audio
 // tracks, and the TV Mode and sing pictures.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // A phone's column of shortcut buttons to other screens, from the screen table. A button
 // whose feature the player has switched off stays inactive; activated reports what a tap did.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // Repeat mode, picture ratio and audio track/channel as the player reports them.
 Rectangle {

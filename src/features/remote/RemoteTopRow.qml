@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // Search, power and playlist, spread evenly.
 RowLayout {

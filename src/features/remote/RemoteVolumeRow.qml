@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // Volume down, the volume ring and volume up; wider layouts add the QR and ratio
 // controls on either side.

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // One slot for all audio tracks where there is no room for a slot each: it names the current
 // track and opens a menu of them all.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // A button that asks the player for one of its actions when pressed.
 IconButton {

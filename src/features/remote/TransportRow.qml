@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // A row of transport buttons described by entries of
 // { action, objectName, icon, label, name (accessible), color (optional) }.

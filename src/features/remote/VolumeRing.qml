@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // The volume as a ring; its centre toggles mute and shows the percent, or a red
 // muted icon while muted.

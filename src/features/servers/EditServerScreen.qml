@@ -1,4 +1,5 @@
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Servers
 
 // Changes a stored player server in place, by its id.
 ServerForm {

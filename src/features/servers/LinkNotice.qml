@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // Why the link to the server was lost, and the tries to get it back. It takes its own room
 // at the top of the list (none while hidden), so it never covers a row.

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Servers
 
 // The stored player servers: connect to one, edit or delete it, add one, or scan one.
 Page {

@@ -1,4 +1,5 @@
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Servers
 
 // Adds a player server; the typed texts live in the server form controller and survive leaving.
 ServerForm {

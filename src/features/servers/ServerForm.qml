@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // The server form: three labelled fields bound to texts the caller keeps, and a Save button.
 // The caller writes the edited texts back through `edited` and saves on `saved`. On a wide

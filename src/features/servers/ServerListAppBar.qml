@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // The server list's app bar. The back arrow and the QR button follow the connected flag as it
 // was when the bar was built, not as it changes.

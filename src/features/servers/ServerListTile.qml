@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Servers
 
 // One stored player server: logo, name, address, and a menu to connect, edit or delete it.
 ItemDelegate {

@@ -11,9 +11,9 @@ void screens(ScreenTable &table)
     using namespace rows;
     using I = ScreenTable;
     table.addScreen(
-        withMenu(gated(screen(I::Login, "LoginScreen", "features/servers/LoginScreen.qml", false), ScreenGate::admin()),
+        withMenu(gated(screen(I::Login, "LoginScreen", "Servers/LoginScreen.qml", false), ScreenGate::admin()),
                  glyphEntry(120, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Servers"), "computer", "", true)));
-    ScreenRow logout = screen(I::Logout, "LoginScreen", "features/servers/LoginScreen.qml", false);
+    ScreenRow logout = screen(I::Logout, "LoginScreen", "Servers/LoginScreen.qml", false);
     MenuEntry logoutMenu = glyphEntry(150, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Logout"), "logout", "#F44336");
     logoutMenu.logout = true;
     RailEntry logoutRail = rail(RailEntry::Left, 5, "logout", "logout",
@@ -23,11 +23,9 @@ void screens(ScreenTable &table)
     logout.rail = logoutRail;
     table.addScreen(logout);
     table.addScreen(backTo(
-        inGroup(screen(I::NewServer, "NewServerScreen", "features/servers/NewServerScreen.qml", false), I::Login),
-        I::Login));
+        inGroup(screen(I::NewServer, "NewServerScreen", "Servers/NewServerScreen.qml", false), I::Login), I::Login));
     table.addScreen(backTo(
-        inGroup(screen(I::EditServer, "EditServerScreen", "features/servers/EditServerScreen.qml", false), I::Login),
-        I::Login));
+        inGroup(screen(I::EditServer, "EditServerScreen", "Servers/EditServerScreen.qml", false), I::Login), I::Login));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Settings
 
 // The theme colour dialog. A pick applies at once; both buttons only close the dialog.
 Dialog {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // A round colour to pick, with a check mark while it is the current choice.
 AbstractButton {

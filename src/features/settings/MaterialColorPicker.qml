@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // The Material main colours and, under them, the shades of the one chosen. A tap on a main
 // colour picks its 500 shade; a tap on a shade picks that shade.

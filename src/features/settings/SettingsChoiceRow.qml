@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
 
 // A settings row whose control is a drop-down of fixed texts.
 SettingsRow {

@@ -11,7 +11,7 @@ void screens(ScreenTable &table)
     using namespace rows;
     using I = ScreenTable;
     table.addScreen(withRail(
-        withMenu(screen(I::Settings, "SettingsScreen", "features/settings/SettingsScreen.qml"),
+        withMenu(screen(I::Settings, "SettingsScreen", "Settings/SettingsScreen.qml"),
                  glyphEntry(140, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Settings"), "settings", "#00BCD4")),
         rail(RailEntry::Right, 5, "settings", "settings", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Settings"),
              true)));

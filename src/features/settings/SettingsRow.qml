@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // One row of the settings list: the label at the left, the control at the right, and under
 // them why the last edit was not taken, when it was not.

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Settings
 
 // The remote's own settings. Edits change the settings in memory at once and light the save
 // control; only Save stores them. The watched marker is the exception: it is stored at once.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // A masked field with its Show / Hide switch. The caller keeps the text and the flag.
 Row {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Videos
 
 // One entry of the download queue: picture, title, length, status (with the progress while
 // downloading), the admin's start and cancel buttons, or the downloaded file's menu.

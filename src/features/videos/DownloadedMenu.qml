@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Videos
 
 // The menu of a downloaded file: queue it on the player, or delete it (asks first).
 Menu {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Videos
 
 // "More..." under the results while the player has more; it waits for the answer before it
 // can ask again.

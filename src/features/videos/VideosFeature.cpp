@@ -19,14 +19,13 @@ void screens(ScreenTable &table)
 {
     using namespace rows;
     using I = ScreenTable;
+    table.addScreen(withRail(
+        withMenu(
+            gated(screen(I::Yt, "YtScreen", "Videos/YtScreen.qml"), ScreenGate::onFeature(QStringLiteral("ms"))),
+            glyphEntry(100, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "vidHub"), "play_circle_outline", "#F44336")),
+        rail(RailEntry::Right, 3, "vidHub", "live_tv", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "vidHub"))));
     table.addScreen(
-        withRail(withMenu(gated(screen(I::Yt, "YtScreen", "features/videos/YtScreen.qml"),
-                                ScreenGate::onFeature(QStringLiteral("ms"))),
-                          glyphEntry(100, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "vidHub"), "play_circle_outline",
-                                     "#F44336")),
-                 rail(RailEntry::Right, 3, "vidHub", "live_tv", QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "vidHub"))));
-    table.addScreen(backTo(
-        inGroup(screen(I::YtDownload, "YtDownloadScreen", "features/videos/YtDownloadScreen.qml"), I::Yt), I::Yt));
+        backTo(inGroup(screen(I::YtDownload, "YtDownloadScreen", "Videos/YtDownloadScreen.qml"), I::Yt), I::Yt));
 }
 
 void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Videos
 
 // The player's download queue on four tabs. Its list is asked for once a second while this
 // screen shows (the connection's side does that); admins start and cancel entries here.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Videos
 
 // No results yet: "Loading…" while a search is out, else the search's empty notice.
 Item {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Videos
 
 // The player let a search (or "More...") go unanswered: say so, and offer to send it again.
 // Opaque, so it reads the same over any background.

@@ -1,5 +1,7 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Videos
 
 // A search result in the grid, laid out as the library's cards: the picture cropped to a 16:9
 // box, then the title and the length (or LIVE) with the views on an opaque band under it, the

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Videos
 
 // The menu of one search result: its title, then what can be done with it.
 Menu {

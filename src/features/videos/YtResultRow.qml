@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Videos
 
 // A search result in the list: its picture with the watched badge, the title, the length (or
 // LIVE), views and age, the channel, a download button when one is offered, and the menu.

@@ -4,7 +4,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Library
+import Tuneloft.Videos
 
 // Online video search through the player: a search box, the results as a list and as a grid,
 // and the way to the player's download queue.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // A screen's app bar: an optional back arrow, and its title. Where back leads is the screen
 // table's business. While the arrow shows, Escape and Alt+Left (and the mouse's back button,

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // A picture the player sent as Base64 text, decoded away from the interface thread. Without
 // text, or when the text is not a picture, it shows the fallback picture instead.

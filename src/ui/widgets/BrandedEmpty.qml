@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // An empty list's notice: a two-part name in large letters (the second part red) over a
 // line saying what is missing.

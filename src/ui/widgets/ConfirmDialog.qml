@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
 
 // Asks before something that cannot be undone: "No" then "Yes". Only "Yes" emits
 // confirmed; any other way of closing it does nothing. Its title and message are set where it

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // A dialog's title as the style sets it, but on the dialog's own surface: the style paints the
 // title on a lighter grey of its own.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The narrow strip at each side of the wide layouts: black at the bottom, theme colour at the top.
 Rectangle {

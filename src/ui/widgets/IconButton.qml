@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // A glyph of the icon font, optionally over a small label. Tab reaches it; Space,
 // Enter and Return press it. `checked` marks the one of a group the player reports as current.

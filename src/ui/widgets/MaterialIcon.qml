@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // One glyph of the Material Icons font, by ligature name.
 PlainText {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // One menu row: an icon (glyph or picture), and the label while the menu is expanded.
 AbstractButton {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
 
 // A picture named by a network address, loaded and cached away from the interface thread.
 // The placeholder shows while it loads; an address that is not http, or a picture that

@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // "Powered by ", the logo and " tuneloft " in the given colour: the foot of the splash and
 // session-end screens.

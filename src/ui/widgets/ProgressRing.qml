@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // A circular progress indicator whose arc starts at the bottom and runs clockwise.
 // radius is the outer radius; fill runs from 0 to 1.

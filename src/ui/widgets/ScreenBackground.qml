@@ -1,5 +1,5 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
 
 // The screens' background picture: portrait on a phone width, landscape otherwise.
 Image {

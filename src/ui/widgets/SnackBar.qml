@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tuneloft
+import Tuneloft.Core
 
 // A short notice at the bottom of the window: a bold title over a message. It lies over the
 // window but takes no input, so a tap on a control under it still reaches that control.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Tuneloft
+import Tuneloft.Core
 
 // A narrow strip with an arrow that shows or hides a panel beside it. It works on tablet and
 // desktop widths only: on a phone width a tap does nothing.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // The compact transport bar at the bottom of the list screens on a phone.
 Item {

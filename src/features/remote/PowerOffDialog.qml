@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tuneloft
+import Tuneloft.Core
+import Tuneloft.Remote
 
 // Asks before the player's computer is switched off. The stored admin key goes out whether
 // or not the user is an admin: the player decides. finished always reports false, which the
