@@ -1,4 +1,8 @@
 #include "connection/ServerMessageDispatcher.h"
+
+#include "app/FeatureList.h"
+#include "connection/SessionKeys.h"
+#include "core/PlayerFeatures.h"
 #include "core/Registry.h"
 #include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
@@ -94,6 +98,7 @@ private slots:
     void addedKeys_data();
     void addedKeys();
     void addedKeyAlreadyHandled();
+    void keysHandledInOneOrder();
 
 private:
     QVariant read(const QString &path) const;
@@ -123,8 +128,7 @@ void TestDispatcher::init()
     QVERIFY(m_dir->isValid());
     Registry &r = *m_registry;
     m_logouts = 0;
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(
-        dispatcherTargets(r, m_dir->path(), [this] { ++m_logouts; }));
+    m_dispatcher = wiredDispatcher(r, m_dir->path(), [this] { ++m_logouts; });
     m_roots = {{"data", r.find<PlayerStateController>()},
                {"admin", r.find<AdminController>()},
                {"artists", r.find<ArtistsController>()},
@@ -721,6 +725,80 @@ void TestDispatcher::addedKeyAlreadyHandled()
     m_dispatcher->dispatch(R"({"cuvol":50.0,"sleepleft":3})");
     QCOMPARE(m_registry->find<PlayerStateController>()->volumePercent(), 50);
     QCOMPARE(sleep.calls, QStringList{"left=3"});
+}
+
+// The features register their keys in any order; the ranks give the one order in which a frame's
+// keys are applied (later keys read what earlier ones wrote: the admin flag before the session
+// state, the duration before the position). A rank taken twice is refused, never shuffled.
+void TestDispatcher::keysHandledInOneOrder()
+{
+    const auto order = [](const ServerMessageDispatcher &d) {
+        QStringList names;
+        for (const std::string &k : d.keyOrder())
+            names << QString::fromStdString(k);
+        return names;
+    };
+    const QStringList expected{
+        "servermessage",
+        "chkadmin",
+        "flytxt",
+        "sessioninfo",
+        "gas",
+        "getplaylistitems",
+        "getlibraries",
+        "artists",
+        "getlibraryitemsv207",
+        "audiotracks",
+        "cuvol",
+        "cumute",
+        "curepeat",
+        "cuch",
+        "cuat",
+        "cuoriratio",
+        "kb",
+        "currentIndex",
+        "playstatechanged",
+        "durationchanged",
+        "positionchanged",
+        "duration",
+        "getplaylistcollection",
+        "getcollectionitems",
+        "getfavoriteitems",
+        "geteq",
+        "getemojimsg",
+        "getuserfiles",
+        "getnetworkfiles",
+        "gettvshowitems",
+        "gettvshowfile",
+        "getytdata",
+        "getytmoredata",
+        "ytdownloadlist",
+    };
+    QCOMPARE(order(*m_dispatcher), expected);
+
+    // A second dispatcher wired with the features in reverse order reads the same order.
+    ServerMessageDispatcher reversed;
+    std::vector<Feature> features(featureList().begin(), featureList().end());
+    std::reverse(features.begin(), features.end());
+    for (const Feature &f : features) {
+        if (f.serverKeys)
+            f.serverKeys(reversed, *m_registry);
+    }
+    addSessionKeys(reversed, m_registry->find<PlayerFeatures>(), [] {});
+    QCOMPARE(order(reversed), expected);
+
+    SleepTimer sleep;
+    QTest::ignoreMessage(QtWarningMsg, "server key sleepon asks for the rank of getplaylistitems; it is not used");
+    m_dispatcher->onKey(60, "sleepon", [&sleep](const wire::Value &) -> ServerMessageDispatcher::Apply {
+        return [&sleep] { sleep.calls << QStringLiteral("on"); };
+    });
+    m_dispatcher->onKey(65, "sleepleft", [&sleep](const wire::Value &) -> ServerMessageDispatcher::Apply {
+        return [&sleep] { sleep.calls << QStringLiteral("left"); };
+    });
+    QCOMPARE(order(*m_dispatcher).at(6), QStringLiteral("sleepleft"));
+    m_dispatcher->dispatch(R"({"sleepon":true,"sleepleft":1,"getplaylistitems":{"currentIndex":4,"items":[]}})");
+    QCOMPARE(sleep.calls, QStringList{"left"});
+    QCOMPARE(m_registry->find<PlayerStateController>()->currentIndex(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestDispatcher)

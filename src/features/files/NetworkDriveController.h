@@ -11,7 +11,7 @@
 
 namespace tuneloft {
 
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 
 // The network-drive folder the player listed last; it survives a lost connection.
@@ -40,7 +40,7 @@ public:
     struct Parts
     {
         SendCommand send;
-        PlayerStateController *data = nullptr;
+        PlayerFeatures *features = nullptr;
         ShellController *shell = nullptr;
     };
 

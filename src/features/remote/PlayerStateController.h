@@ -12,6 +12,8 @@
 
 namespace tuneloft {
 
+class PlayerFeatures;
+
 // What the remote knows of the player's state: playback and sound, the current playlist,
 // the keyboard layouts and the feature switches. Written by the server messages; nothing
 // here is persisted. What the player offers to browse is in LibraryContentController.
@@ -43,7 +45,10 @@ class PlayerStateController : public QObject
     Q_PROPERTY(tuneloft::PlaylistModel *playlist READ playlist CONSTANT)
 
 public:
+    // The feature map is features' (the shell and other features read it there); without one
+    // the controller keeps a map of its own.
     explicit PlayerStateController(QObject *parent);
+    PlayerStateController(PlayerFeatures *features, QObject *parent);
 
     QString playState() const { return m_playState; }
     double position() const { return m_position; }
@@ -60,7 +65,7 @@ public:
     QString repeatMode() const { return m_repeatMode; }
     bool originalRatio() const { return m_originalRatio; }
     RecordListModel *keyboardLayouts() const { return m_keyboardLayouts; }
-    QVariantMap featureMap() const { return m_featureMap; }
+    QVariantMap featureMap() const;
     PlaylistModel *playlist() const { return m_playlist; }
 
     // A feature switch counts only when the player sent the boolean true for it.
@@ -137,7 +142,7 @@ private:
     QString m_repeatMode = QStringLiteral("None");
     bool m_originalRatio = false;
     RecordListModel *m_keyboardLayouts;
-    QVariantMap m_featureMap;
+    PlayerFeatures *m_features;
     PlaylistModel *m_playlist;
 };
 

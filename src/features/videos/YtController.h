@@ -16,7 +16,7 @@
 namespace tuneloft {
 
 class AppSettings;
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 
 // Online video search: the search box, the results the player found and its download queue,
@@ -61,7 +61,7 @@ public:
         SendCommand send;
         ShellController *shell = nullptr;
         AppSettings *settings = nullptr;
-        PlayerStateController *data = nullptr;
+        PlayerFeatures *features = nullptr;
         LocalPlayback playLocal;
     };
 
