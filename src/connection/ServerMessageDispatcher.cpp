@@ -9,7 +9,7 @@
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryContentController.h"
 #include "features/messages/EmojiMessageController.h"
-#include "features/playlist/PlaylistItem.h"
+#include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/videos/YtController.h"
 #include "protocol/FrameReader.h"
@@ -215,10 +215,11 @@ void playlistItems(const Targets &t, const Kept &kept, Value v, Decoded &out)
 {
     wire::object(v, "getplaylistitems");
     PlayerStateController *data = t.data;
+    PlaylistModel *playlist = t.playlist;
     const int index = wire::int32(wire::member(v, "currentIndex"), "currentIndex");
-    out.then("getplaylistitems", [data, index] {
+    out.then("getplaylistitems", [data, playlist, index] {
         data->setCurrentIndex(index);
-        data->playlist()->setCurrentIndex(index);
+        playlist->setCurrentIndex(index);
     });
     QList<PlaylistItem> items;
     try {
@@ -230,10 +231,10 @@ void playlistItems(const Targets &t, const Kept &kept, Value v, Decoded &out)
             items.append(playlistItem(entry, i < kept.playlist->size() ? kept.playlist->at(i) : none));
         }
     } catch (const TypeError &) {
-        out.then("getplaylistitems", [data] { data->setPlaylist({}); }); // never the old list behind a bad one
+        out.then("getplaylistitems", [playlist] { playlist->clear(); }); // never the old list behind a bad one
         throw;
     }
-    out.then("getplaylistitems", [data, items = std::move(items)] { data->setPlaylist(items); });
+    out.then("getplaylistitems", [playlist, items = std::move(items)] { playlist->setPlayerItems(items); });
 }
 
 void libraries(const Targets &t, const Kept &, Value v, Decoded &out)
@@ -332,9 +333,9 @@ void keyboardLayouts(const Targets &t, const Kept &, Value v, Decoded &out)
 
 void currentIndex(const Targets &t, const Kept &, Value v, Decoded &out)
 {
-    out.then("currentIndex", [data = t.data, index = wire::int32(v, "currentIndex")] {
+    out.then("currentIndex", [data = t.data, playlist = t.playlist, index = wire::int32(v, "currentIndex")] {
         data->setCurrentIndex(index);
-        data->playlist()->setCurrentIndex(index);
+        playlist->setCurrentIndex(index);
     });
 }
 
@@ -583,7 +584,7 @@ void decodeInto(Decoded &out, const Targets &t, const AddedKeys &added, const Ke
 
 Kept keptIn(const Targets &t)
 {
-    return {&t.data->playlist()->playlist().items, &t.content->libraryPage()->records()};
+    return {&t.playlist->playlist().items, &t.content->libraryPage()->records()};
 }
 
 Decoded decode(const Targets &t, const AddedKeys &added, const Kept &kept, FrameReader &reader, const QByteArray &frame)

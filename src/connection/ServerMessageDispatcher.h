@@ -34,6 +34,7 @@ class LibraryContentController;
 class Navigator;
 class NetworkDriveController;
 class PlayerStateController;
+class PlaylistModel;
 class YtController;
 
 // Frames from this size on are decoded on a worker thread; the UI thread only applies them.
@@ -60,6 +61,7 @@ public:
         AdminAccess *adminAccess = nullptr;
         AdminController *admin = nullptr;
         PlayerStateController *data = nullptr;
+        PlaylistModel *playlist = nullptr;
         LibraryContentController *content = nullptr;
         ArtistsController *artists = nullptr;
         EqualizerController *equalizer = nullptr;

@@ -221,7 +221,7 @@ private slots:
             nullptr, nullptr, nullptr);
         files.selectNetworkFile(QStringLiteral("/share/films"), QStringLiteral("a b.mkv"),
                                 QStringLiteral("/share/films/a b.mkv"));
-        QVERIFY(files.queue(LocalFileController::QueueAction(action)));
+        QVERIFY(files.queue(QueueAction::Action(action)));
         QTEST(sent.value(0), "text");
         QCOMPARE(files.sourceTag(), QStringLiteral("[Network Drive]"));
         QCOMPARE(files.backIndex(), 6);
@@ -393,7 +393,7 @@ private slots:
                               nullptr);
         video.openChannelVideo(QStringLiteral("http://127.0.0.1:1/news"), QStringLiteral("News"), 7);
         video.initializePlayer(video.currentUrl());
-        QVERIFY(video.queue(VideoController::QueueAction(action)));
+        QVERIFY(video.queue(QueueAction::Action(action)));
         QTEST(sent.value(0), "text");
     }
 };

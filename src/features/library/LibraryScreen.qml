@@ -67,7 +67,7 @@ Item {
 
         MiniMobileRemoteBar {
             Layout.alignment: Qt.AlignHCenter
-            visible: screen.phone && PlayerStateController.playlist.count > 0
+            visible: screen.phone && PlaylistController.playlist.count > 0
         }
     }
 

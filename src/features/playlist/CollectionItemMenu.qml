@@ -45,7 +45,7 @@ Menu {
         objectName: "itemAddToList"
         glyph: "playlist_add"
         text: qsTr("Add to Playlist")
-        onTriggered: menu.notice.report(() => CollectionDetailController.addToList(menu.row), qsTr("Added to the playlist"),
+        onTriggered: menu.notice.report(() => CollectionDetailController.queue(menu.row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"),
                                         menu.itemTitle)
     }
     MenuEntry {
@@ -53,7 +53,7 @@ Menu {
         objectName: "itemAddToNext"
         glyph: "queue_play_next"
         text: qsTr("Add to Next")
-        onTriggered: menu.notice.report(() => CollectionDetailController.addToNext(menu.row), qsTr("Plays next"),
+        onTriggered: menu.notice.report(() => CollectionDetailController.queue(menu.row, QueueAction.AddToNext), qsTr("Plays next"),
                                         menu.itemTitle)
     }
     MenuEntry {
@@ -61,7 +61,7 @@ Menu {
         objectName: "itemPlayNow"
         glyph: "play_arrow"
         text: qsTr("Play Now")
-        onTriggered: menu.notice.report(() => CollectionDetailController.playNow(menu.row), qsTr("Playing now"),
+        onTriggered: menu.notice.report(() => CollectionDetailController.queue(menu.row, QueueAction.PlayNow), qsTr("Playing now"),
                                         menu.itemTitle)
     }
 }

@@ -10,7 +10,7 @@ Menu {
 
     property int row: -1
     property string filepath
-    readonly property bool currentRow: row === PlayerStateController.playlist.currentIndex
+    readonly property bool currentRow: row === PlaylistController.playlist.currentIndex
     readonly property bool watched: PlaylistController.isWatched(filepath, WatchedItems.paths)
 
     // Entries, reachable by tests and by name.

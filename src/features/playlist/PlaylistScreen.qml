@@ -11,7 +11,7 @@ Item {
     // Width classes follow the window, not the panel; tests pass their own.
     property real layoutWidth: Window.width
     readonly property bool phone: Responsive.isMobile(layoutWidth)
-    readonly property bool empty: PlayerStateController.playlist.count === 0
+    readonly property bool empty: PlaylistController.playlist.count === 0
     // Room under the list for the mini bar on a phone.
     readonly property int phoneBottomPadding: 100
     readonly property int bottomPadding: 5

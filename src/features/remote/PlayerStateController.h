@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Registry.h"
-#include "features/playlist/PlaylistModel.h"
 #include "models/RecordListModel.h"
 
 #include <QObject>
@@ -12,8 +11,9 @@
 
 namespace tuneloft {
 
-// What the remote knows of the player's state: playback and sound, the current playlist,
-// the keyboard layouts and the feature switches. Written by the server messages; nothing
+// What the remote knows of the player's state: playback and sound, the keyboard layouts and
+// the feature switches; the current playlist's entries are the playlist feature's
+// (PlaylistController.playlist). Written by the server messages; nothing
 // here is persisted. What the player offers to browse is in LibraryContentController.
 class PlayerStateController : public QObject
 {
@@ -40,7 +40,6 @@ class PlayerStateController : public QObject
     // Maps of "name" (the tab caption) and "keys" (rows of key texts).
     Q_PROPERTY(tuneloft::RecordListModel *keyboardLayouts READ keyboardLayouts CONSTANT)
     Q_PROPERTY(QVariantMap featureMap READ featureMap NOTIFY featureMapChanged)
-    Q_PROPERTY(tuneloft::PlaylistModel *playlist READ playlist CONSTANT)
 
 public:
     explicit PlayerStateController(QObject *parent);
@@ -61,7 +60,6 @@ public:
     bool originalRatio() const { return m_originalRatio; }
     RecordListModel *keyboardLayouts() const { return m_keyboardLayouts; }
     QVariantMap featureMap() const { return m_featureMap; }
-    PlaylistModel *playlist() const { return m_playlist; }
 
     // A feature switch counts only when the player sent the boolean true for it.
     Q_INVOKABLE bool feature(const QString &key) const;
@@ -72,8 +70,6 @@ public:
     void setDuration(double duration);
     // Percent, position and duration back to 0, in that order.
     void resetPercent();
-    // The current playlist's entries, updated in place.
-    void setPlaylist(const QList<PlaylistItem> &items);
 
     // Texts the player sends are kept cut to a displayable length (clipForDisplay).
     void setPlayState(const QString &state);
@@ -138,7 +134,6 @@ private:
     bool m_originalRatio = false;
     RecordListModel *m_keyboardLayouts;
     QVariantMap m_featureMap;
-    PlaylistModel *m_playlist;
 };
 
 } // namespace tuneloft

@@ -52,7 +52,7 @@ Menu {
         text: qsTr("Add to Playlist")
         onTriggered: {
             menu.leaving()
-            YtController.addDownloadedToList(menu.filePath, menu.fileTitle)
+            YtController.queueDownloaded(menu.filePath, menu.fileTitle, QueueAction.AddToPlaylist)
         }
     }
     LibraryMenuEntry {
@@ -60,7 +60,7 @@ Menu {
         text: qsTr("Add to Next")
         onTriggered: {
             menu.leaving()
-            YtController.addDownloadedToNext(menu.filePath, menu.fileTitle)
+            YtController.queueDownloaded(menu.filePath, menu.fileTitle, QueueAction.AddToNext)
         }
     }
     LibraryMenuEntry {
@@ -69,7 +69,7 @@ Menu {
         text: qsTr("Play Now")
         onTriggered: {
             menu.leaving()
-            YtController.playDownloadedNow(menu.filePath, menu.fileTitle)
+            YtController.queueDownloaded(menu.filePath, menu.fileTitle, QueueAction.PlayNow)
         }
     }
     LibraryMenuEntry {

@@ -224,20 +224,20 @@ Item {
         objectName: "ytListMenu"
         parent: screen
         onLeaving: screen.leaveFields()
-        onAddToList: row => screen.queue(() => YtController.addToList(row), qsTr("Added to the playlist"),
+        onAddToList: row => screen.queue(() => YtController.queue(row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"),
                                          listMenu.resultTitle)
-        onAddToNext: row => screen.queue(() => YtController.addToNext(row), qsTr("Plays next"), listMenu.resultTitle)
-        onPlayNow: row => screen.queue(() => YtController.playNow(row), qsTr("Playing now"), listMenu.resultTitle)
+        onAddToNext: row => screen.queue(() => YtController.queue(row, QueueAction.AddToNext), qsTr("Plays next"), listMenu.resultTitle)
+        onPlayNow: row => screen.queue(() => YtController.queue(row, QueueAction.PlayNow), qsTr("Playing now"), listMenu.resultTitle)
     }
     YtResultMenu {
         id: gridMenu
         objectName: "ytGridMenu"
         parent: screen
         onLeaving: screen.leaveFields()
-        onAddToList: row => screen.queue(() => YtController.addToList(row), qsTr("Added to the playlist"),
+        onAddToList: row => screen.queue(() => YtController.queue(row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"),
                                          gridMenu.resultTitle)
-        onAddToNext: row => screen.queue(() => YtController.addToNext(row), qsTr("Plays next"), gridMenu.resultTitle)
-        onPlayNow: row => screen.queue(() => YtController.playNow(row), qsTr("Playing now"), gridMenu.resultTitle)
+        onAddToNext: row => screen.queue(() => YtController.queue(row, QueueAction.AddToNext), qsTr("Plays next"), gridMenu.resultTitle)
+        onPlayNow: row => screen.queue(() => YtController.queue(row, QueueAction.PlayNow), qsTr("Playing now"), gridMenu.resultTitle)
     }
     SendNotice {
         id: notice
