@@ -25,6 +25,7 @@ struct BenchRemote
         tuneloft::startUp(registry, {dir.path(), tuneloft::CredentialStore::Backend::File}, [&ready] { ready = true; });
         while (!ready)
             QCoreApplication::processEvents();
-        dispatcher.emplace(dispatcherTargets(registry, dir.path(), [] {}));
+        dispatcher.emplace();
+        addWiredKeys(*dispatcher, registry, dir.path(), [] {});
     }
 };

@@ -4,7 +4,7 @@
 //
 //   tuneloft_bench_upload SIMULATOR [MB=200] [ROUNDS=3]
 #include "features/files/FileUploadController.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -30,7 +30,7 @@ struct Remote
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         QStandardPaths::setTestModeEnabled(true);
         Registry::setInstance(&registry);
-        dispatcher = new ServerMessageDispatcher(dispatcherTargets(registry, dataDir.path(), [] {}));
+        dispatcher = wiredDispatcher(registry, dataDir.path(), [] {}).release();
     }
 
     QCoreApplication *app;

@@ -1,9 +1,11 @@
 #include "app/ControllerWiring.h"
 
+#include "app/FeatureList.h"
 #include "connection/ReconnectController.h"
 #include "connection/ServerMessageDispatcher.h"
 #include "connection/SessionCoordinator.h"
 #include "connection/WebsocketController.h"
+#include "core/PlayerFeatures.h"
 #include "core/Registry.h"
 #include "desktop/KeyShortcuts.h"
 #include "desktop/MprisService.h"
@@ -31,6 +33,7 @@
 #include "features/servers/ServerFormController.h"
 #include "features/servers/ServerListModel.h"
 #include "features/settings/SettingsFormController.h"
+#include "features/videos/DownloadListPoll.h"
 #include "features/videos/YtController.h"
 #include "shell/LifeCycleController.h"
 #include "shell/Navigator.h"
@@ -53,7 +56,12 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     };
 
     r.lazyPut<LifeCycleController>();
-    r.lazyPut<ShellController>();
+    r.lazyPut<ShellController>([] {
+        auto *shell = new ShellController(nullptr);
+        screens(*shell->screens());
+        return shell;
+    });
+    r.lazyPut<PlayerFeatures>();
     r.lazyPut<StoreService>(
         [dir = options.dataDirectory, backend = options.credentials] { return new StoreService(dir, backend); });
     r.lazyPut<StoreStatus>([&r] { return new StoreStatus(r.find<StoreService>()); });
@@ -63,11 +71,11 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<ServerFormController>([&r] { return new ServerFormController(r.find<ServerListModel>()); });
     r.lazyPut<WatchedItems>([&r] { return new WatchedItems(r.find<StoreService>()); });
     r.lazyPut<FavouriteChannels>([&r] { return new FavouriteChannels(r.find<StoreService>()); });
-    r.lazyPut<AdminAccess>();
+    r.lazyPut<AdminAccess>([&r] { return new AdminAccess(r.find<PlayerFeatures>(), nullptr); });
     r.lazyPut<Navigator>();
     r.lazyPut<WebsocketController>([&r] {
         auto *connection = new WebsocketController(r.find<AppSettings>(), r.find<ServerListModel>(),
-                                                   dispatcherTargets(r), nullptr);
+                                                   r.find<PlayerFeatures>(), nullptr);
         serverKeys(connection->dispatcher(), r);
         // The lists asked for at connection wait for their answers; a dropped link ends the wait.
         auto *content = r.find<LibraryContentController>();
@@ -80,7 +88,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         r.find<LifeCycleController>()->setConnection(connection);
         return connection;
     });
-    r.lazyPut<PlayerStateController>();
+    r.lazyPut<PlayerStateController>([&r] { return new PlayerStateController(r.find<PlayerFeatures>(), nullptr); });
     r.lazyPut<PlayerController>([&r, send] { return new PlayerController(send, r.find<AppSettings>(), nullptr); });
     r.lazyPut<RemoteControlViewModel>([&r] {
         return new RemoteControlViewModel(r.find<PlayerStateController>(), r.find<ShellController>(), nullptr);
@@ -98,7 +106,8 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
                                                      .settings = r.find<AppSettings>(),
                                                      .settingsForm = r.find<SettingsFormController>(),
                                                      .shell = r.find<ShellController>(),
-                                                     .data = r.find<PlayerStateController>()},
+                                                     .data = r.find<PlayerStateController>(),
+                                                     .features = r.find<PlayerFeatures>()},
                                                     nullptr);
         // The artist filter works on the open library; until the browser exists none is open.
         artists->setLibrary(library);
@@ -131,7 +140,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     });
     r.lazyPut<NetworkDriveController>([&r, send] {
         auto *drive = new NetworkDriveController(
-            {.send = send, .data = r.find<PlayerStateController>(), .shell = r.find<ShellController>()}, nullptr);
+            {.send = send, .features = r.find<PlayerFeatures>(), .shell = r.find<ShellController>()}, nullptr);
         // The file player reads its pick before the drive shows it; it is made only then.
         QObject::connect(drive, &NetworkDriveController::localPlayRequested, drive,
                          [&r](const QString &folder, const QString &name, const QString &fullPath) {
@@ -147,13 +156,12 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         r.find<VideoController>()->openOnlineVideo(url, title, returnIndex);
     };
     r.lazyPut<HomeTvShowController>([&r, send, playChannel] {
-        return new HomeTvShowController({send, r.find<ShellController>(), r.find<PlayerStateController>(), playChannel},
+        return new HomeTvShowController({send, r.find<ShellController>(), r.find<PlayerFeatures>(), playChannel},
                                         nullptr);
     });
     r.lazyPut<YtController>([&r, send, playOnline] {
         return new YtController(
-            {send, r.find<ShellController>(), r.find<AppSettings>(), r.find<PlayerStateController>(), playOnline},
-            nullptr);
+            {send, r.find<ShellController>(), r.find<AppSettings>(), r.find<PlayerFeatures>(), playOnline}, nullptr);
     });
     r.lazyPut<NetworkPictureLoader>([] { return new NetworkPictureLoader(NetworkPictureLoader::defaultOptions()); });
     r.lazyPut<NetworkPictures>([&r] { return new NetworkPictures(r.find<NetworkPictureLoader>(), nullptr); });
@@ -189,43 +197,43 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         return new MprisService(r.find<PlayerController>(), r.find<PlayerStateController>(), r.find<PlaylistModel>(),
                                 r.find<WebsocketController>(), nullptr);
     });
+    r.lazyPut<DownloadListPoll>(
+        [&r, send] { return new DownloadListPoll(send, r.find<ShellController>(), r.find<AppSettings>(), nullptr); });
     r.lazyPut<SessionCoordinator>([&r] {
-        return new SessionCoordinator({r.find<WebsocketController>(), r.find<ShellController>(), r.find<AppSettings>(),
-                                       r.find<AdminAccess>(), r.find<PlayerStateController>(),
-                                       r.find<ArtistsController>(), r.find<HomeTvShowController>()});
+        auto *tvShows = r.find<HomeTvShowController>();
+        auto *session = new SessionCoordinator(
+            {.connection = r.find<WebsocketController>(),
+             .shell = r.find<ShellController>(),
+             .settings = r.find<AppSettings>(),
+             .features = r.find<PlayerFeatures>(),
+             .channelSearchText = [tvShows] { return tvShows->channelSearchText(); }});
+        for (const Feature &feature : featureList()) {
+            if (feature.session)
+                feature.session(*session, r);
+        }
+        return session;
     });
     r.lazyPut<ReconnectController>([&r] {
         return new ReconnectController(r.find<WebsocketController>(), r.find<LifeCycleController>(), nullptr);
     });
 }
 
-ServerMessageDispatcher::Targets ControllerWiring::dispatcherTargets(Registry &r)
-{
-    ServerMessageDispatcher::Targets targets{
-        .logout = {},
-        .adminAccess = r.find<AdminAccess>(),
-        .admin = r.find<AdminController>(),
-        .data = r.find<PlayerStateController>(),
-        .playlist = r.find<PlaylistModel>(),
-        .content = r.find<LibraryContentController>(),
-        .artists = r.find<ArtistsController>(),
-        .equalizer = r.find<EqualizerController>(),
-        .emoji = r.find<EmojiMessageController>(),
-        .fileUpload = r.find<FileUploadController>(),
-        .networkDrive = r.find<NetworkDriveController>(),
-        .tvShow = r.find<HomeTvShowController>(),
-        .yt = r.find<YtController>(),
-        .navigator = r.find<Navigator>(),
-    };
-    return targets;
-}
-
 void ControllerWiring::serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
 {
-    // Every key so far is built in. A feature's key is one line, for example
+    for (const Feature &feature : featureList()) {
+        if (feature.serverKeys)
+            feature.serverKeys(dispatcher, registry);
+    }
+    // A key of its own for a small feature is one line here, for example
     //     dispatcher.onKey("sleepleft", registry.find<SleepController>(), &SleepController::setSleepLeft);
-    Q_UNUSED(dispatcher);
-    Q_UNUSED(registry);
+}
+
+void ControllerWiring::screens(ScreenTable &table)
+{
+    for (const Feature &feature : featureList()) {
+        if (feature.screens)
+            feature.screens(table);
+    }
 }
 
 } // namespace tuneloft

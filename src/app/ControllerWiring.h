@@ -6,17 +6,19 @@
 namespace tuneloft {
 
 class Registry;
+class ScreenTable;
 
 // Every controller, registered once. Each is made at its first lookup; start-up makes the
 // first few in its own order.
 struct ControllerWiring
 {
     static void dependencies(Registry &registry, const StartupOptions &options);
-    // The controllers the connection applies frames to; the logout is left to the connection.
-    static ServerMessageDispatcher::Targets dispatcherTargets(Registry &registry);
-    // The server keys features add to the dispatcher's built-in ones, one line each; they are
-    // handled after the built-in keys, in the order written here.
+    // Every feature's server keys (each at its rank), then the keys added here one line each,
+    // which are handled after the ranked ones in the order written. The session's own keys
+    // (addSessionKeys) are the connection's.
     static void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry);
+    // Every feature's screen rows.
+    static void screens(ScreenTable &table);
 };
 
 } // namespace tuneloft

@@ -1,21 +1,7 @@
 #include "connection/ServerMessageDispatcher.h"
 
-#include "features/admin/AdminAccess.h"
-#include "features/admin/AdminController.h"
-#include "features/channels/HomeTvShowController.h"
-#include "features/equalizer/EqualizerController.h"
-#include "features/files/FileUploadController.h"
-#include "features/files/NetworkDriveController.h"
-#include "features/library/ArtistsController.h"
-#include "features/library/LibraryContentController.h"
-#include "features/messages/EmojiMessageController.h"
-#include "features/playlist/PlaylistModel.h"
-#include "features/remote/PlayerStateController.h"
-#include "features/videos/YtController.h"
 #include "protocol/FrameReader.h"
-#include "shell/Navigator.h"
 
-#include <QLoggingCategory>
 #include <QRunnable>
 #include <QVarLengthArray>
 
@@ -28,7 +14,6 @@ Q_LOGGING_CATEGORY(lcDispatch, "tuneloft.dispatcher")
 namespace tuneloft {
 
 using wire::Value;
-using Targets = ServerMessageDispatcher::Targets;
 
 // What one frame does to the controllers, read ahead: steps applied in order, then the
 // problem that stopped the reading, if any.
@@ -41,11 +26,7 @@ public:
         std::function<void()> run;
     };
 
-    template <class F>
-    void then(const char *key, F &&f)
-    {
-        m_steps.append(Step{key, std::function<void()>(std::forward<F>(f))});
-    }
+    void then(const char *key, std::function<void()> f) { m_steps.append(Step{key, std::move(f)}); }
 
     void drop(const QString &why) { m_dropped = why; }
     void stop(const char *key, const char *why)
@@ -79,519 +60,103 @@ private:
     QString m_why;
 };
 
+// What the readings of one frame may look at: on the UI thread the controllers' own values,
+// on a worker the copies taken when the frame arrived.
+struct ServerMessageDispatcher::Steps::Context
+{
+    const std::vector<KeptSource> *sources;
+    const std::vector<std::shared_ptr<const void>> *copies; // null on the UI thread
+};
+
+void ServerMessageDispatcher::Steps::then(Apply step)
+{
+    m_out.then(m_key, std::move(step));
+}
+
+const void *ServerMessageDispatcher::Steps::keptAt(int slot) const
+{
+    return m_context.copies ? (*m_context.copies)[std::size_t(slot)].get()
+                            : (*m_context.sources)[std::size_t(slot)].current();
+}
+
+bool ServerMessageDispatcher::Steps::typeErrorThrown()
+{
+    try {
+        throw;
+    } catch (const TypeError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 namespace {
 
 using Decoded = ServerMessageDispatcher::Decoded;
-// What the controllers already keep, for records that did not change to share their strings.
-// A frame decoded on the UI thread reads the model itself; a worker reads a shared copy taken
-// when the frame arrived (safe while the UI thread changes its own).
-struct Kept
+using Keys = std::vector<ServerMessageDispatcher::Key>;
+using Context = ServerMessageDispatcher::Steps::Context;
+
+// Few keys, short names: a scan beats hashing a frame's keys.
+int indexOf(std::string_view key, const Keys &keys)
 {
-    const QList<PlaylistItem> *playlist;
-    const QVariantList *libraryPage;
-};
-
-using Handler = void (*)(const Targets &, const Kept &, Value, Decoded &);
-using AddedKeys = std::deque<ServerMessageDispatcher::AddedKey>;
-
-// Reads a record field by field. Where a field is wrong, the fields read before it are
-// still applied, then the error stops the frame as for any other key.
-template <class Record, class Read, class Apply>
-void readThenApply(Decoded &out, const char *key, Read read, Apply apply)
-{
-    Record record{};
-    try {
-        read(record);
-    } catch (const TypeError &) {
-        out.then(key, [record, apply] { apply(record); });
-        throw;
-    }
-    out.then(key, [record = std::move(record), apply] { apply(record); });
-}
-
-void serverMessage(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    if (wire::text(v, "servermessage") != QLatin1String("serveroff"))
-        return;
-    out.then("servermessage", [&t] {
-        qCInfo(lcDispatch) << "Player Server closed";
-        if (t.logout)
-            t.logout();
-    });
-}
-
-void chkAdmin(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    const bool accepted = wire::boolean(v, "chkadmin");
-    if (t.adminAccess)
-        out.then("chkadmin", [a = t.adminAccess, accepted] { a->setGranted(accepted); });
-}
-
-void flyingText(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    // Only the fields read are changed; the rest stay as the admin screen has them.
-    struct Read
-    {
-        std::optional<bool> isShow, animation, randomColor;
-        std::optional<QVariantList> templates;
-    };
-    wire::object(v, "flytxt");
-    readThenApply<Read>(
-        out, "flytxt",
-        [v](Read &r) {
-            r.isShow = wire::boolean(wire::member(v, "isShow"), "isShow");
-            r.animation = wire::boolean(wire::member(v, "animation"), "animation");
-            r.randomColor = wire::boolean(wire::member(v, "random_color"), "random_color");
-            r.templates = wire::toVariantList(wire::list(wire::member(v, "templates"), "templates"));
-        },
-        [admin = t.admin](const Read &r) {
-            FlyingTextData data = admin->flyingText();
-            if (r.isShow)
-                data.isShow = *r.isShow;
-            if (r.animation)
-                data.animation = *r.animation;
-            if (r.randomColor)
-                data.random_color = *r.randomColor;
-            if (r.templates)
-                data.templates = *r.templates;
-            admin->setFlyingText(data);
-        });
-}
-
-void sessionInfo(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    wire::object(v, "sessioninfo");
-    AdminController *admin = t.admin;
-    const bool on = wire::boolean(wire::member(v, "onoff"), "onoff");
-    out.then("sessioninfo", [admin, on] { admin->setSessionOn(on); });
-    const qint64 time = wire::integer(wire::member(v, "sessionofftime"), "sessionofftime");
-    out.then("sessioninfo", [admin, time] { admin->setSessionTime(time); });
-    const bool shown = wire::boolean(wire::member(v, "showhide"), "showhide");
-    out.then("sessioninfo", [admin, shown] { admin->setSessionTimeShown(shown); });
-    const bool ended = wire::boolean(wire::member(v, "sessionend"), "sessionend");
-    out.then("sessioninfo", [&t, ended] {
-        t.admin->setSessionEnded(ended);
-        if (t.adminAccess && t.adminAccess->granted())
-            return; // an administrator stays where they are
-        if (t.admin->sessionEnded())
-            t.navigator->replace(QString::fromLatin1(Navigator::kEndSession));
-        else
-            t.navigator->push(QString::fromLatin1(Navigator::kMain));
-    });
-}
-
-void features(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("gas", [data = t.data, map = wire::toVariantMap(wire::object(v, "gas"))] { data->setFeatureMap(map); });
-}
-
-// One walk over the entry's members: a 10,000-entry playlist makes this the hot loop.
-PlaylistItem playlistItem(Value entry, const PlaylistItem &previous)
-{
-    if (entry.type() != simdjson::dom::element_type::OBJECT)
-        wire::fail("fileid", "an object holding it", entry);
-    Value fields[3];
-    bool seen[3] = {};
-    for (const simdjson::dom::key_value_pair member : wire::Object(entry)) {
-        const int i = member.key == "fileid" ? 0 : member.key == "filepath" ? 1 : member.key == "title" ? 2 : -1;
-        if (i >= 0 && !seen[i]) {
-            seen[i] = true;
-            fields[i] = member.value;
-        }
-    }
-    static constexpr const char *kNames[3] = {"fileid", "filepath", "title"};
-    for (int i = 0; i < 3; ++i) {
-        if (!seen[i])
-            throw TypeError(std::string("\"") + kNames[i] + "\": missing");
-    }
-    PlaylistItem item;
-    item.fileid = wire::integer(fields[0], "fileid");
-    item.filepath = wire::text(fields[1], "filepath", previous.filepath);
-    item.title = wire::text(fields[2], "title", previous.title);
-    return item;
-}
-
-void playlistItems(const Targets &t, const Kept &kept, Value v, Decoded &out)
-{
-    wire::object(v, "getplaylistitems");
-    PlayerStateController *data = t.data;
-    PlaylistModel *playlist = t.playlist;
-    const int index = wire::int32(wire::member(v, "currentIndex"), "currentIndex");
-    out.then("getplaylistitems", [data, playlist, index] {
-        data->setCurrentIndex(index);
-        playlist->setCurrentIndex(index);
-    });
-    QList<PlaylistItem> items;
-    try {
-        const wire::List entries = wire::list(wire::member(v, "items"), "items");
-        items.reserve(qsizetype(entries.size()));
-        const PlaylistItem none;
-        for (const Value entry : entries) {
-            const qsizetype i = items.size();
-            items.append(playlistItem(entry, i < kept.playlist->size() ? kept.playlist->at(i) : none));
-        }
-    } catch (const TypeError &) {
-        out.then("getplaylistitems", [playlist] { playlist->clear(); }); // never the old list behind a bad one
-        throw;
-    }
-    out.then("getplaylistitems", [playlist, items = std::move(items)] { playlist->setPlayerItems(items); });
-}
-
-void libraries(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    struct Libraries
-    {
-        QVariantList video;
-        QVariantList audio;
-    };
-    const wire::List list = wire::list(v, "getlibraries");
-    readThenApply<Libraries>(
-        out, "getlibraries",
-        [list](Libraries &libraries) {
-            for (const Value library : list) {
-                const QString type = wire::text(wire::at(library, 2, "getlibraries"), "getlibraries").toLower();
-                if (type == QLatin1String("video"))
-                    libraries.video.append(wire::toVariant(library));
-                else if (type == QLatin1String("audio"))
-                    libraries.audio.append(wire::toVariant(library));
-            }
-        },
-        [content = t.content](const Libraries &l) { content->setLibraries(l.video, l.audio); });
-}
-
-void artists(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    wire::object(v, "artists");
-    ListPage page;
-    page.currentPage = wire::int32(wire::member(v, "currentpage"), "currentpage");
-    page.totalPages = wire::int32(wire::member(v, "totalpage"), "totalpage");
-    page.items = wire::toVariantList(wire::list(wire::member(v, "artists"), "artists"));
-    out.then("artists", [artists = t.artists, page = std::move(page)] { artists->setArtistPage(page); });
-}
-
-void libraryPage(const Targets &t, const Kept &kept, Value v, Decoded &out)
-{
-    wire::object(v, "getlibraryitemsv207");
-    readThenApply<ListPage>(
-        out, "getlibraryitemsv207",
-        [v, &kept](ListPage &page) {
-            const wire::List items = wire::list(wire::member(v, "items"), "items");
-            page.items = wire::toVariantList(items, *kept.libraryPage);
-            const int start = wire::int32(wire::member(v, "limitpageindex"), "limitpageindex");
-            page.startIndex = start;
-            const int size = wire::int32(wire::member(v, "pagesize"), "pagesize");
-            page.pageSize = size;
-            if (page.items->isEmpty())
-                page.currentPage = 0;
-            else
-                page.currentPage = size == 0 ? 1 : json::roundToInt(double(start) / size + 1, "pagesize");
-            const double total = wire::finiteNumber(wire::member(v, "totalpage"), "totalpage");
-            page.totalPages = json::roundToInt(total, "totalpage");
-        },
-        [content = t.content](const ListPage &page) { content->setLibraryPage(page); });
-}
-
-void audioTracks(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("audiotracks", [data = t.data, n = wire::int32(v, "audiotracks")] { data->setAudioTrackCount(n); });
-}
-
-void volume(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("cuvol", [data = t.data, x = wire::finiteNumber(v, "cuvol")] { data->setVolume(x); });
-}
-
-void mute(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("cumute", [data = t.data, b = wire::boolean(v, "cumute")] { data->setMuted(b); });
-}
-
-void repeat(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("curepeat", [data = t.data, s = wire::text(v, "curepeat")] { data->setRepeatMode(s); });
-}
-
-void audioChannel(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("cuch", [data = t.data, s = wire::text(v, "cuch")] { data->setAudioChannel(s); });
-}
-
-void audioTrack(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("cuat", [data = t.data, n = wire::int32(v, "cuat")] { data->setCurrentAudioTrack(n); });
-}
-
-void originalRatio(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("cuoriratio", [data = t.data, b = wire::boolean(v, "cuoriratio")] { data->setOriginalRatio(b); });
-}
-
-void keyboardLayouts(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("kb", [data = t.data, l = wire::toVariantList(wire::list(v, "kb"))] { data->setKeyboardLayouts(l); });
-}
-
-void currentIndex(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("currentIndex", [data = t.data, playlist = t.playlist, index = wire::int32(v, "currentIndex")] {
-        data->setCurrentIndex(index);
-        playlist->setCurrentIndex(index);
-    });
-}
-
-void playState(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("playstatechanged", [data = t.data, s = wire::text(v, "playstatechanged")] { data->setPlayState(s); });
-}
-
-void durationChanged(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("durationchanged", [data = t.data, d = wire::finiteReal(v, "durationchanged")] {
-        // A new item: it starts at position 0.
-        data->resetPercent();
-        data->setDuration(d);
-    });
-}
-
-void positionChanged(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("positionchanged",
-             [data = t.data, p = wire::finiteReal(v, "positionchanged")] { data->setCurrentPosition(p); });
-}
-
-void duration(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("duration", [data = t.data, d = wire::finiteReal(v, "duration")] { data->setDuration(d); });
-}
-
-void playlistCollections(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("getplaylistcollection",
-             [content = t.content, l = wire::toVariantList(wire::list(v, "getplaylistcollection"))] {
-                 content->setPlaylistCollections(l);
-             });
-}
-
-void collectionItems(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    wire::object(v, "getcollectionitems");
-    const wire::List items = wire::list(wire::member(v, "getcollectionitems"), "getcollectionitems");
-    out.then("getcollectionitems",
-             [content = t.content, l = wire::toVariantList(items)] { content->setCollectionItems(l); });
-}
-
-void favoriteItems(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("getfavoriteitems", [content = t.content, l = wire::toVariantList(wire::list(v, "getfavoriteitems"))] {
-        content->setFavorites(l);
-    });
-}
-
-void equalizer(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    // All three are checked before any is stored: the model never shows half a report.
-    const wire::List bands = wire::list(wire::at(v, 0, "geteq"), "geteq");
-    QList<double> values;
-    values.reserve(qsizetype(bands.size()));
-    for (const Value band : bands)
-        values.append(wire::finiteReal(band, "geteq"));
-    const double tempo = wire::finiteReal(wire::at(v, 1, "geteq"), "geteq");
-    const double key = wire::finiteReal(wire::at(v, 2, "geteq"), "geteq");
-    out.then("geteq", [eq = t.equalizer, values = std::move(values), tempo, key] {
-        EqualizerModel model = eq->model();
-        model.bandValues = values;
-        model.tempo = tempo;
-        model.key = key;
-        eq->setModel(model);
-    });
-}
-
-void emojiMessages(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    wire::object(v, "getemojimsg");
-    const wire::List emoji = wire::list(wire::member(v, "emoji"), "emoji");
-    const wire::List message = wire::list(wire::member(v, "message"), "message");
-    out.then("getemojimsg", [target = t.emoji, e = wire::toVariantList(emoji), m = wire::toVariantList(message)] {
-        target->setModel({e, m});
-    });
-}
-
-void userFiles(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("getuserfiles", [files = t.fileUpload, map = wire::toVariantMap(wire::object(v, "getuserfiles"))] {
-        files->setUserFiles(map);
-    });
-}
-
-void networkFiles(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("getnetworkfiles", [drive = t.networkDrive,
-                                 listing = wire::toVariantMap(wire::object(v, "getnetworkfiles"))] {
-        // A summary rather than the listing itself: a folder can hold thousands of entries.
-        qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString()
-                                     << "-" << listing.value(QStringLiteral("filelist")).toList().size() << "entries";
-        drive->setNetworkFiles(listing);
-    });
-}
-
-void tvShowItems(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("gettvshowitems", [tv = t.tvShow, l = wire::toVariantList(wire::list(v, "gettvshowitems"))] {
-        tv->setChannels(l);
-        tv->setGroupListShown(false);
-    });
-}
-
-void tvShowFiles(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    const wire::List files = wire::list(v, "gettvshowfile");
-    // An empty answer keeps the files shown.
-    if (files.begin() == files.end())
-        return;
-    out.then("gettvshowfile", [tv = t.tvShow, l = wire::toVariantList(files)] { tv->setChannelFiles(l); });
-}
-
-void searchResults(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("getytdata", [yt = t.yt, items = YtItems::fromMap(wire::toVariantMap(wire::object(v, "getytdata")))] {
-        yt->setSearchResults(items);
-    });
-}
-
-void moreSearchResults(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    wire::object(v, "getytmoredata");
-    const wire::List more = wire::list(wire::member(v, "result"), "result");
-    const bool hasMore = wire::boolean(wire::member(v, "hasmore"), "hasmore");
-    out.then("getytmoredata", [yt = t.yt, l = wire::toVariantList(more), hasMore] {
-        if (!yt->appendSearchResults(l, hasMore))
-            throw TypeError("\"getytmoredata\": no earlier result list to extend");
-    });
-}
-
-void downloadList(const Targets &t, const Kept &, Value v, Decoded &out)
-{
-    out.then("ytdownloadlist",
-             [yt = t.yt, map = wire::toVariantMap(wire::object(v, "ytdownloadlist"))] { yt->setDownloadList(map); });
-}
-
-struct Entry
-{
-    std::string_view key;
-    Handler handler;
-};
-
-// The handling order. Do not sort: later keys may read what earlier ones wrote.
-constexpr Entry kEntries[] = {
-    {"servermessage", serverMessage},
-    {"chkadmin", chkAdmin},
-    {"flytxt", flyingText},
-    {"sessioninfo", sessionInfo},
-    {"gas", features},
-    {"getplaylistitems", playlistItems},
-    {"getlibraries", libraries},
-    {"artists", artists},
-    {"getlibraryitemsv207", libraryPage},
-    {"audiotracks", audioTracks},
-    {"cuvol", volume},
-    {"cumute", mute},
-    {"curepeat", repeat},
-    {"cuch", audioChannel},
-    {"cuat", audioTrack},
-    {"cuoriratio", originalRatio},
-    {"kb", keyboardLayouts},
-    {"currentIndex", currentIndex},
-    {"playstatechanged", playState},
-    {"durationchanged", durationChanged},
-    {"positionchanged", positionChanged},
-    {"duration", duration},
-    {"getplaylistcollection", playlistCollections},
-    {"getcollectionitems", collectionItems},
-    {"getfavoriteitems", favoriteItems},
-    {"geteq", equalizer},
-    {"getemojimsg", emojiMessages},
-    {"getuserfiles", userFiles},
-    {"getnetworkfiles", networkFiles},
-    {"gettvshowitems", tvShowItems},
-    {"gettvshowfile", tvShowFiles},
-    {"getytdata", searchResults},
-    {"getytmoredata", moreSearchResults},
-    {"ytdownloadlist", downloadList},
-};
-constexpr int kEntryCount = int(std::size(kEntries));
-
-// Few keys, short names: a scan beats hashing a frame's keys. Keys added with onKey follow
-// the built-in ones, numbered on from kEntryCount.
-int indexOf(std::string_view key, const AddedKeys &added)
-{
-    for (int i = 0; i < kEntryCount; ++i) {
-        if (kEntries[i].key == key)
+    const int n = int(keys.size());
+    for (int i = 0; i < n; ++i) {
+        if (keys[std::size_t(i)].name == key)
             return i;
-    }
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        if (added[i].key == key)
-            return kEntryCount + int(i);
     }
     return -1;
 }
 
-void decodeInto(Decoded &out, const Targets &t, const AddedKeys &added, const Kept &kept, FrameReader &reader,
-                const char *data, qsizetype size, qsizetype capacity)
+} // namespace
+
+// Reads one frame into out; a friend of Steps, whose constructor is private.
+class FrameDecoding
 {
-    Value root;
-    QString error;
-    if (!reader.read(data, std::size_t(size), std::size_t(capacity), &root, &error)) {
-        out.drop(error);
-        return;
-    }
-    // One pass over the members; a frame may be large. A repeated key counts once, first.
-    static_assert(kEntryCount <= 64);
-    quint64 seen = 0;
-    QVarLengthArray<bool, 16> seenAdded(qsizetype(added.size()));
-    std::fill(seenAdded.begin(), seenAdded.end(), false);
-    QVarLengthArray<std::pair<int, Value>, 8> present; // most frames carry a key or two
-    for (const simdjson::dom::key_value_pair member : wire::Object(root)) {
-        const int i = indexOf(member.key, added);
-        if (i < 0)
-            continue;
-        if (i < kEntryCount) {
-            if (seen & (quint64(1) << i))
-                continue;
-            seen |= quint64(1) << i;
-        } else {
-            if (seenAdded[i - kEntryCount])
-                continue;
-            seenAdded[i - kEntryCount] = true;
-        }
-        present.append({i, member.value});
-    }
-    std::sort(present.begin(), present.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[i, value] : present) {
-        const char *key = i < kEntryCount ? kEntries[i].key.data() : added[i - kEntryCount].key.c_str();
-        try {
-            if (i < kEntryCount) {
-                kEntries[i].handler(t, kept, value, out);
-            } else if (ServerMessageDispatcher::Apply apply = added[i - kEntryCount].decode(value)) {
-                out.then(key, std::move(apply));
-            }
-        } catch (const std::exception &e) {
-            // A wrong type, or out of memory on a huge value: the frame stops here, never a crash.
-            out.stop(key, e.what());
+public:
+    static void decodeInto(Decoded &out, const Keys &keys, const Context &context, FrameReader &reader,
+                           const char *data, qsizetype size, qsizetype capacity)
+    {
+        Value root;
+        QString error;
+        if (!reader.read(data, std::size_t(size), std::size_t(capacity), &root, &error)) {
+            out.drop(error);
             return;
         }
+        // One pass over the members; a frame may be large. A repeated key counts once, first.
+        QVarLengthArray<bool, 64> seen(qsizetype(keys.size()));
+        std::fill(seen.begin(), seen.end(), false);
+        QVarLengthArray<std::pair<int, Value>, 8> present; // most frames carry a key or two
+        for (const simdjson::dom::key_value_pair member : wire::Object(root)) {
+            const int i = indexOf(member.key, keys);
+            if (i < 0 || seen[i])
+                continue;
+            seen[i] = true;
+            present.append({i, member.value});
+        }
+        std::sort(present.begin(), present.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[i, value] : present) {
+            const ServerMessageDispatcher::Key &k = keys[std::size_t(i)];
+            // Names are kept NUL-terminated (std::string in a deque).
+            const char *key = k.name.data();
+            try {
+                ServerMessageDispatcher::Steps steps(out, key, context);
+                k.read(value, steps);
+            } catch (const std::exception &e) {
+                // A wrong type, or out of memory on a huge value: the frame stops here, never a crash.
+                out.stop(key, e.what());
+                return;
+            }
+        }
     }
-}
+};
 
-Kept keptIn(const Targets &t)
-{
-    return {&t.playlist->playlist().items, &t.content->libraryPage()->records()};
-}
+namespace {
 
-Decoded decode(const Targets &t, const AddedKeys &added, const Kept &kept, FrameReader &reader, const QByteArray &frame)
+Decoded decode(const Keys &keys, const Context &context, FrameReader &reader, const QByteArray &frame)
 {
     Decoded out;
     try {
-        decodeInto(out, t, added, kept, reader, frame.constData(), frame.size(), frame.capacity());
+        FrameDecoding::decodeInto(out, keys, context, reader, frame.constData(), frame.size(), frame.capacity());
     } catch (const std::exception &e) {
         out.drop(QString::fromUtf8(e.what()));
     }
@@ -607,12 +172,9 @@ struct ServerMessageDispatcher::Slot
     bool large = false;
 };
 
-ServerMessageDispatcher::ServerMessageDispatcher(Targets targets)
-    : m_targets(std::move(targets))
-    , m_reader(std::make_unique<FrameReader>())
+ServerMessageDispatcher::ServerMessageDispatcher()
+    : m_reader(std::make_unique<FrameReader>())
 {
-    if (!m_targets.adminAccess)
-        qCWarning(lcDispatch) << "no admin access: the admin flag is not kept";
     // One worker: large frames are rare, and one at a time bounds the memory they take.
     m_pool.setMaxThreadCount(1);
 }
@@ -622,14 +184,47 @@ ServerMessageDispatcher::~ServerMessageDispatcher()
     m_pool.waitForDone();
 }
 
-void ServerMessageDispatcher::onKey(std::string_view key, Decode decode)
+void ServerMessageDispatcher::onKey(int rank, std::string_view key, Read read)
 {
-    if (indexOf(key, m_added) >= 0) {
-        qCWarning(lcDispatch).noquote() << "server key" << QString::fromUtf8(key.data(), qsizetype(key.size()))
-                                        << "is handled already; the new handler is not used";
+    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    if (indexOf(key, m_keys) >= 0) {
+        qCWarning(lcDispatch).noquote() << "server key" << name << "is handled already; the new handler is not used";
         return;
     }
-    m_added.push_back({std::string(key), std::move(decode)});
+    const auto at = std::upper_bound(m_keys.begin(), m_keys.end(), rank,
+                                     [](int r, const Key &k) { return r < k.rank; });
+    if (rank != kUnranked && at != m_keys.begin() && std::prev(at)->rank == rank) {
+        const std::string_view other = std::prev(at)->name;
+        qCWarning(lcDispatch).noquote() << QStringLiteral("server key %1 asks for the rank of %2; it is not used")
+                                               .arg(name, QString::fromUtf8(other.data(), qsizetype(other.size())));
+        return;
+    }
+    m_names.emplace_back(key);
+    m_keys.insert(at, Key{rank, m_names.back(), std::move(read)});
+}
+
+void ServerMessageDispatcher::onKey(int rank, std::string_view key, Decode decode)
+{
+    onKey(rank, key, Read([decode = std::move(decode)](const wire::Value &v, Steps &out) {
+              if (Apply apply = decode(v))
+                  out.then(std::move(apply));
+          }));
+}
+
+int ServerMessageDispatcher::addKept(std::function<const void *()> current,
+                                     std::function<std::shared_ptr<const void>()> copy)
+{
+    m_kept.push_back({std::move(current), std::move(copy)});
+    return int(m_kept.size()) - 1;
+}
+
+std::vector<std::string> ServerMessageDispatcher::keyOrder() const
+{
+    std::vector<std::string> order;
+    order.reserve(m_keys.size());
+    for (const Key &k : m_keys)
+        order.emplace_back(k.name);
+    return order;
 }
 
 namespace {
@@ -672,7 +267,7 @@ void ServerMessageDispatcher::onScalarKey(std::string_view key, std::function<vo
 
 void ServerMessageDispatcher::dispatch(const QByteArray &frame)
 {
-    decode(m_targets, m_added, keptIn(m_targets), *m_reader, frame).apply();
+    decode(m_keys, {&m_kept, nullptr}, *m_reader, frame).apply();
 }
 
 void ServerMessageDispatcher::receive(const QString &frame)
@@ -699,7 +294,7 @@ void ServerMessageDispatcher::receive(QByteArray frame)
     }
     // Behind a large frame: decoded now, applied after it.
     auto slot = std::make_shared<Slot>();
-    slot->decoded = decode(m_targets, m_added, keptIn(m_targets), *m_reader, frame);
+    slot->decoded = decode(m_keys, {&m_kept, nullptr}, *m_reader, frame);
     m_queue.push_back(std::move(slot));
 }
 
@@ -709,18 +304,19 @@ void ServerMessageDispatcher::decodeLater(std::function<QByteArray()> bytes)
     slot->large = true;
     m_queue.push_back(slot);
     QObject *context = &m_context;
-    const Targets *targets = &m_targets;
-    const AddedKeys *added = &m_added;
-    const Kept now = keptIn(m_targets);
-    m_pool.start([this, context, targets, added, playlist = *now.playlist, page = *now.libraryPage, slot,
-                  bytes = std::move(bytes)]() mutable {
+    const Keys *keys = &m_keys;
+    const std::vector<KeptSource> *sources = &m_kept;
+    std::vector<std::shared_ptr<const void>> copies;
+    copies.reserve(m_kept.size());
+    for (const KeptSource &source : m_kept)
+        copies.push_back(source.copy());
+    m_pool.start([this, context, keys, sources, copies = std::move(copies), slot, bytes = std::move(bytes)]() mutable {
         // The worker's own reader; its buffers go when the pool lets the idle thread end.
         thread_local FrameReader reader;
-        auto decoded = std::make_shared<Decoded>(decode(*targets, *added, {&playlist, &page}, reader, bytes()));
+        auto decoded = std::make_shared<Decoded>(decode(*keys, {sources, &copies}, reader, bytes()));
         // Released before the UI thread applies: a model changing one row would otherwise copy
         // its whole list, still shared with this copy.
-        playlist = {};
-        page = {};
+        copies.clear();
         bytes = {};
         QMetaObject::invokeMethod(
             context,

@@ -2,21 +2,19 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+
+#include <functional>
 
 namespace tuneloft {
 
-class AdminAccess;
 class AppSettings;
-class ArtistsController;
-class HomeTvShowController;
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 class WebsocketController;
 
 // What the connection's coming and going means to the rest of the remote: the first requests
 // and the last content screen when a channel comes up, the server list and a clean slate when
-// it ends or fails, and the download list asked for while its screen shows.
+// it ends or fails. Features clear their own state on its signals.
 class SessionCoordinator : public QObject
 {
     Q_OBJECT
@@ -26,19 +24,18 @@ public:
         WebsocketController *connection = nullptr;
         ShellController *shell = nullptr;
         AppSettings *settings = nullptr;
-        AdminAccess *adminAccess = nullptr;
-        PlayerStateController *playerState = nullptr;
-        ArtistsController *artists = nullptr;
-        HomeTvShowController *tvShows = nullptr;
+        PlayerFeatures *features = nullptr;
+        // The channel search the first requests carry.
+        std::function<QString()> channelSearchText;
     };
-
-    static constexpr int kDownloadListPollMs = 1000;
 
     explicit SessionCoordinator(const Parts &parts, QObject *parent = nullptr);
 
-    // Asks for the download list now, then every second while the download screen shows.
-    Q_INVOKABLE void startDownloadListPolling();
-    bool downloadListPolling() const { return m_downloadListPoll.isActive(); }
+signals:
+    // The link ended: what lives only as long as it goes (after the server list shows).
+    void clearOnLinkLost();
+    // The user logged out (after clearOnLinkLost).
+    void clearOnLogout();
 
 private:
     void connectionEstablished();
@@ -47,18 +44,12 @@ private:
     void connectFailed();
     void showServerList();
     void sendInitialRequests();
-    void followDownloadScreen();
-    void pollDownloadList();
-    bool sendDownloadListRequest();
 
     QPointer<WebsocketController> m_connection;
     QPointer<ShellController> m_shell;
     QPointer<AppSettings> m_settings;
-    QPointer<AdminAccess> m_adminAccess;
-    QPointer<PlayerStateController> m_playerState;
-    QPointer<ArtistsController> m_artists;
-    QPointer<HomeTvShowController> m_tvShows;
-    QTimer m_downloadListPoll;
+    QPointer<PlayerFeatures> m_features;
+    std::function<QString()> m_channelSearchText;
 };
 
 } // namespace tuneloft

@@ -1,6 +1,7 @@
 #include "connection/WebsocketController.h"
 
-#include "features/servers/ServerListModel.h"
+#include "connection/KnownServers.h"
+#include "connection/SessionKeys.h"
 #include "storage/AppSettings.h"
 
 #include <QLoggingCategory>
@@ -12,17 +13,17 @@ Q_LOGGING_CATEGORY(lcWs, "tuneloft.connection")
 
 namespace tuneloft {
 
-WebsocketController::WebsocketController(AppSettings *settings, ServerListModel *servers,
-                                         ServerMessageDispatcher::Targets targets, QObject *parent)
+WebsocketController::WebsocketController(AppSettings *settings, KnownServers *servers, PlayerFeatures *features,
+                                         QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_servers(servers)
+    , m_dispatcher(std::make_unique<ServerMessageDispatcher>())
 {
-    targets.logout = [this] {
+    addSessionKeys(*m_dispatcher, features, [this] {
         m_serverSwitchedOff = true;
         wsLogout();
-    };
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(std::move(targets));
+    });
     m_linkTimer.setInterval(m_linkTiming.checkMs);
     connect(&m_linkTimer, &QTimer::timeout, this, &WebsocketController::checkLink);
     onInit();

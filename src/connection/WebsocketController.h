@@ -2,7 +2,7 @@
 
 #include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 #include "protocol/WsClient.h"
 
 #include <QElapsedTimer>
@@ -18,7 +18,8 @@
 namespace tuneloft {
 
 class AppSettings;
-class ServerListModel;
+class KnownServers;
+class PlayerFeatures;
 
 // Owns the one WebSocket to the player server. Every command goes out through
 // sendCommandToPlayer; every received frame goes to the dispatcher. What the connection's
@@ -66,9 +67,9 @@ public:
     static constexpr qint64 kMaxInboxBytes = 32ll * 1024 * 1024;
     static constexpr qint64 kInboxOverheadPerFrame = 64;
 
-    // The targets' logout is this controller's own.
-    WebsocketController(AppSettings *settings, ServerListModel *servers, ServerMessageDispatcher::Targets targets,
-                        QObject *parent);
+    // The session's own keys go to features (see addSessionKeys); the features add theirs
+    // through dispatcher().
+    WebsocketController(AppSettings *settings, KnownServers *servers, PlayerFeatures *features, QObject *parent);
     ~WebsocketController() override;
 
     bool isConnected() const { return m_connected; }
@@ -159,7 +160,7 @@ private:
     void setConnected(bool v);
 
     AppSettings *m_settings = nullptr;
-    ServerListModel *m_servers = nullptr;
+    KnownServers *m_servers = nullptr;
 
     std::unique_ptr<ServerMessageDispatcher> m_dispatcher;
     QPointer<WsClient> m_channel;

@@ -2,8 +2,8 @@
 
 #include "connection/WebsocketController.h"
 #include "desktop/MprisAdaptors.h"
-#include "features/remote/PlayerController.h"
 #include "features/playlist/PlaylistModel.h"
+#include "features/remote/PlayerController.h"
 #include "features/remote/PlayerStateController.h"
 
 #include <QCoreApplication>
@@ -52,8 +52,7 @@ QString MprisService::desktopEntry()
 }
 
 MprisService::MprisService(PlayerController *player, PlayerStateController *state, PlaylistModel *playlist,
-                           WebsocketController *connection,
-                           QObject *parent)
+                           WebsocketController *connection, QObject *parent)
     : QObject(parent)
     , m_player(player)
     , m_state(state)

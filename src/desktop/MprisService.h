@@ -33,8 +33,7 @@ public:
     static constexpr double kSeekJumpSeconds = 3.0;
 
     MprisService(PlayerController *player, PlayerStateController *state, PlaylistModel *playlist,
-                 WebsocketController *connection,
-                 QObject *parent);
+                 WebsocketController *connection, QObject *parent);
     ~MprisService() override;
 
     void setRaiseWindow(std::function<void()> raise) { m_raise = std::move(raise); }

@@ -38,8 +38,7 @@ struct QueueCommands
 // Sends the action's command for the item through `send` (a SendCommand); whether it went out.
 // A refused text (null) still goes to `send`, which tells the user why nothing went out.
 template <class Send, class... Ref, class... Args>
-bool sendQueueAction(const Send &send, QueueAction::Action action, const QueueCommands<Ref...> &commands,
-                     Args &&...ref)
+bool sendQueueAction(const Send &send, QueueAction::Action action, const QueueCommands<Ref...> &commands, Args &&...ref)
 {
     QString (*build)(Ref...) = nullptr;
     switch (action) {

@@ -1,8 +1,7 @@
 #include "shell/NavigationModel.h"
 
+#include "core/PlayerFeatures.h"
 #include "core/Registry.h"
-#include "features/admin/AdminAccess.h"
-#include "features/remote/PlayerStateController.h"
 #include "shell/ShellController.h"
 
 #include <QSet>
@@ -12,19 +11,16 @@
 namespace tuneloft {
 
 NavigationModel::NavigationModel(QObject *parent)
-    : NavigationModel(Menu, Registry::instance().find<ShellController>(),
-                      Registry::instance().find<PlayerStateController>(), Registry::instance().find<AdminAccess>(),
+    : NavigationModel(Menu, Registry::instance().find<ShellController>(), Registry::instance().find<PlayerFeatures>(),
                       parent)
 {
 }
 
-NavigationModel::NavigationModel(Placement placement, ShellController *nav, PlayerStateController *data,
-                                 AdminAccess *adminAccess, QObject *parent)
+NavigationModel::NavigationModel(Placement placement, ShellController *nav, PlayerFeatures *features, QObject *parent)
     : QAbstractListModel(parent)
     , m_placement(placement)
     , m_nav(nav)
-    , m_data(data)
-    , m_adminAccess(adminAccess)
+    , m_features(features)
 {
     watch();
     m_items = compute();
@@ -40,10 +36,10 @@ void NavigationModel::watch()
     if (m_watching)
         return;
     m_watching = true;
-    if (m_data)
-        connect(m_data, &PlayerStateController::featureMapChanged, this, &NavigationModel::sync);
-    if (m_adminAccess)
-        connect(m_adminAccess, &AdminAccess::grantedChanged, this, &NavigationModel::sync);
+    if (m_features) {
+        connect(m_features, &PlayerFeatures::featureMapChanged, this, &NavigationModel::sync);
+        connect(m_features, &PlayerFeatures::adminChanged, this, &NavigationModel::sync);
+    }
     if (m_nav) {
         connect(m_nav->screens(), &ScreenTable::rowsChanged, this, [this] {
             beginResetModel();
@@ -68,12 +64,12 @@ void NavigationModel::setPlacement(Placement p)
 
 QVariantMap NavigationModel::features() const
 {
-    return m_data ? m_data->featureMap() : QVariantMap();
+    return m_features ? m_features->featureMap() : QVariantMap();
 }
 
 bool NavigationModel::admin() const
 {
-    return m_adminAccess && m_adminAccess->granted();
+    return m_features && m_features->admin();
 }
 
 QList<NavigationModel::Item> NavigationModel::compute() const
@@ -85,11 +81,17 @@ QList<NavigationModel::Item> NavigationModel::compute() const
     const bool isAdmin = admin();
 
     if (m_placement == Menu) {
+        QList<const ScreenRow *> entries;
+        for (const ScreenRow &r : m_nav->screens()->rows()) {
+            if (r.menu)
+                entries.append(&r);
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const ScreenRow *a, const ScreenRow *b) { return a->menu->rank < b->menu->rank; });
         // A divider stays when the row it precedes is hidden: it moves to the next shown row.
         bool pendingDivider = false;
-        for (const ScreenRow &r : m_nav->screens()->rows()) {
-            if (!r.menu)
-                continue;
+        for (const ScreenRow *entry : entries) {
+            const ScreenRow &r = *entry;
             pendingDivider = pendingDivider || r.menu->dividerBefore;
             if (!r.gate.open(f, isAdmin, true))
                 continue;
@@ -117,7 +119,7 @@ void NavigationModel::sync()
     for (const Item &i : next)
         newKeys.insert(i.screen.index);
 
-    // Both lists keep the table's order, so one walk finds what left, what came and what changed.
+    // Both lists keep the same order, so one walk finds what left, what came and what changed.
     const int countBefore = int(m_items.size());
     qsizetype p = 0;
     while (p < m_items.size() || p < next.size()) {

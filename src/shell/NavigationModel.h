@@ -9,12 +9,12 @@
 
 namespace tuneloft {
 
-class AdminAccess;
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 
 // The menu of the wide layouts, or one of the phone's rails, read from the screen table.
-// The menu shows only the rows whose gate is open (an admin passes feature gates); a rail
+// The menu shows only the rows whose gate is open (an admin passes feature gates), in the
+// order of their menu ranks; a rail
 // shows every button and says by the "open" role whether it acts (admins get no pass there).
 // Rows follow the feature map and the admin flag in place as they change.
 class NavigationModel : public QAbstractListModel, public QQmlParserStatus
@@ -49,8 +49,7 @@ public:
 
     // Takes its sources from the registry.
     explicit NavigationModel(QObject *parent = nullptr);
-    NavigationModel(Placement placement, ShellController *nav, PlayerStateController *data, AdminAccess *adminAccess,
-                    QObject *parent = nullptr);
+    NavigationModel(Placement placement, ShellController *nav, PlayerFeatures *features, QObject *parent = nullptr);
 
     Placement placement() const { return m_placement; }
     void setPlacement(Placement p);
@@ -86,8 +85,7 @@ private:
 
     Placement m_placement = Menu;
     QPointer<ShellController> m_nav;
-    QPointer<PlayerStateController> m_data;
-    QPointer<AdminAccess> m_adminAccess;
+    QPointer<PlayerFeatures> m_features;
     QList<Item> m_items;
     bool m_watching = false;
 };

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <climits>
 #include <optional>
 
 namespace tuneloft {
@@ -38,6 +39,9 @@ struct MenuEntry
     QString color;   // the icon's own colour, or empty to follow the highlight
     bool dividerBefore = false;
     bool logout = false; // a tap logs out instead of selecting the index
+    // Its place in the menu, lower first, whichever feature adds it; rows without a rank
+    // follow in the order they were added.
+    int rank = INT_MAX;
 };
 
 // A button of the phone's rails beside the remote control screen.
@@ -71,8 +75,27 @@ struct ScreenRow
     std::optional<RailEntry> rail;
 };
 
+// Pieces of a row, for the features that add their screens. Menu and rail labels are English
+// and marked with QT_TRANSLATE_NOOP("tuneloft::ScreenTable", ...): ScreenTable::shownText translates them.
+namespace rows {
+// Back leads to the remote control screen unless backTo() names another target.
+ScreenRow screen(int index, const char *name, const char *qmlFile = "", bool remembered = true);
+ScreenRow gated(ScreenRow r, ScreenGate gate);
+MenuEntry glyphEntry(int rank, const char *label, const char *glyph, const char *color = "",
+                     bool dividerBefore = false);
+MenuEntry pictureEntry(int rank, const char *label, const char *picture, bool dividerBefore = false);
+RailEntry rail(RailEntry::Side side, int order, const char *id, const char *glyph, const char *name,
+               bool dividerBefore = false);
+ScreenRow withMenu(ScreenRow r, MenuEntry m);
+ScreenRow withRail(ScreenRow r, RailEntry e);
+// The menu row highlighted while this screen shows, -1 for none.
+ScreenRow inGroup(ScreenRow r, int group);
+ScreenRow backTo(ScreenRow r, int target);
+} // namespace rows
+
 // Every screen the main area can show, by menu index. The menu, the phone rails, the main area
-// and the remember rule read this table; adding a screen is one row here and its QML file.
+// and the remember rule read this table; each feature adds its own rows at start-up (the
+// named indexes below are the shared numbering the screens navigate by).
 class ScreenTable : public QObject
 {
     Q_OBJECT
@@ -115,8 +138,6 @@ public:
 
     explicit ScreenTable(QObject *parent = nullptr);
 
-    // The built-in screens, in menu order.
-    static QList<ScreenRow> defaultRows();
     // Menu labels and rail names stay English in the rows (the menu's entry ids are its
     // labels); this is such a text in the user's language.
     static QString shownText(const QString &sourceText);

@@ -5,7 +5,7 @@
 #include "app/Startup.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 #include "LoopbackPeer.h"
 

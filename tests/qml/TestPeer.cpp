@@ -1,7 +1,7 @@
 #include "TestPeer.h"
 
 #include "connection/WebsocketController.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 #include <QCryptographicHash>
 #include <QHostAddress>

@@ -7,6 +7,7 @@
 #include "connection/SessionCoordinator.h"
 #include "features/channels/FavouriteChannels.h"
 #include "features/channels/HomeTvShowController.h"
+#include "features/videos/DownloadListPoll.h"
 #include "features/videos/YtController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
@@ -158,7 +159,7 @@ void TestChannels::downloadListIsPolledWhileItsScreenShows()
     LoopbackPeer peer;
     QVERIFY(m_remote.connectTo(peer));
     auto *shell = m_remote.find<ShellController>();
-    auto *poll = m_remote.find<SessionCoordinator>();
+    auto *poll = m_remote.find<DownloadListPoll>();
 
     QElapsedTimer clock;
     clock.start();
@@ -167,23 +168,22 @@ void TestChannels::downloadListIsPolledWhileItsScreenShows()
     // One request at once, then one a second.
     QTRY_VERIFY_WITH_TIMEOUT(countOf(peer.frames, kDownloadList) >= 4, 10000);
     // A coarse timer may tick up to 5 % early.
-    QVERIFY(countOf(peer.frames, kDownloadList)
-            <= clock.elapsed() / (SessionCoordinator::kDownloadListPollMs * 0.95) + 1);
+    QVERIFY(countOf(peer.frames, kDownloadList) <= clock.elapsed() / (DownloadListPoll::kIntervalMs * 0.95) + 1);
 
     // Leaving stops it at once; coming back starts one poll again.
     shell->show(ScreenTable::Yt);
-    QVERIFY(!poll->downloadListPolling());
+    QVERIFY(!poll->polling());
     shell->show(ScreenTable::YtDownload);
-    QVERIFY(poll->downloadListPolling());
+    QVERIFY(poll->polling());
 
     // A reconnect that returns to the queue asks for it again.
     peer.frames.clear();
     peer.last()->close();
     QTRY_COMPARE(shell->selectedMenuIndex(), int(ScreenTable::Login));
-    QVERIFY(!poll->downloadListPolling());
+    QVERIFY(!poll->polling());
     m_remote.find<WebsocketController>()->wsConnect();
     QTRY_COMPARE_WITH_TIMEOUT(shell->selectedMenuIndex(), int(ScreenTable::YtDownload), 5000);
-    QVERIFY(poll->downloadListPolling());
+    QVERIFY(poll->polling());
     QTRY_VERIFY_WITH_TIMEOUT(countOf(peer.frames, kDownloadList) >= 1, 5000);
 }
 

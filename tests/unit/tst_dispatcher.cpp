@@ -1,4 +1,8 @@
 #include "connection/ServerMessageDispatcher.h"
+
+#include "app/FeatureList.h"
+#include "connection/SessionKeys.h"
+#include "core/PlayerFeatures.h"
 #include "core/Registry.h"
 #include "features/admin/AdminAccess.h"
 #include "features/admin/AdminController.h"
@@ -95,6 +99,7 @@ private slots:
     void addedKeys_data();
     void addedKeys();
     void addedKeyAlreadyHandled();
+    void keysHandledInOneOrder();
 
 private:
     QVariant read(const QString &path) const;
@@ -124,8 +129,7 @@ void TestDispatcher::init()
     QVERIFY(m_dir->isValid());
     Registry &r = *m_registry;
     m_logouts = 0;
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(
-        dispatcherTargets(r, m_dir->path(), [this] { ++m_logouts; }));
+    m_dispatcher = wiredDispatcher(r, m_dir->path(), [this] { ++m_logouts; });
     m_roots = {{"data", r.find<PlayerStateController>()},
                {"playlist", r.find<PlaylistModel>()},
                {"admin", r.find<AdminController>()},
@@ -365,14 +369,13 @@ void TestDispatcher::frames_data()
                                                                     {"notified.playlist.dataChanged", 1},
                                                                     {"notified.playlist.rowsRemoved", 0},
                                                                     {"notified.playlist.modelReset", 0}};
-    QTest::newRow("positions never touch the playlist")
-        << (QByteArrayList{playlist} + tenPositions)
-        << QVariantMap{{"data.position", 9.5},
-                       {"notified.playlist.dataChanged", 0},
-                       {"notified.playlist.rowsInserted", 1},
-                       {"notified.playlist.currentIndexChanged", 1},
-                       {"notified.playlist.layoutChanged", 0},
-                       {"notified.playlist.modelReset", 0}};
+    QTest::newRow("positions never touch the playlist") << (QByteArrayList{playlist} + tenPositions)
+                                                        << QVariantMap{{"data.position", 9.5},
+                                                                       {"notified.playlist.dataChanged", 0},
+                                                                       {"notified.playlist.rowsInserted", 1},
+                                                                       {"notified.playlist.currentIndexChanged", 1},
+                                                                       {"notified.playlist.layoutChanged", 0},
+                                                                       {"notified.playlist.modelReset", 0}};
     // The index moves the marker; no row is rebuilt for it.
     QTest::newRow("currentIndex key") << QByteArrayList{playlist, R"({"currentIndex":4})"}
                                       << QVariantMap{{"data.currentIndex", 4},
@@ -723,6 +726,80 @@ void TestDispatcher::addedKeyAlreadyHandled()
     m_dispatcher->dispatch(R"({"cuvol":50.0,"sleepleft":3})");
     QCOMPARE(m_registry->find<PlayerStateController>()->volumePercent(), 50);
     QCOMPARE(sleep.calls, QStringList{"left=3"});
+}
+
+// The features register their keys in any order; the ranks give the one order in which a frame's
+// keys are applied (later keys read what earlier ones wrote: the admin flag before the session
+// state, the duration before the position). A rank taken twice is refused, never shuffled.
+void TestDispatcher::keysHandledInOneOrder()
+{
+    const auto order = [](const ServerMessageDispatcher &d) {
+        QStringList names;
+        for (const std::string &k : d.keyOrder())
+            names << QString::fromStdString(k);
+        return names;
+    };
+    const QStringList expected{
+        "servermessage",
+        "chkadmin",
+        "flytxt",
+        "sessioninfo",
+        "gas",
+        "getplaylistitems",
+        "getlibraries",
+        "artists",
+        "getlibraryitemsv207",
+        "audiotracks",
+        "cuvol",
+        "cumute",
+        "curepeat",
+        "cuch",
+        "cuat",
+        "cuoriratio",
+        "kb",
+        "currentIndex",
+        "playstatechanged",
+        "durationchanged",
+        "positionchanged",
+        "duration",
+        "getplaylistcollection",
+        "getcollectionitems",
+        "getfavoriteitems",
+        "geteq",
+        "getemojimsg",
+        "getuserfiles",
+        "getnetworkfiles",
+        "gettvshowitems",
+        "gettvshowfile",
+        "getytdata",
+        "getytmoredata",
+        "ytdownloadlist",
+    };
+    QCOMPARE(order(*m_dispatcher), expected);
+
+    // A second dispatcher wired with the features in reverse order reads the same order.
+    ServerMessageDispatcher reversed;
+    std::vector<Feature> features(featureList().begin(), featureList().end());
+    std::reverse(features.begin(), features.end());
+    for (const Feature &f : features) {
+        if (f.serverKeys)
+            f.serverKeys(reversed, *m_registry);
+    }
+    addSessionKeys(reversed, m_registry->find<PlayerFeatures>(), [] {});
+    QCOMPARE(order(reversed), expected);
+
+    SleepTimer sleep;
+    QTest::ignoreMessage(QtWarningMsg, "server key sleepon asks for the rank of getplaylistitems; it is not used");
+    m_dispatcher->onKey(60, "sleepon", [&sleep](const wire::Value &) -> ServerMessageDispatcher::Apply {
+        return [&sleep] { sleep.calls << QStringLiteral("on"); };
+    });
+    m_dispatcher->onKey(65, "sleepleft", [&sleep](const wire::Value &) -> ServerMessageDispatcher::Apply {
+        return [&sleep] { sleep.calls << QStringLiteral("left"); };
+    });
+    QCOMPARE(order(*m_dispatcher).at(6), QStringLiteral("sleepleft"));
+    m_dispatcher->dispatch(R"({"sleepon":true,"sleepleft":1,"getplaylistitems":{"currentIndex":4,"items":[]}})");
+    QCOMPARE(sleep.calls, QStringList{"left"});
+    QCOMPARE(m_registry->find<PlayerStateController>()->currentIndex(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestDispatcher)

@@ -1,6 +1,6 @@
 #include "connection/WebsocketController.h"
 #include "features/messages/EmojiMessageController.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 #include "ui/Base64ImageProvider.h"
 
 #include "../common/LoopbackPeer.h"

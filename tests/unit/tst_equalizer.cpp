@@ -1,6 +1,6 @@
 #include "connection/WebsocketController.h"
 #include "features/equalizer/EqualizerController.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 #include "../common/LoopbackPeer.h"
 #include "../common/StartedRemote.h"

@@ -1,4 +1,5 @@
 // Registry, start-up, version, navigation rule, width classes, routes and the window life-cycle rule.
+#include "app/ControllerWiring.h"
 #include "app/Startup.h"
 #include "connection/WebsocketController.h"
 #include "core/Registry.h"
@@ -163,6 +164,7 @@ private slots:
     {
         QFETCH(QList<int>, selections);
         ShellController c(nullptr);
+        ControllerWiring::screens(*c.screens()); // the rows come from the features
         for (int i : selections)
             c.show(i);
         QTEST(c.selectedMenuIndex(), "selected");

@@ -1,6 +1,7 @@
 // The screen table and what is derived from it: the gate rule, the menu and the rails as
 // list models that follow the feature map and the admin flag, the main area, the remember
 // rule and back — and a screen added through the table alone appearing in all of them.
+#include "core/PlayerFeatures.h"
 #include "core/Registry.h"
 #include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
@@ -200,7 +201,7 @@ private slots:
     {
         setAdmin(true);
         data->setFeatureMap({{"tv", true}, {"ar", true}});
-        NavigationModel menu(NavigationModel::Menu, nav, data, adminAccess);
+        NavigationModel menu(NavigationModel::Menu, nav, m_remote.find<PlayerFeatures>());
         QCOMPARE(labels(menu), QStringList({"Home", "TV Mode", "Collections", "Equalizer", "Favorites", "Emoji & Text",
                                             "File Upload", "Network Drive", "TV Show", "vidHub", "Share QR", "Servers",
                                             "Admin", "Settings", "Logout"}));
@@ -221,7 +222,7 @@ private slots:
     // A "gas" or "chkadmin" answer alone changes an open menu, row by row.
     void menuFollowsFeaturesAndAdminInPlace()
     {
-        NavigationModel menu(NavigationModel::Menu, nav, data, adminAccess);
+        NavigationModel menu(NavigationModel::Menu, nav, m_remote.find<PlayerFeatures>());
         QAbstractItemModelTester tester(&menu, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&menu, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&menu, &QAbstractItemModel::rowsRemoved);
@@ -249,8 +250,8 @@ private slots:
 
     void railsShowEveryButtonAndTellWhetherItActs()
     {
-        NavigationModel left(NavigationModel::LeftRail, nav, data, adminAccess);
-        NavigationModel right(NavigationModel::RightRail, nav, data, adminAccess);
+        NavigationModel left(NavigationModel::LeftRail, nav, m_remote.find<PlayerFeatures>());
+        NavigationModel right(NavigationModel::RightRail, nav, m_remote.find<PlayerFeatures>());
         QAbstractItemModelTester tester(&left, QAbstractItemModelTester::FailureReportingMode::QtTest);
         auto ids = [](const NavigationModel &m) {
             QStringList out;

@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<bool>("network");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("text");
-        using F = LocalFileController;
+        namespace F = QueueAction;
         QTest::newRow("network, add") << true << int(F::AddToPlaylist)
                                       << "{'addnetworkfiletoplaylist':'/share/films,,a b.mkv'}";
         QTest::newRow("network, next") << true << int(F::AddToNext)
@@ -243,9 +243,9 @@ private slots:
         QCOMPARE(files->sourceTag(), QStringLiteral("[Library]"));
         QCOMPARE(files->backIndex(), int(ScreenTable::LibraryDetail));
         QCOMPARE(files->shortName(), QStringLiteral("C:\\Videos\\a.mkv"));
-        QVERIFY(files->queue(LocalFileController::PlayNow));
-        QVERIFY(files->queue(LocalFileController::AddToNext));
-        QVERIFY(files->queue(LocalFileController::AddToPlaylist));
+        QVERIFY(files->queue(QueueAction::PlayNow));
+        QVERIFY(files->queue(QueueAction::AddToNext));
+        QVERIFY(files->queue(QueueAction::AddToPlaylist));
         QTRY_COMPARE(peer.frames, (QStringList{QStringLiteral("{'addtoandplay':'12_video'}"),
                                                QStringLiteral("{'addtonext':'12_video'}"),
                                                QStringLiteral("{'addtolist':'12_video'}")}));
@@ -373,7 +373,7 @@ private slots:
     {
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("text");
-        using V = VideoController;
+        namespace V = QueueAction;
         QTest::newRow("play now") << int(V::PlayNow)
                                   << "{\"pcplaynow\":[\"http://127.0.0.1:1/news\",\"[TV Show] News\"]}";
         QTest::newRow("next") << int(V::AddToNext)

@@ -76,7 +76,7 @@ void TestReader::init()
     auto *store = new StoreService(m_dir->path(), CredentialStore::Backend::File);
     m_registry->put(store);
     m_registry->put(new AppSettings(store));
-    m_dispatcher = std::make_unique<ServerMessageDispatcher>(dispatcherTargets(*m_registry, m_dir->path(), [] {}));
+    m_dispatcher = wiredDispatcher(*m_registry, m_dir->path(), [] {});
 }
 
 void TestReader::cleanup()

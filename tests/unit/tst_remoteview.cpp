@@ -1,6 +1,7 @@
 // The derived values of the remote control screen and the control bars, driven
 // through the player state store the way server messages drive it.
 
+#include "app/ControllerWiring.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/remote/RemoteControlViewModel.h"
 #include "shell/ShellController.h"
@@ -24,6 +25,7 @@ private slots:
     {
         data = new PlayerStateController(this);
         nav = new ShellController(this);
+        ControllerWiring::screens(*nav->screens()); // the rows come from the features
         vm = new RemoteControlViewModel(data, nav, this);
     }
     void cleanup()

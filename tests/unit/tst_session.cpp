@@ -7,6 +7,7 @@
 #include "features/admin/AdminAccess.h"
 #include "features/library/ArtistsController.h"
 #include "features/remote/PlayerStateController.h"
+#include "features/videos/DownloadListPoll.h"
 #include "features/videos/VideoCommands.h"
 #include "models/RecordListModel.h"
 #include "protocol/Requests.h"
@@ -221,14 +222,14 @@ private slots:
     // The download list is asked for at once, then every second while its screen shows.
     void downloadListPolledWhileItsScreenShows()
     {
-        auto *session = m_remote.find<SessionCoordinator>();
+        auto *poll = m_remote.find<DownloadListPoll>();
         const QString request = protocol::ytDownloadList(m_remote.find<AppSettings>()->settings().adminkey);
         m_shell->show(ScreenTable::YtDownload);
-        session->startDownloadListPolling();
+        poll->start();
         QCOMPARE(framesSoFar(), QStringList{request});
         QTRY_COMPARE_WITH_TIMEOUT(m_peer->frames.count(request), 2, 5000);
         m_shell->show(ScreenTable::Yt);
-        QTRY_VERIFY(!session->downloadListPolling());
+        QTRY_VERIFY(!poll->polling());
     }
 };
 

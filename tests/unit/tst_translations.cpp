@@ -3,6 +3,7 @@
 // shown, and the catalogue is built into the application.
 #include "app/Translations.h"
 #include "connection/WebsocketController.h"
+#include "core/PlayerFeatures.h"
 #include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/remote/RemoteControlViewModel.h"
@@ -192,8 +193,7 @@ private slots:
         admin->setGranted(true);
         auto *form = remote.find<SettingsFormController>();
 
-        NavigationModel menu(NavigationModel::Menu, remote.find<ShellController>(),
-                             remote.find<PlayerStateController>(), admin);
+        NavigationModel menu(NavigationModel::Menu, remote.find<ShellController>(), remote.find<PlayerFeatures>());
         QVERIFY(menu.rowCount() > 5);
         for (int row = 0; row < menu.rowCount(); ++row) {
             const QModelIndex i = menu.index(row);
@@ -201,8 +201,7 @@ private slots:
             QCOMPARE(menu.data(i, NavigationModel::LabelRole).toString(),
                      bracketed(menu.data(i, NavigationModel::EntryIdRole).toString()));
         }
-        NavigationModel rail(NavigationModel::LeftRail, remote.find<ShellController>(),
-                             remote.find<PlayerStateController>(), admin);
+        NavigationModel rail(NavigationModel::LeftRail, remote.find<ShellController>(), remote.find<PlayerFeatures>());
         QStringList railLabels;
         for (int row = 0; row < rail.rowCount(); ++row)
             railLabels << rail.data(rail.index(row), NavigationModel::LabelRole).toString();

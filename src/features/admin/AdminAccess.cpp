@@ -1,18 +1,24 @@
 #include "features/admin/AdminAccess.h"
 
+#include "core/PlayerFeatures.h"
+
 namespace tuneloft {
 
-AdminAccess::AdminAccess(QObject *parent)
+AdminAccess::AdminAccess(PlayerFeatures *features, QObject *parent)
     : QObject(parent)
+    , m_features(features ? features : new PlayerFeatures(this))
 {
+    connect(m_features, &PlayerFeatures::adminChanged, this, &AdminAccess::grantedChanged);
+}
+
+bool AdminAccess::granted() const
+{
+    return m_features->admin();
 }
 
 void AdminAccess::setGranted(bool granted)
 {
-    if (granted == m_granted)
-        return;
-    m_granted = granted;
-    emit grantedChanged();
+    m_features->setAdmin(granted);
 }
 
 } // namespace tuneloft

@@ -7,8 +7,11 @@
 
 namespace tuneloft {
 
-// Whether the connected player accepted the admin key (its "chkadmin" answer). Lives only as
-// long as the connection: never stored.
+class PlayerFeatures;
+
+// Whether the connected player accepted the admin key (its "chkadmin" answer), as the admin
+// screens name it; the flag itself is PlayerFeatures'. Lives only as long as the connection:
+// never stored.
 class AdminAccess : public QObject
 {
     Q_OBJECT
@@ -19,16 +22,16 @@ class AdminAccess : public QObject
     Q_PROPERTY(bool granted READ granted WRITE setGranted NOTIFY grantedChanged)
 
 public:
-    explicit AdminAccess(QObject *parent);
+    AdminAccess(PlayerFeatures *features, QObject *parent);
 
-    bool granted() const { return m_granted; }
+    bool granted() const;
     void setGranted(bool granted);
 
 signals:
     void grantedChanged();
 
 private:
-    bool m_granted = false;
+    PlayerFeatures *m_features;
 };
 
 } // namespace tuneloft

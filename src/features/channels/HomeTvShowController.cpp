@@ -1,8 +1,8 @@
 #include "features/channels/HomeTvShowController.h"
 
+#include "core/PlayerFeatures.h"
 #include "features/channels/ChannelCommands.h"
 #include "features/playlist/PlaylistCommands.h"
-#include "features/remote/PlayerStateController.h"
 #include "models/VariantCompare.h"
 #include "protocol/Requests.h"
 #include "shell/ScreenTable.h"
@@ -32,8 +32,8 @@ HomeTvShowController::HomeTvShowController(Parts parts, QObject *parent)
     , m_groups(new RecordListModel(groupSchema(), this))
     , m_channels(new PagedListModel(RecordSchema::channel(), this))
 {
-    if (m_parts.data)
-        connect(m_parts.data, &PlayerStateController::featureMapChanged, this,
+    if (m_parts.features)
+        connect(m_parts.features, &PlayerFeatures::localPlayAllowedChanged, this,
                 &HomeTvShowController::localPlayAllowedChanged);
 }
 
@@ -131,7 +131,7 @@ void HomeTvShowController::setSearchShown(bool v)
 
 bool HomeTvShowController::localPlayAllowed() const
 {
-    return m_parts.data && ScreenGate::featureOn(m_parts.data->featureMap(), QStringLiteral("ar"));
+    return m_parts.features && m_parts.features->localPlayAllowed();
 }
 
 bool HomeTvShowController::sendSearch(const QString &text)

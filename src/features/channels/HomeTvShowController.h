@@ -15,7 +15,7 @@
 namespace tuneloft {
 
 class FavouriteChannels;
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 
 // The channel browser's state: the player's channel files and the channels of the opened
@@ -56,7 +56,7 @@ public:
     {
         SendCommand send;
         ShellController *shell = nullptr;
-        PlayerStateController *data = nullptr;
+        PlayerFeatures *features = nullptr;
         LocalPlayback playLocal;
     };
 

@@ -4,7 +4,7 @@
 #include "core/Registry.h"
 #include "features/files/FileUpload.h"
 #include "features/files/FolderEntryModel.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 #include "protocol/QueueAction.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "features/files/NetworkDriveController.h"
 
+#include "core/PlayerFeatures.h"
 #include "features/files/FileCommands.h"
 #include "features/files/FolderPath.h"
-#include "features/remote/PlayerStateController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 
@@ -16,8 +16,8 @@ NetworkDriveController::NetworkDriveController(Parts parts, QObject *parent)
     , m_networkFiles{{QStringLiteral("root"), QString()}, {QStringLiteral("filelist"), QVariantList{}}}
     , m_entries(new FolderEntryModel(this))
 {
-    if (m_parts.data)
-        connect(m_parts.data, &PlayerStateController::featureMapChanged, this,
+    if (m_parts.features)
+        connect(m_parts.features, &PlayerFeatures::localPlayAllowedChanged, this,
                 &NetworkDriveController::localPlayAllowedChanged);
 }
 
@@ -44,7 +44,7 @@ bool NetworkDriveController::upShown() const
 
 bool NetworkDriveController::localPlayAllowed() const
 {
-    return m_parts.data && ScreenGate::featureOn(m_parts.data->featureMap(), QStringLiteral("ar"));
+    return m_parts.features && m_parts.features->localPlayAllowed();
 }
 
 bool NetworkDriveController::goUp()

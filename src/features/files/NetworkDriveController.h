@@ -12,7 +12,7 @@
 
 namespace tuneloft {
 
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 
 // The network-drive folder the player listed last; it survives a lost connection.
@@ -42,7 +42,7 @@ public:
     struct Parts
     {
         SendCommand send;
-        PlayerStateController *data = nullptr;
+        PlayerFeatures *features = nullptr;
         ShellController *shell = nullptr;
     };
 

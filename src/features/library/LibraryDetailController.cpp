@@ -35,7 +35,7 @@ LibraryDetailController::LibraryDetailController(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(std::move(parts))
     , m_libraryArtists(new LibraryArtistsModel(this))
-    , m_itemActions(new LibraryItemActions(this, {m_parts.send, m_parts.content, m_parts.data, m_parts.shell}))
+    , m_itemActions(new LibraryItemActions(this, {m_parts.send, m_parts.content, m_parts.features, m_parts.shell}))
 {
     m_libraryArtists->setLibraryId(libraryNumber(m_libraryId));
     if (m_parts.artists)

@@ -18,6 +18,7 @@ class AppSettings;
 class ArtistsController;
 class LibraryArtistsModel;
 class LibraryContentController;
+class PlayerFeatures;
 class PlayerStateController;
 class SettingsFormController;
 class ShellController;
@@ -59,6 +60,7 @@ public:
         SettingsFormController *settingsForm = nullptr;
         ShellController *shell = nullptr;
         PlayerStateController *data = nullptr;
+        PlayerFeatures *features = nullptr;
     };
     LibraryDetailController(Parts parts, QObject *parent);
 

@@ -1,6 +1,7 @@
 #include "features/library/LibraryItemActions.h"
 
 #include "connection/WebsocketController.h"
+#include "core/PlayerFeatures.h"
 #include "features/library/LibraryCommands.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/LibraryDetailController.h"
@@ -44,14 +45,13 @@ bool LibraryItemActions::toggleFavorite(int row)
 
 bool LibraryItemActions::localPlayAllowed(const QVariantMap &features) const
 {
-    return ScreenGate::featureOn(features, QStringLiteral("ar"));
+    return PlayerFeatures::localPlayAllowedIn(features);
 }
 
 bool LibraryItemActions::playLocal(int row)
 {
     PagedListModel *items = page();
-    auto *data = m_parts.data;
-    if (!data || !localPlayAllowed(data->featureMap()) || !items || row < 0 || row >= items->rowCount())
+    if (!m_parts.features || !m_parts.features->localPlayAllowed() || !items || row < 0 || row >= items->rowCount())
         return false;
     const MediaItem item(items->get(row));
     m_library->selectLibraryFile(item.itemId(), item.title(), item.path());

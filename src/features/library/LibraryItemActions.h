@@ -12,7 +12,7 @@ namespace tuneloft {
 
 class LibraryContentController;
 class LibraryDetailController;
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 class PagedListModel;
 
@@ -29,7 +29,7 @@ public:
     {
         SendCommand send;
         LibraryContentController *content = nullptr;
-        PlayerStateController *data = nullptr;
+        PlayerFeatures *features = nullptr;
         ShellController *shell = nullptr;
     };
     LibraryItemActions(LibraryDetailController *library, Parts parts);

@@ -22,8 +22,8 @@ VideoController::VideoController(Parts parts, QObject *parent)
     m_initLimit.setSingleShot(true);
     m_initLimit.setInterval(kInitTimeLimitMs);
     connect(&m_initLimit, &QTimer::timeout, this, [this] {
-        fail(tr("TimeoutException: Video initialization timed out after %1 seconds")
-                 .arg(m_initLimit.interval() / 1000));
+        fail(
+            tr("TimeoutException: Video initialization timed out after %1 seconds").arg(m_initLimit.interval() / 1000));
     });
     m_playPauseLock.setSingleShot(true);
     m_playPauseLock.setInterval(kPlayPauseLockMs);

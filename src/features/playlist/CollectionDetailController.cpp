@@ -9,8 +9,8 @@
 
 namespace tuneloft {
 
-CollectionDetailController::CollectionDetailController(SendCommand send, ShellController *shell,
-                                                       RecordListModel *items, QObject *parent)
+CollectionDetailController::CollectionDetailController(SendCommand send, ShellController *shell, RecordListModel *items,
+                                                       QObject *parent)
     : QObject(parent)
     , m_send(std::move(send))
     , m_shell(shell)

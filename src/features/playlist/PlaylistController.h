@@ -2,6 +2,7 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "features/playlist/PlaylistModel.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,6 @@ namespace tuneloft {
 
 class PlayerController;
 class PlayerStateController;
-class PlaylistModel;
 class WatchedItems;
 
 // What the user does with the player's current playlist. The list is never changed here: each

@@ -1,8 +1,8 @@
 #include "features/remote/PlayerStateController.h"
 
+#include "core/PlayerFeatures.h"
 #include "features/remote/PlayerController.h"
 
-#include "models/VariantCompare.h"
 #include "protocol/JsonFrame.h"
 #include "ui/Converters.h"
 #include "ui/DisplayText.h"
@@ -25,15 +25,26 @@ double progress(double position, double duration)
 } // namespace
 
 PlayerStateController::PlayerStateController(QObject *parent)
+    : PlayerStateController(nullptr, parent)
+{
+}
+
+PlayerStateController::PlayerStateController(PlayerFeatures *features, QObject *parent)
     : QObject(parent)
     , m_keyboardLayouts(new RecordListModel(RecordSchema::keyboardLayout(), this))
+    , m_features(features ? features : new PlayerFeatures(this))
 {
+    connect(m_features, &PlayerFeatures::featureMapChanged, this, &PlayerStateController::featureMapChanged);
+}
+
+QVariantMap PlayerStateController::featureMap() const
+{
+    return m_features->featureMap();
 }
 
 bool PlayerStateController::feature(const QString &key) const
 {
-    const QVariant v = m_featureMap.value(key);
-    return v.typeId() == QMetaType::Bool && v.toBool();
+    return m_features->feature(key);
 }
 
 QString PlayerStateController::printDuration(double seconds) const
@@ -132,10 +143,7 @@ void PlayerStateController::setKeyboardLayouts(const QVariantList &layouts)
 
 void PlayerStateController::setFeatureMap(const QVariantMap &features)
 {
-    if (sameVariants(features, m_featureMap))
-        return;
-    m_featureMap = features;
-    emit featureMapChanged();
+    m_features->setFeatureMap(features);
 }
 
 void PlayerStateController::resetOnLogout()

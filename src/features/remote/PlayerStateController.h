@@ -11,6 +11,8 @@
 
 namespace tuneloft {
 
+class PlayerFeatures;
+
 // What the remote knows of the player's state: playback and sound, the keyboard layouts and
 // the feature switches; the current playlist's entries are the playlist feature's
 // (PlaylistController.playlist). Written by the server messages; nothing
@@ -42,7 +44,10 @@ class PlayerStateController : public QObject
     Q_PROPERTY(QVariantMap featureMap READ featureMap NOTIFY featureMapChanged)
 
 public:
+    // The feature map is features' (the shell and other features read it there); without one
+    // the controller keeps a map of its own.
     explicit PlayerStateController(QObject *parent);
+    PlayerStateController(PlayerFeatures *features, QObject *parent);
 
     QString playState() const { return m_playState; }
     double position() const { return m_position; }
@@ -59,7 +64,7 @@ public:
     QString repeatMode() const { return m_repeatMode; }
     bool originalRatio() const { return m_originalRatio; }
     RecordListModel *keyboardLayouts() const { return m_keyboardLayouts; }
-    QVariantMap featureMap() const { return m_featureMap; }
+    QVariantMap featureMap() const;
 
     // A feature switch counts only when the player sent the boolean true for it.
     Q_INVOKABLE bool feature(const QString &key) const;
@@ -133,7 +138,7 @@ private:
     QString m_repeatMode = QStringLiteral("None");
     bool m_originalRatio = false;
     RecordListModel *m_keyboardLayouts;
-    QVariantMap m_featureMap;
+    PlayerFeatures *m_features;
 };
 
 } // namespace tuneloft

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Registry.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 #include <QObject>
 #include <QString>

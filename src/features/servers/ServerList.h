@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 #include <QList>
 

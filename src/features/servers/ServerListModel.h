@@ -1,7 +1,8 @@
 #pragma once
 
+#include "connection/KnownServers.h"
 #include "core/Registry.h"
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -14,7 +15,7 @@ class StoreService;
 // The stored player servers, one row each, and the last server connected to. Every edit is
 // stored at once and reaches views in place: one row inserted, removed or changed. An edit that
 // could not be stored is put back (in a read-only session it lasts until the remote closes).
-class ServerListModel : public QAbstractListModel
+class ServerListModel : public QAbstractListModel, public KnownServers
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,7 +45,7 @@ public:
 
     const QList<ServerItem> &servers() const { return m_servers; }
     // The placeholder when the row does not exist.
-    Q_INVOKABLE tuneloft::ServerItem serverAt(int row) const;
+    Q_INVOKABLE tuneloft::ServerItem serverAt(int row) const override;
     // The first row with this id, -1 for none.
     Q_INVOKABLE int rowOf(const QString &id) const;
 
@@ -55,9 +56,9 @@ public:
     // Removes every server with this id.
     Q_INVOKABLE void deleteServer(const QString &id);
 
-    ServerItem defaultServer() const { return m_defaultServer; }
+    ServerItem defaultServer() const override { return m_defaultServer; }
     // Remembers the server to connect to at the next start.
-    void setDefaultServer(const ServerItem &server);
+    void setDefaultServer(const ServerItem &server) override;
 
     // Takes the stored list and default server; a value that cannot be read leaves its own as
     // it is. False when the store holds no list at all, as on a first start.

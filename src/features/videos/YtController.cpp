@@ -1,7 +1,7 @@
 #include "features/videos/YtController.h"
 
+#include "core/PlayerFeatures.h"
 #include "features/library/SearchFilter.h"
-#include "features/remote/PlayerStateController.h"
 #include "features/videos/VideoCommands.h"
 #include "models/VariantCompare.h"
 #include "shell/ScreenTable.h"
@@ -51,8 +51,9 @@ YtController::YtController(Parts parts, QObject *parent)
     , m_downloaded(new RecordListModel(downloadSchema(), this))
     , m_failed(new RecordListModel(downloadSchema(), this))
 {
-    if (m_parts.data)
-        connect(m_parts.data, &PlayerStateController::featureMapChanged, this, &YtController::localPlayAllowedChanged);
+    if (m_parts.features)
+        connect(m_parts.features, &PlayerFeatures::localPlayAllowedChanged, this,
+                &YtController::localPlayAllowedChanged);
     m_answerLimit.setSingleShot(true);
     m_answerLimit.setInterval(kAnswerTimeLimitMs);
     connect(&m_answerLimit, &QTimer::timeout, this, [this] {
@@ -167,7 +168,7 @@ void YtController::setDownloadList(const QVariantMap &queue)
 
 bool YtController::localPlayAllowed() const
 {
-    return m_parts.data && ScreenGate::featureOn(m_parts.data->featureMap(), QStringLiteral("ar"));
+    return m_parts.features && m_parts.features->localPlayAllowed();
 }
 
 bool YtController::offersDownload(const QVariant &offer, const QVariant &duration)

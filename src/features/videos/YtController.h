@@ -2,11 +2,11 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
-#include "protocol/QueueAction.h"
 #include "features/channels/LocalPlayback.h"
 #include "features/videos/YtDownloadItems.h"
 #include "features/videos/YtItems.h"
 #include "models/PagedListModel.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +17,7 @@
 namespace tuneloft {
 
 class AppSettings;
-class PlayerStateController;
+class PlayerFeatures;
 class ShellController;
 
 // Online video search: the search box, the results the player found and its download queue,
@@ -62,7 +62,7 @@ public:
         SendCommand send;
         ShellController *shell = nullptr;
         AppSettings *settings = nullptr;
-        PlayerStateController *data = nullptr;
+        PlayerFeatures *features = nullptr;
         LocalPlayback playLocal;
     };
 

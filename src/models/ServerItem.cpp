@@ -1,4 +1,4 @@
-#include "features/servers/ServerItem.h"
+#include "models/ServerItem.h"
 
 namespace tuneloft {
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Feature.h"
+
+namespace tuneloft {
+
+// The admin screen; the flying text and session keys.
+Feature adminFeature();
+
+} // namespace tuneloft

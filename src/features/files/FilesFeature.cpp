@@ -1,0 +1,65 @@
+#include "features/files/FilesFeature.h"
+
+#include "connection/ServerMessageDispatcher.h"
+#include "core/Registry.h"
+#include "features/files/FileUploadController.h"
+#include "features/files/NetworkDriveController.h"
+#include "protocol/FrameReader.h"
+#include "shell/ScreenTable.h"
+
+namespace tuneloft {
+
+namespace {
+
+using Steps = ServerMessageDispatcher::Steps;
+using Value = wire::Value;
+
+void screens(ScreenTable &table)
+{
+    using namespace rows;
+    using I = ScreenTable;
+    table.addScreen(
+        withRail(withMenu(gated(screen(I::FileUpload, "FileUploadScreen", "features/files/FileUploadScreen.qml"),
+                                ScreenGate::onFeature(QStringLiteral("fs"))),
+                          glyphEntry(70, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"),
+                                     "drive_folder_upload", "#2196F3")),
+                 rail(RailEntry::Left, 4, "fileUpload", "drive_folder_upload",
+                      QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "File Upload"))));
+    table.addScreen(
+        withRail(withMenu(gated(screen(I::NetworkDrive, "NetworkDriveScreen", "features/files/NetworkDriveScreen.qml"),
+                                ScreenGate::onFeature(QStringLiteral("ns"))),
+                          glyphEntry(80, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Network Drive"), "add_to_drive",
+                                     "#4CAF50", true)),
+                 rail(RailEntry::Right, 1, "networkDrive", "add_to_drive",
+                      QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Network Drive"), true)));
+    table.addScreen(
+        backTo(inGroup(screen(I::UserFile, "UserFileScreen", "features/files/UserFileScreen.qml"), I::FileUpload),
+               I::FileUpload));
+}
+
+void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
+{
+    auto *files = registry.find<FileUploadController>();
+    auto *drive = registry.find<NetworkDriveController>();
+    dispatcher.onKey(280, "getuserfiles", [files](const Value &v, Steps &out) {
+        out.then([files, map = wire::toVariantMap(wire::object(v, "getuserfiles"))] { files->setUserFiles(map); });
+    });
+    dispatcher.onKey(290, "getnetworkfiles", [drive](const Value &v, Steps &out) {
+        out.then([drive, listing = wire::toVariantMap(wire::object(v, "getnetworkfiles"))] {
+            // A summary rather than the listing itself: a folder can hold thousands of entries.
+            qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString()
+                                         << "-" << listing.value(QStringLiteral("filelist")).toList().size()
+                                         << "entries";
+            drive->setNetworkFiles(listing);
+        });
+    });
+}
+
+} // namespace
+
+Feature filesFeature()
+{
+    return {.name = "files", .screens = screens, .serverKeys = serverKeys};
+}
+
+} // namespace tuneloft

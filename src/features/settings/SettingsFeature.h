@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Feature.h"
+
+namespace tuneloft {
+
+// The settings screen.
+Feature settingsFeature();
+
+} // namespace tuneloft
