@@ -216,6 +216,10 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<ReconnectController>([&r] {
         return new ReconnectController(r.find<WebsocketController>(), r.find<LifeCycleController>(), nullptr);
     });
+    for (const Feature &feature : featureList()) {
+        if (feature.controllers)
+            feature.controllers(r, send);
+    }
 }
 
 void ControllerWiring::serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
@@ -224,8 +228,6 @@ void ControllerWiring::serverKeys(ServerMessageDispatcher &dispatcher, Registry 
         if (feature.serverKeys)
             feature.serverKeys(dispatcher, registry);
     }
-    // A key of its own for a small feature is one line here, for example
-    //     dispatcher.onKey("sleepleft", registry.find<SleepController>(), &SleepController::setSleepLeft);
 }
 
 void ControllerWiring::screens(ScreenTable &table)

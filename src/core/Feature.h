@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 namespace tuneloft {
 
 class Registry;
@@ -13,6 +17,9 @@ class SessionCoordinator;
 struct Feature
 {
     const char *name = "";
+    // Its own controllers, put in the registry (lazily) before anything is looked up; `send`
+    // hands a command text to the connection and says whether it went out (a SendCommand).
+    void (*controllers)(Registry &registry, const std::function<bool(const QString &)> &send) = nullptr;
     // Its screens: their rows, with their menu ranks and rail places.
     void (*screens)(ScreenTable &table) = nullptr;
     // Its server keys, each at its rank in the one handling order.
