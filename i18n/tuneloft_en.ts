@@ -2768,6 +2768,22 @@ Setting ထဲက Port Number, Password
         <source>the player could not open the address</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TimeoutException: Video initialization timed out after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception: Invalid YouTube URL: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tuneloft::VideoPlayerService</name>
@@ -2777,6 +2793,18 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>The server did not answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid server response</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

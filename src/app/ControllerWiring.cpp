@@ -26,6 +26,7 @@
 #include "features/playback/VideoPlayerService.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/playlist/PlaylistController.h"
+#include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerController.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/remote/RemoteControlViewModel.h"
@@ -112,13 +113,27 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         artists->setLibrary(library);
         return library;
     });
+    // The current playlist is the playlist feature's; the connection fills it.
+    r.lazyPut<PlaylistModel>([&r] {
+        auto *playlist = new PlaylistModel(nullptr);
+        // The remote's screens show whether the playlist holds anything without knowing it.
+        auto *state = r.find<PlayerStateController>();
+        QObject::connect(playlist, &PlaylistModel::countChanged, state,
+                         [state, playlist] { state->setPlaylistCount(playlist->count()); });
+        return playlist;
+    });
     r.lazyPut<PlaylistController>([&r, send] {
-        return new PlaylistController(send, r.find<PlayerStateController>(), r.find<PlayerController>(),
-                                      r.find<WatchedItems>(), nullptr);
+        return new PlaylistController({.send = send,
+                                       .playlist = r.find<PlaylistModel>(),
+                                       .data = r.find<PlayerStateController>(),
+                                       .player = r.find<PlayerController>(),
+                                       .watched = r.find<WatchedItems>()},
+                                      nullptr);
     });
     r.lazyPut<CollectionDetailController>([&r, send] {
-        return new CollectionDetailController(send, r.find<ShellController>(), r.find<LibraryContentController>(),
-                                              nullptr);
+        // The collection's items come with the rest of what the player offers to browse.
+        return new CollectionDetailController(send, r.find<ShellController>(),
+                                              r.find<LibraryContentController>()->collectionItems(), nullptr);
     });
     r.lazyPut<EqualizerController>([send] { return new EqualizerController(send, nullptr); });
     r.lazyPut<EmojiMessageController>([send] { return new EmojiMessageController(send, nullptr); });
@@ -186,7 +201,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
                                 r.find<LibraryDetailController>(), nullptr);
     });
     r.lazyPut<MprisService>([&r] {
-        return new MprisService(r.find<PlayerController>(), r.find<PlayerStateController>(),
+        return new MprisService(r.find<PlayerController>(), r.find<PlayerStateController>(), r.find<PlaylistModel>(),
                                 r.find<WebsocketController>(), nullptr);
     });
     r.lazyPut<DownloadListPoll>(

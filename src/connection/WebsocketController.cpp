@@ -424,7 +424,7 @@ void WebsocketController::checkLink()
         return;
     }
     if (m_lastHeard.elapsed() > m_linkTiming.silenceLimitMs) {
-        dropChannel(Loss::Silent, "no answer from the server for 10 seconds");
+        dropChannel(Loss::Silent, "no answer from the server within the silence limit");
         return;
     }
     if (m_lastPing.elapsed() >= m_linkTiming.pingIntervalMs) {

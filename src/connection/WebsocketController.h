@@ -90,7 +90,7 @@ public:
     // Returns whether the text went out. An empty text is a command that its builder refused
     // (a value held its delimiting quote): it is never sent, and the user is told why.
     // Without a connection nothing is sent and the server list shows.
-    Q_INVOKABLE bool sendCommandToPlayer(const QString &text);
+    bool sendCommandToPlayer(const QString &text);
     // Ends the connection and keeps the server: a later wsConnect() resumes it.
     Q_INVOKABLE void disconnectFromServer();
     // Ends the connection and forgets the server.

@@ -2,6 +2,7 @@
 
 #include "connection/WebsocketController.h"
 #include "desktop/MprisAdaptors.h"
+#include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerController.h"
 #include "features/remote/PlayerStateController.h"
 
@@ -50,11 +51,12 @@ QString MprisService::desktopEntry()
     return QStringLiteral("org.tuneloft.Remote");
 }
 
-MprisService::MprisService(PlayerController *player, PlayerStateController *state, WebsocketController *connection,
-                           QObject *parent)
+MprisService::MprisService(PlayerController *player, PlayerStateController *state, PlaylistModel *playlist,
+                           WebsocketController *connection, QObject *parent)
     : QObject(parent)
     , m_player(player)
     , m_state(state)
+    , m_playlist(playlist)
     , m_connection(connection)
 {
 }
@@ -72,12 +74,11 @@ void MprisService::start()
     for (auto signal : {&PlayerStateController::playStateChanged, &PlayerStateController::volumeChanged,
                         &PlayerStateController::durationChanged})
         connect(m_state, signal, this, &MprisService::announceChanges);
-    PlaylistModel *playlist = m_state->playlist();
-    connect(playlist, &PlaylistModel::currentIndexChanged, this, &MprisService::announceChanges);
-    connect(playlist, &QAbstractItemModel::dataChanged, this, &MprisService::announceChanges);
-    connect(playlist, &QAbstractItemModel::rowsInserted, this, &MprisService::announceChanges);
-    connect(playlist, &QAbstractItemModel::rowsRemoved, this, &MprisService::announceChanges);
-    connect(playlist, &QAbstractItemModel::modelReset, this, &MprisService::announceChanges);
+    connect(m_playlist, &PlaylistModel::currentIndexChanged, this, &MprisService::announceChanges);
+    connect(m_playlist, &QAbstractItemModel::dataChanged, this, &MprisService::announceChanges);
+    connect(m_playlist, &QAbstractItemModel::rowsInserted, this, &MprisService::announceChanges);
+    connect(m_playlist, &QAbstractItemModel::rowsRemoved, this, &MprisService::announceChanges);
+    connect(m_playlist, &QAbstractItemModel::modelReset, this, &MprisService::announceChanges);
     connect(m_state, &PlayerStateController::positionChanged, this, &MprisService::positionMoved);
     connect(m_state, &PlayerStateController::volumeChanged, this, &MprisService::stepVolume);
     followConnection();
@@ -179,7 +180,7 @@ QString MprisService::playbackStatus() const
 
 QString MprisService::trackPath() const
 {
-    const Playlist &playlist = m_state->playlist()->playlist();
+    const Playlist &playlist = m_playlist->playlist();
     if (playlist.currentIndex < 0 || playlist.currentIndex >= playlist.items.size())
         return kNoTrack;
     // The entry's place and file: a new file at the same place is another track.
@@ -192,7 +193,7 @@ QString MprisService::trackPath() const
 QVariantMap MprisService::metadata() const
 {
     QVariantMap map{{QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(trackPath()))}};
-    const Playlist &playlist = m_state->playlist()->playlist();
+    const Playlist &playlist = m_playlist->playlist();
     if (playlist.currentIndex >= 0 && playlist.currentIndex < playlist.items.size())
         map.insert(QStringLiteral("xesam:title"), playlist.items.at(playlist.currentIndex).title);
     if (m_state->duration() > 0)

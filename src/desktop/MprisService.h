@@ -11,6 +11,7 @@ namespace tuneloft {
 
 class PlayerController;
 class PlayerStateController;
+class PlaylistModel;
 class WebsocketController;
 
 // The desktop's media controls (the panel's applet, media keys handled by the desktop,
@@ -31,8 +32,8 @@ public:
     // A reported position further than this from the last one, or behind it, is a jump.
     static constexpr double kSeekJumpSeconds = 3.0;
 
-    MprisService(PlayerController *player, PlayerStateController *state, WebsocketController *connection,
-                 QObject *parent);
+    MprisService(PlayerController *player, PlayerStateController *state, PlaylistModel *playlist,
+                 WebsocketController *connection, QObject *parent);
     ~MprisService() override;
 
     void setRaiseWindow(std::function<void()> raise) { m_raise = std::move(raise); }
@@ -72,6 +73,7 @@ private:
 
     PlayerController *m_player;
     PlayerStateController *m_state;
+    PlaylistModel *m_playlist;
     WebsocketController *m_connection;
     std::function<void()> m_raise;
     QObject *m_exported = nullptr;

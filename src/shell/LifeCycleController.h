@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/Registry.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
-#include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
 
@@ -16,9 +13,6 @@ class WebsocketController;
 class LifeCycleController : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    TUNELOFT_REGISTRY_SINGLETON(LifeCycleController)
 public:
     explicit LifeCycleController(QObject *parent);
 

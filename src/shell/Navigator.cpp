@@ -22,7 +22,6 @@ bool Navigator::unwindTo(const QString &route)
     if (at < 0)
         return false;
     m_stack.resize(at + 1);
-    emit transition(QStringLiteral("pop"), route);
     emit currentRouteChanged();
     return true;
 }
@@ -39,7 +38,6 @@ void Navigator::replace(const QString &route)
         m_stack.append(route);
     else
         m_stack.last() = route;
-    emit transition(QStringLiteral("replace"), route);
     emit currentRouteChanged();
 }
 
@@ -52,7 +50,6 @@ void Navigator::push(const QString &route)
     if (currentRoute() == route || unwindTo(route))
         return;
     m_stack.append(route);
-    emit transition(QStringLiteral("push"), route);
     emit currentRouteChanged();
 }
 
@@ -61,7 +58,6 @@ void Navigator::pop()
     if (m_stack.size() <= 1)
         return;
     m_stack.removeLast();
-    emit transition(QStringLiteral("pop"), currentRoute());
     emit currentRouteChanged();
 }
 

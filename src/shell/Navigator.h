@@ -40,10 +40,8 @@ public:
     Q_INVOKABLE void pop();
 
 signals:
+    // The stack property is the whole truth; a view may apply several changes at once.
     void currentRouteChanged();
-    // What changed: "replace", "push" or "pop", with the route now on top. The stack property
-    // is the whole truth; a view may apply several of these at once.
-    void transition(const QString &kind, const QString &route);
 
 private:
     // Drops everything above `route` when it is on the stack; true when it was.

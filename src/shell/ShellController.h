@@ -75,7 +75,8 @@ signals:
 private:
     void withdrawBack(QObject *by) { offerBack(by, false); }
 
-    int m_selectedMenuIndex = 10;
+    // The server list until a session opens.
+    int m_selectedMenuIndex = ScreenTable::Login;
     int m_lastContentMenuIndex = 0;
     bool m_menuCollapsed = true;
     bool m_sidePlaylist = false;

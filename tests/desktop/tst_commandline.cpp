@@ -55,11 +55,13 @@ class TestCommandLine : public QObject
         p.setProcessEnvironment(env);
     }
 
-    // Runs the remote to its end; false when it did not end within 30 s.
+    // Runs the remote to its end; false when it did not end within 30 s. The wait runs this
+    // process's events: a peer held meanwhile answers no ping, and a remote connected to it
+    // would drop the link as silent and start its tries again while the test goes on.
     bool run(QProcess &p, const QStringList &args)
     {
         p.start(QStringLiteral(REMOTE_EXE), args);
-        return p.waitForStarted() && p.waitForFinished(30000);
+        return p.waitForStarted() && QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 30000);
     }
 
 private slots:

@@ -160,6 +160,11 @@ void TestPeer::connectAppRaw()
     ws->wsConnect();
 }
 
+bool TestPeer::sendFromRemote(const QString &text)
+{
+    return m_remote && m_remote->sendCommandToPlayer(text);
+}
+
 void TestPeer::rawSend(const QString &what)
 {
     if (!m_rawSocket)

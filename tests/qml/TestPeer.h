@@ -41,6 +41,9 @@ public:
     // Sends a text frame to every connected remote and returns once the remote has handled it
     // (false, with a warning, when it did not within 5 s; false at once when none is connected).
     Q_INVOKABLE bool push(const QString &text);
+    // Sends a text from the remote to the player as a controller's command would: a marker
+    // after a tap shows which frames the tap sent. Whether it went out.
+    Q_INVOKABLE bool sendFromRemote(const QString &text);
     // Closes the connections from this side, as a player going away would.
     Q_INVOKABLE void closeClient();
     // Points the remote's current server at this peer and connects to it.

@@ -42,7 +42,7 @@ TestCase {
     }
 
     function framesUpToMarker() {
-        WebsocketController.sendCommandToPlayer(marker)
+        TestPeer.sendFromRemote(marker)
         tryVerify(function() { return TestPeer.frames.indexOf(marker) >= 0 }, 3000)
         var frames = TestPeer.frames
         return frames.slice(0, frames.indexOf(marker))

@@ -28,7 +28,7 @@ TestCase {
     function message(text) { return "{'cmdsendmessage': '" + text + "'}" }
 
     function framesUpToMarker() {
-        WebsocketController.sendCommandToPlayer(cmd("marker"))
+        TestPeer.sendFromRemote(cmd("marker"))
         tryVerify(function() { return TestPeer.frames.indexOf(cmd("marker")) >= 0 }, 3000)
         var frames = TestPeer.frames
         return frames.slice(0, frames.indexOf(cmd("marker")))

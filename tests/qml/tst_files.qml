@@ -23,7 +23,7 @@ TestCase {
     function cmd(c) { return "{'send':{'cmd':'" + c + "'}}" }
 
     function framesUpToMarker() {
-        WebsocketController.sendCommandToPlayer(cmd("marker"))
+        TestPeer.sendFromRemote(cmd("marker"))
         tryVerify(function() { return TestPeer.frames.indexOf(cmd("marker")) >= 0 }, 3000)
         var frames = TestPeer.frames
         return frames.slice(0, frames.indexOf(cmd("marker")))

@@ -44,7 +44,7 @@ TestCase {
         for (var i = 0; i < 6; ++i)
             entries.push({ fileid: i + 1, title: longTitle + " " + i, filepath: "/m/" + i + ".mkv" })
         pushAndWait(JSON.stringify({ getplaylistitems: { currentIndex: 0, items: entries } }),
-                    function() { return PlayerStateController.playlist.count === 6 })
+                    function() { return PlaylistController.playlist.count === 6 })
         verify(LibraryDetailController.openLibrary(3, "Films", "video"))
         var items = []
         for (var j = 0; j < 6; ++j)

@@ -23,7 +23,7 @@ TestCase {
     function cmd(c) { return "{'send':{'cmd':'" + c + "'}}" }
 
     function framesUpToMarker() {
-        WebsocketController.sendCommandToPlayer(cmd("marker"))
+        TestPeer.sendFromRemote(cmd("marker"))
         tryVerify(function() { return TestPeer.frames.indexOf(cmd("marker")) >= 0 }, 3000)
         var frames = TestPeer.frames
         var out = frames.slice(0, frames.indexOf(cmd("marker")))
@@ -39,7 +39,7 @@ TestCase {
     // entries: [fileid, title, filepath] each.
     function pushPlaylist(current, entries) {
         var items = entries.map(function(e) { return { fileid: e[0], title: e[1], filepath: e[2] } })
-        var model = PlayerStateController.playlist
+        var model = PlaylistController.playlist
         pushAndWait(JSON.stringify({ getplaylistitems: { currentIndex: current, items: items } }), function() {
             if (model.count !== items.length || model.currentIndex !== current)
                 return false
@@ -213,7 +213,7 @@ TestCase {
         compare(framesUpToMarker(), data.frames)
         // Nothing moves until the player sends the new order.
         for (var i = 0; i < entries.length; ++i)
-            compare(PlayerStateController.playlist.get(i).fileid, entries[i][0])
+            compare(PlaylistController.playlist.get(i).fileid, entries[i][0])
         tryCompare(findChild(row(screen, data.from), "rowDragHandle").parent.parent, "y", 0)
     }
 

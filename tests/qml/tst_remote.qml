@@ -65,7 +65,7 @@ TestCase {
     // Frames are ordered on the one socket: once a later marker frame has arrived, any
     // frame an earlier tap sent would be in the list before it.
     function framesUpToMarker() {
-        WebsocketController.sendCommandToPlayer(cmd("marker"))
+        TestPeer.sendFromRemote(cmd("marker"))
         tryVerify(function() { return TestPeer.frames.indexOf(cmd("marker")) >= 0 }, 3000)
         var frames = TestPeer.frames
         return frames.slice(0, frames.indexOf(cmd("marker")))

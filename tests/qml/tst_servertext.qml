@@ -76,7 +76,7 @@ TestCase {
         pushAndWait({ audiotracks: 2 }, function() { return PlayerStateController.audioTrackCount === 2 })
         pushAndWait({ getplaylistitems: { currentIndex: 1, items: each(function(t, i) {
             return { fileid: i + 1, title: t, filepath: "/m/" + t + ".mkv" } }) } },
-                    function() { return PlayerStateController.playlist.count === texts.length })
+                    function() { return PlaylistController.playlist.count === texts.length })
         pushAndWait({ getplaylistcollection: each(function(t) { return { filename: t } }) },
                     function() { return LibraryContentController.playlistCollections.count === texts.length })
         CollectionDetailController.openCollection(mixed)

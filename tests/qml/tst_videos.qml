@@ -23,7 +23,7 @@ TestCase {
 
     // The frames up to a marker, without the download list's own poll.
     function framesUpToMarker() {
-        WebsocketController.sendCommandToPlayer(cmd("marker"))
+        TestPeer.sendFromRemote(cmd("marker"))
         tryVerify(function() { return TestPeer.frames.indexOf(cmd("marker")) >= 0 }, 3000)
         var frames = TestPeer.frames
         var out = frames.slice(0, frames.indexOf(cmd("marker")))

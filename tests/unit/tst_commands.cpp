@@ -152,6 +152,7 @@ private slots:
     void commandWordsAreDeclared_data();
     void commandWordsAreDeclared();
     void everyDeclaredWordIsSent();
+    void queueActionsSendTheirCommand();
 };
 
 namespace {
@@ -431,6 +432,37 @@ void TestCommands::everyDeclaredWordIsSent()
                              || all.contains(QLatin1Char('"') + name + QLatin1Char('"'));
         QVERIFY2(written, qPrintable(name + QStringLiteral(" is sent by no sample")));
     }
+}
+
+// Every screen that queues goes through one helper: each action sends its own command of the
+// item's family, a refused text still reaches the connection (which says why), and a number
+// that is no action sends nothing.
+void TestCommands::queueActionsSendTheirCommand()
+{
+    using tuneloft::QueueAction::Action;
+    QStringList sent;
+    const auto send = [&sent](const QString &text) {
+        sent << text;
+        return !text.isNull();
+    };
+    QVERIFY(sendQueueAction(send, tuneloft::QueueAction::AddToPlaylist, kLibraryItemQueue, QStringLiteral("12_video")));
+    QVERIFY(sendQueueAction(send, tuneloft::QueueAction::AddToNext, kLibraryItemQueue, QStringLiteral("12_video")));
+    QVERIFY(sendQueueAction(send, tuneloft::QueueAction::PlayNow, kLibraryItemQueue, QStringLiteral("12_video")));
+    QCOMPARE(sent, (QStringList{QStringLiteral("{'addtolist':'12_video'}"), QStringLiteral("{'addtonext':'12_video'}"),
+                                QStringLiteral("{'addtoandplay':'12_video'}")}));
+    sent.clear();
+    QVERIFY(sendQueueAction(send, tuneloft::QueueAction::PlayNow, kStreamQueue, QStringLiteral("http://127.0.0.1/a"),
+                            QStringLiteral("A")));
+    QVERIFY(sendQueueAction(send, tuneloft::QueueAction::AddToNext, kUserFileQueue, QStringLiteral("/f"),
+                            QStringLiteral("a.mkv")));
+    QCOMPARE(sent, (QStringList{pcPlayNow(QStringLiteral("http://127.0.0.1/a"), QStringLiteral("A")),
+                                addUserFileToNext(QStringLiteral("/f"), QStringLiteral("a.mkv"))}));
+    sent.clear();
+    QVERIFY(!sendQueueAction(send, tuneloft::QueueAction::AddToPlaylist, kLibraryItemQueue, QStringLiteral("1'2")));
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent.first().isNull());
+    QVERIFY(!sendQueueAction(send, Action(3), kLibraryItemQueue, QStringLiteral("12_video")));
+    QCOMPARE(sent.size(), 1);
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

@@ -586,7 +586,7 @@ private slots:
         QTest::newRow("cut") << QByteArray() << "the link broke off without a close"
                              << "broke off" << true;
         QTest::newRow("silence") << QByteArray("silent")
-                                 << "no answer from the server for 10 seconds; connection dropped"
+                                 << "no answer from the server within the silence limit; connection dropped"
                                  << "stopped answering" << true;
         QTest::newRow("serveroff") << RawPeer::header(0x1, 29) + R"({"servermessage":"serveroff"})"
                                    << "Player Server closed"

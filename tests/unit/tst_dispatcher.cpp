@@ -13,6 +13,7 @@
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryContentController.h"
 #include "features/messages/EmojiMessageController.h"
+#include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerStateController.h"
 #include "features/videos/YtController.h"
 #include "protocol/FrameReader.h"
@@ -130,6 +131,7 @@ void TestDispatcher::init()
     m_logouts = 0;
     m_dispatcher = wiredDispatcher(r, m_dir->path(), [this] { ++m_logouts; });
     m_roots = {{"data", r.find<PlayerStateController>()},
+               {"playlist", r.find<PlaylistModel>()},
                {"admin", r.find<AdminController>()},
                {"artists", r.find<ArtistsController>()},
                {"equalizer", r.find<EqualizerController>()},
@@ -345,42 +347,41 @@ void TestDispatcher::frames_data()
 
     QTest::newRow("current playlist") << QByteArrayList{playlist}
                                       << QVariantMap{{"data.currentIndex", 1},
-                                                     {"data.playlist.currentIndex", 1},
-                                                     {"data.playlist.count", 2},
-                                                     {"notified.data.playlist.rowsInserted", 1},
-                                                     {"notified.data.playlist.currentIndexChanged", 1},
-                                                     {"notified.data.playlist.modelReset", 0}};
+                                                     {"playlist.currentIndex", 1},
+                                                     {"playlist.count", 2},
+                                                     {"notified.playlist.rowsInserted", 1},
+                                                     {"notified.playlist.currentIndexChanged", 1},
+                                                     {"notified.playlist.modelReset", 0}};
     QTest::newRow("a bad entry empties the playlist")
         << QByteArrayList{playlist,
                           R"({"getplaylistitems":{"currentIndex":0,"items":[{"fileid":"9","filepath":"x","title":"y"}]},"cumute":true})"}
-        << QVariantMap{{"data.playlist.count", 0},
+        << QVariantMap{{"playlist.count", 0},
                        {"data.currentIndex", 0},
                        {"data.muted", false},
-                       {"notified.data.playlist.rowsRemoved", 1}};
+                       {"notified.playlist.rowsRemoved", 1}};
     QTest::newRow("the same playlist again touches no row")
         << QByteArrayList{playlist, playlist}
-        << QVariantMap{{"notified.data.playlist.rowsInserted", 1},
-                       {"notified.data.playlist.dataChanged", 0},
-                       {"notified.data.playlist.currentIndexChanged", 1}};
+        << QVariantMap{{"notified.playlist.rowsInserted", 1},
+                       {"notified.playlist.dataChanged", 0},
+                       {"notified.playlist.currentIndexChanged", 1}};
     QTest::newRow("a renamed entry redraws its row") << QByteArrayList{playlist, renamed}
-                                                     << QVariantMap{{"data.playlist.count", 2},
-                                                                    {"notified.data.playlist.dataChanged", 1},
-                                                                    {"notified.data.playlist.rowsRemoved", 0},
-                                                                    {"notified.data.playlist.modelReset", 0}};
-    QTest::newRow("positions never touch the playlist")
-        << (QByteArrayList{playlist} + tenPositions)
-        << QVariantMap{{"data.position", 9.5},
-                       {"notified.data.playlist.dataChanged", 0},
-                       {"notified.data.playlist.rowsInserted", 1},
-                       {"notified.data.playlist.currentIndexChanged", 1},
-                       {"notified.data.playlist.layoutChanged", 0},
-                       {"notified.data.playlist.modelReset", 0}};
+                                                     << QVariantMap{{"playlist.count", 2},
+                                                                    {"notified.playlist.dataChanged", 1},
+                                                                    {"notified.playlist.rowsRemoved", 0},
+                                                                    {"notified.playlist.modelReset", 0}};
+    QTest::newRow("positions never touch the playlist") << (QByteArrayList{playlist} + tenPositions)
+                                                        << QVariantMap{{"data.position", 9.5},
+                                                                       {"notified.playlist.dataChanged", 0},
+                                                                       {"notified.playlist.rowsInserted", 1},
+                                                                       {"notified.playlist.currentIndexChanged", 1},
+                                                                       {"notified.playlist.layoutChanged", 0},
+                                                                       {"notified.playlist.modelReset", 0}};
     // The index moves the marker; no row is rebuilt for it.
     QTest::newRow("currentIndex key") << QByteArrayList{playlist, R"({"currentIndex":4})"}
                                       << QVariantMap{{"data.currentIndex", 4},
-                                                     {"data.playlist.currentIndex", 4},
-                                                     {"notified.data.playlist.currentIndexChanged", 2},
-                                                     {"notified.data.playlist.dataChanged", 0}};
+                                                     {"playlist.currentIndex", 4},
+                                                     {"notified.playlist.currentIndexChanged", 2},
+                                                     {"notified.playlist.dataChanged", 0}};
 
     QTest::newRow("library page")
         << QByteArrayList{R"({"getlibraryitemsv207":{"items":[[1,"a"],[2,"b"]],"limitpageindex":12,"pagesize":6,"totalpage":4.0}})"}
@@ -639,7 +640,7 @@ void TestDispatcher::playlistEntries()
     QFETCH(bool, typeError);
     QFETCH(QStringList, titles);
 
-    PlaylistModel *model = m_registry->find<PlayerStateController>()->playlist();
+    PlaylistModel *model = m_registry->find<PlaylistModel>();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     // A playlist is already there: a bad one must not leave it behind.
     m_dispatcher->dispatch(

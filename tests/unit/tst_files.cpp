@@ -311,17 +311,17 @@ private slots:
         QCOMPARE(refused.size(), 1);
         QVERIFY(!refused.first().first().toString().isEmpty());
         QVERIFY(!files->openFolder(2)); // a file is no folder
-        QVERIFY(files->addToPlaylist(2));
-        QVERIFY(files->addToNext(2));
-        QVERIFY(files->playNow(2));
-        QVERIFY(!files->playNow(0)); // a folder is not queued
+        QVERIFY(files->queue(2, QueueAction::AddToPlaylist));
+        QVERIFY(files->queue(2, QueueAction::AddToNext));
+        QVERIFY(files->queue(2, QueueAction::PlayNow));
+        QVERIFY(!files->queue(0, QueueAction::PlayNow)); // a folder is not queued
 
         QVERIFY(drive->activate(0));
         QVERIFY(drive->activate(1));
-        QVERIFY(drive->addToPlaylist(2));
-        QVERIFY(drive->addToNext(2));
-        QVERIFY(drive->playNow(2));
-        QVERIFY(!drive->playNow(9));
+        QVERIFY(drive->queue(2, QueueAction::AddToPlaylist));
+        QVERIFY(drive->queue(2, QueueAction::AddToNext));
+        QVERIFY(drive->queue(2, QueueAction::PlayNow));
+        QVERIFY(!drive->queue(9, QueueAction::PlayNow));
 
         const QStringList expected = {
             "{'getuserfiles': 'a,,b' }",

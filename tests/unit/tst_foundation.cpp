@@ -196,7 +196,7 @@ private slots:
     void routesReplaceAndPush()
     {
         Navigator nav(nullptr);
-        QSignalSpy spy(&nav, &Navigator::transition);
+        QSignalSpy spy(&nav, &Navigator::currentRouteChanged);
         QCOMPARE(nav.currentRoute(), QStringLiteral("/tuneloft"));
         nav.push(QStringLiteral("/tuneloft")); // already current
         QCOMPARE(spy.count(), 0);

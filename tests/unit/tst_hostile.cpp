@@ -2,6 +2,7 @@
 // no request leaves for the pictures and links it names.
 #include "app/Startup.h"
 #include "features/admin/AdminAccess.h"
+#include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerStateController.h"
 #include "models/JsonTypes.h"
 #include "shell/ScreenTable.h"
@@ -188,11 +189,12 @@ private slots:
         PlaylistItem entry;
         entry.title = text;
         entry.filepath = text;
-        data.setPlaylist({entry});
+        PlaylistModel playlist;
+        playlist.setPlayerItems({entry});
         QCOMPARE(data.repeatMode(), shown);
         QCOMPARE(data.audioChannel(), shown);
-        QCOMPARE(data.playlist()->get(0).title, shown);
-        QCOMPARE(data.playlist()->get(0).filepath, text); // commands need it whole
+        QCOMPARE(playlist.get(0).title, shown);
+        QCOMPARE(playlist.get(0).filepath, text); // commands need it whole
         QVERIFY(data.repeatMode().size() <= kMaxDisplayChars);
         QCOMPARE(clipForDisplay(QVariant(text)).toString(), shown);
         QCOMPARE(clipForDisplay(QVariant(42)), QVariant(42));

@@ -251,14 +251,14 @@ private slots:
         sent();
         setPage({item(11, 0), item(12, 0)}, 1, 1);
         m_content->setFavorites(rows({{QStringLiteral("40_audio"), QStringLiteral("F"), 5, "/f", 0, 1, 1}}));
-        QVERIFY(m_detail->itemActions()->addToList(1));
-        QVERIFY(m_detail->itemActions()->addToNext(1));
-        QVERIFY(m_detail->itemActions()->playNow(0));
-        QVERIFY(!m_detail->itemActions()->playNow(2));
-        QVERIFY(m_content->addFavoriteToList(0));
-        QVERIFY(m_content->addFavoriteToNext(0));
-        QVERIFY(m_content->playFavoriteNow(0));
-        QVERIFY(!m_content->playFavoriteNow(1));
+        QVERIFY(m_detail->itemActions()->queue(1, QueueAction::AddToPlaylist));
+        QVERIFY(m_detail->itemActions()->queue(1, QueueAction::AddToNext));
+        QVERIFY(m_detail->itemActions()->queue(0, QueueAction::PlayNow));
+        QVERIFY(!m_detail->itemActions()->queue(2, QueueAction::PlayNow));
+        QVERIFY(m_content->queueFavorite(0, QueueAction::AddToPlaylist));
+        QVERIFY(m_content->queueFavorite(0, QueueAction::AddToNext));
+        QVERIFY(m_content->queueFavorite(0, QueueAction::PlayNow));
+        QVERIFY(!m_content->queueFavorite(1, QueueAction::PlayNow));
         QCOMPARE(sent(), QStringList({
                              QStringLiteral("{'addtolist':'12_video'}"),
                              QStringLiteral("{'addtonext':'12_video'}"),

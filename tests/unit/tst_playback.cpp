@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<bool>("network");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("text");
-        using F = LocalFileController;
+        namespace F = QueueAction;
         QTest::newRow("network, add") << true << int(F::AddToPlaylist)
                                       << "{'addnetworkfiletoplaylist':'/share/films,,a b.mkv'}";
         QTest::newRow("network, next") << true << int(F::AddToNext)
@@ -221,7 +221,7 @@ private slots:
             nullptr, nullptr, nullptr);
         files.selectNetworkFile(QStringLiteral("/share/films"), QStringLiteral("a b.mkv"),
                                 QStringLiteral("/share/films/a b.mkv"));
-        QVERIFY(files.queue(LocalFileController::QueueAction(action)));
+        QVERIFY(files.queue(QueueAction::Action(action)));
         QTEST(sent.value(0), "text");
         QCOMPARE(files.sourceTag(), QStringLiteral("[Network Drive]"));
         QCOMPARE(files.backIndex(), 6);
@@ -243,9 +243,9 @@ private slots:
         QCOMPARE(files->sourceTag(), QStringLiteral("[Library]"));
         QCOMPARE(files->backIndex(), int(ScreenTable::LibraryDetail));
         QCOMPARE(files->shortName(), QStringLiteral("C:\\Videos\\a.mkv"));
-        QVERIFY(files->queue(LocalFileController::PlayNow));
-        QVERIFY(files->queue(LocalFileController::AddToNext));
-        QVERIFY(files->queue(LocalFileController::AddToPlaylist));
+        QVERIFY(files->queue(QueueAction::PlayNow));
+        QVERIFY(files->queue(QueueAction::AddToNext));
+        QVERIFY(files->queue(QueueAction::AddToPlaylist));
         QTRY_COMPARE(peer.frames, (QStringList{QStringLiteral("{'addtoandplay':'12_video'}"),
                                                QStringLiteral("{'addtonext':'12_video'}"),
                                                QStringLiteral("{'addtolist':'12_video'}")}));
@@ -373,7 +373,7 @@ private slots:
     {
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("text");
-        using V = VideoController;
+        namespace V = QueueAction;
         QTest::newRow("play now") << int(V::PlayNow)
                                   << "{\"pcplaynow\":[\"http://127.0.0.1:1/news\",\"[TV Show] News\"]}";
         QTest::newRow("next") << int(V::AddToNext)
@@ -393,7 +393,7 @@ private slots:
                               nullptr);
         video.openChannelVideo(QStringLiteral("http://127.0.0.1:1/news"), QStringLiteral("News"), 7);
         video.initializePlayer(video.currentUrl());
-        QVERIFY(video.queue(VideoController::QueueAction(action)));
+        QVERIFY(video.queue(QueueAction::Action(action)));
         QTEST(sent.value(0), "text");
     }
 };

@@ -6,6 +6,7 @@
 #include "features/library/LibraryContentController.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/playlist/PlaylistController.h"
+#include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerStateController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
@@ -85,11 +86,11 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, gap);
         QFETCH(QStringList, frames);
-        m_data->setPlaylist(playlist({17, 18, 19}));
+        m_remote.find<PlaylistModel>()->setPlayerItems(playlist({17, 18, 19}));
         QCOMPARE(m_playlist->moveRow(from, gap), !frames.isEmpty());
         QCOMPARE(sent(), frames);
         // The list itself waits for the player's answer.
-        QCOMPARE(m_data->playlist()->playlist().items, playlist({17, 18, 19}));
+        QCOMPARE(m_remote.find<PlaylistModel>()->playlist().items, playlist({17, 18, 19}));
     }
 
     // Removal follows the "ar" switch alone and never takes the playing row.
@@ -114,8 +115,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, frames);
         m_data->setFeatureMap(features);
-        m_data->setPlaylist(playlist({1, 2, 3, 5, 6, 7}));
-        m_data->playlist()->setCurrentIndex(current);
+        m_remote.find<PlaylistModel>()->setPlayerItems(playlist({1, 2, 3, 5, 6, 7}));
+        m_remote.find<PlaylistModel>()->setCurrentIndex(current);
         QCOMPARE(m_playlist->removeRow(row), !frames.isEmpty());
         QCOMPARE(sent(), frames);
     }
@@ -125,10 +126,10 @@ private slots:
         auto *detail = m_remote.find<CollectionDetailController>();
         m_remote.find<LibraryContentController>()->setCollectionItems(
             QVariantList{QVariant(QVariantList{QStringLiteral("It's \"live\""), QStringLiteral("/m/a.mp3")})});
-        QVERIFY(detail->playNow(0));
-        QVERIFY(detail->addToNext(0));
-        QVERIFY(detail->addToList(0));
-        QVERIFY(!detail->playNow(1));
+        QVERIFY(detail->queue(0, QueueAction::PlayNow));
+        QVERIFY(detail->queue(0, QueueAction::AddToNext));
+        QVERIFY(detail->queue(0, QueueAction::AddToPlaylist));
+        QVERIFY(!detail->queue(1, QueueAction::PlayNow));
         QVERIFY(detail->addAll(CollectionDetailController::SwitchToPlaylist));
         // The title holds both quote characters: the encoder escapes the double one.
         const QString pair = QStringLiteral("[\"/m/a.mp3\",\"It's \\\"live\\\"\"]");

@@ -1,4 +1,5 @@
 #include "features/library/LibraryContentController.h"
+#include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerStateController.h"
 
 #include <QSignalSpy>
@@ -26,7 +27,7 @@ void TestServerData::initialValues()
     PlayerStateController d(nullptr);
     QCOMPARE(d.playState(), QStringLiteral("stop"));
     QCOMPARE(d.currentIndex(), 1);
-    QCOMPARE(d.playlist()->currentIndex(), 0); // the playlist's own index starts apart
+    QCOMPARE(PlaylistModel().currentIndex(), 0); // the playlist's own index starts apart
     QCOMPARE(LibraryContentController({}, nullptr).libraryPage()->currentPage(), 1);
     QCOMPARE(d.volumeFraction(), 1.0);
     QCOMPARE(d.volumePercent(), 0);

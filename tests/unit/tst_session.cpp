@@ -147,8 +147,7 @@ private slots:
         QList<int> pauses;
         connect(reconnect, &ReconnectController::retryScheduled, this, [&pauses](int ms) { pauses << ms; });
         m_shell->show(ScreenTable::HomeTvShow);
-        const quint16 port = m_peer->server.serverPort();
-        m_peer->server.close(); // every try is refused until it listens again
+        QVERIFY(m_peer->refuseConnections()); // every try is refused until it listens again
         m_peer->last()->close();
         QTRY_VERIFY(!m_ws->isConnected());
         QVERIFY(reconnect->isShown());
@@ -157,7 +156,7 @@ private slots:
         QCOMPARE(pauses.mid(0, 6), (QList<int>{20, 40, 80, 160, 160, 160}));
         QVERIFY(!reconnect->lastTryText().isEmpty()); // why the last try failed
 
-        QVERIFY(m_peer->server.listen(QHostAddress::LocalHost, port));
+        QVERIFY(m_peer->acceptAgain());
         QTRY_VERIFY_WITH_TIMEOUT(m_ws->isConnected(), 10000);
         QCOMPARE(m_shell->selectedMenuIndex(), int(ScreenTable::HomeTvShow));
         QVERIFY(!reconnect->isShown());

@@ -61,19 +61,19 @@ Menu {
     LibraryMenuEntry {
         objectName: "channelAddToList"
         text: qsTr(" Add to Playlist")
-        onTriggered: menu.notice.report(() => HomeTvShowController.addToList(menu.stream, menu.channelName),
+        onTriggered: menu.notice.report(() => HomeTvShowController.queue(menu.stream, menu.channelName, QueueAction.AddToPlaylist),
                                         qsTr("Added to the playlist"), menu.channelName)
     }
     LibraryMenuEntry {
         objectName: "channelAddToNext"
         text: qsTr(" Add to Next")
-        onTriggered: menu.notice.report(() => HomeTvShowController.addToNext(menu.stream, menu.channelName),
+        onTriggered: menu.notice.report(() => HomeTvShowController.queue(menu.stream, menu.channelName, QueueAction.AddToNext),
                                         qsTr("Plays next"), menu.channelName)
     }
     LibraryMenuEntry {
         objectName: "channelPlayNow"
         text: qsTr(" Play Now")
-        onTriggered: menu.notice.report(() => HomeTvShowController.playNow(menu.stream, menu.channelName),
+        onTriggered: menu.notice.report(() => HomeTvShowController.queue(menu.stream, menu.channelName, QueueAction.PlayNow),
                                         qsTr("Playing now"), menu.channelName)
     }
     LibraryMenuEntry {

@@ -26,11 +26,6 @@ QString queueTitle(const QString &name)
 
 } // namespace
 
-HomeTvShowController::HomeTvShowController(QObject *parent)
-    : HomeTvShowController(Parts{}, parent)
-{
-}
-
 HomeTvShowController::HomeTvShowController(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(std::move(parts))
@@ -195,19 +190,9 @@ bool HomeTvShowController::openGroup(int row)
     return sent;
 }
 
-bool HomeTvShowController::playNow(const QString &stream, const QString &name)
+bool HomeTvShowController::queue(const QString &stream, const QString &name, QueueAction::Action action)
 {
-    return m_parts.send && m_parts.send(protocol::pcPlayNow(stream, queueTitle(name)));
-}
-
-bool HomeTvShowController::addToNext(const QString &stream, const QString &name)
-{
-    return m_parts.send && m_parts.send(protocol::pcAddToNext(stream, queueTitle(name)));
-}
-
-bool HomeTvShowController::addToList(const QString &stream, const QString &name)
-{
-    return m_parts.send && m_parts.send(protocol::pcAddToList(stream, queueTitle(name)));
+    return sendQueueAction(m_parts.send, action, protocol::kStreamQueue, stream, queueTitle(name));
 }
 
 bool HomeTvShowController::playLocal(const QString &stream, const QString &name, int returnIndex)

@@ -4,6 +4,7 @@
 #include "core/Registry.h"
 #include "features/channels/LocalPlayback.h"
 #include "models/PagedListModel.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,7 +60,6 @@ public:
         LocalPlayback playLocal;
     };
 
-    explicit HomeTvShowController(QObject *parent);
     HomeTvShowController(Parts parts, QObject *parent);
 
     QString channelSearchText() const { return m_channelSearchText; }
@@ -73,7 +73,6 @@ public:
     QVariantList channelFiles() const { return m_channelFiles; }
     // A shorter list brings the file index back into it.
     void setChannelFiles(const QVariantList &files);
-    Q_INVOKABLE void refreshChannelFiles() { emit channelFilesChanged(); }
     QString fileTitle() const;
     bool canStepBack() const { return !m_channelFiles.isEmpty() && m_currentFileIndex - 1 >= 0; }
     bool canStepForward() const
@@ -99,10 +98,8 @@ public:
     Q_INVOKABLE bool openGroup(int row);
     Q_INVOKABLE void toggleGroupList() { setGroupListShown(!m_groupListShown); }
 
-    // The queue commands for one channel.
-    Q_INVOKABLE bool playNow(const QString &stream, const QString &name);
-    Q_INVOKABLE bool addToNext(const QString &stream, const QString &name);
-    Q_INVOKABLE bool addToList(const QString &stream, const QString &name);
+    // Queues one channel on the player.
+    Q_INVOKABLE bool queue(const QString &stream, const QString &name, tuneloft::QueueAction::Action action);
     // Plays the channel on this device and returns to `returnIndex` afterwards; false (and
     // nothing happens) when the player does not allow it.
     Q_INVOKABLE bool playLocal(const QString &stream, const QString &name, int returnIndex);

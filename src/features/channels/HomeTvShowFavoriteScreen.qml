@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Tuneloft.Core
 import Tuneloft.Channels
-import Tuneloft.Library
 
 // The channels marked as favourites on this device, as the channel browser's grid. It needs
 // nothing from the player: each entry carries all a card shows.

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Tuneloft.Core
 import Tuneloft.Channels
-import Tuneloft.Library
 
 // The player's TV channels: step through its channel files, open a group, act on a channel.
 // The search asks the player for the files whose channels match.

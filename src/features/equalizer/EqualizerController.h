@@ -28,7 +28,6 @@ public:
     EqualizerModel model() const { return m_model; }
     // The player's report, all fields at once.
     void setModel(const EqualizerModel &model);
-    Q_INVOKABLE void refreshModel() { emit modelChanged(); }
 
     EqualizerBandList *bands() { return &m_bands; }
     double tempo() const { return m_model.tempo; }

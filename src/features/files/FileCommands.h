@@ -3,6 +3,8 @@
 // The user files' and the network drive's commands (each top folder is asked for with the
 // initial requests, protocol/Requests.h). Texts follow the rules of protocol/CommandText.h (a
 // null text is a refused command).
+#include "protocol/QueueAction.h"
+
 #include <QString>
 
 namespace tuneloft::protocol {
@@ -16,6 +18,8 @@ QString getUserFilesDir(const QString &root, const QString &folder);
 QString addUserFilePlayNow(const QString &root, const QString &name);
 QString addUserFileToNext(const QString &root, const QString &name);
 QString addUserFileToPlaylist(const QString &root, const QString &name);
+inline constexpr QueueCommands<const QString &, const QString &> kUserFileQueue{
+    &addUserFileToPlaylist, &addUserFileToNext, &addUserFilePlayNow};
 
 // --- Network drive ---------------------------------------------------------
 
@@ -28,11 +32,15 @@ QString getNetworkFilesDir(const QString &root, const QString &name);
 QString addNetworkFilePlayNow(const QString &folder, const QString &name);
 QString addNetworkFileToNext(const QString &folder, const QString &name);
 QString addNetworkFileToPlaylist(const QString &folder, const QString &name);
+inline constexpr QueueCommands<const QString &, const QString &> kNetworkFileQueue{
+    &addNetworkFileToPlaylist, &addNetworkFileToNext, &addNetworkFilePlayNow};
 
 // The local video player queues the same file in single quotes, with the
 // reference (folder + ",," + name) it was given: {'addnetworkfileplaynow':'<ref>'}.
 QString addNetworkFilePlayNowRef(const QString &fileRef);
 QString addNetworkFileToNextRef(const QString &fileRef);
 QString addNetworkFileToPlaylistRef(const QString &fileRef);
+inline constexpr QueueCommands<const QString &> kNetworkFileRefQueue{
+    &addNetworkFileToPlaylistRef, &addNetworkFileToNextRef, &addNetworkFilePlayNowRef};
 
 } // namespace tuneloft::protocol

@@ -119,25 +119,10 @@ bool FileUploadController::openFolder(int row)
     return e && e->folder && requestFolder(protocol::getUserFilesDir(m_root, e->name));
 }
 
-bool FileUploadController::sendFileCommand(int row, QString (*build)(const QString &, const QString &))
+bool FileUploadController::queue(int row, QueueAction::Action action)
 {
     const FolderEntryModel::Entry *e = m_entries->entry(row);
-    return e && !e->folder && m_parts.send(build(m_root, e->name));
-}
-
-bool FileUploadController::addToPlaylist(int row)
-{
-    return sendFileCommand(row, &protocol::addUserFileToPlaylist);
-}
-
-bool FileUploadController::addToNext(int row)
-{
-    return sendFileCommand(row, &protocol::addUserFileToNext);
-}
-
-bool FileUploadController::playNow(int row)
-{
-    return sendFileCommand(row, &protocol::addUserFilePlayNow);
+    return e && !e->folder && sendQueueAction(m_parts.send, action, protocol::kUserFileQueue, m_root, e->name);
 }
 
 // --- The picked file --------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "features/files/FileUpload.h"
 #include "features/files/FolderEntryModel.h"
 #include "models/ServerItem.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -34,8 +35,8 @@ class FileUploadController : public QObject
     Q_PROPERTY(bool upShown READ upShown NOTIFY userFilesChanged)
     // The listed folder's sub-folders, then its files.
     Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
-    // A folder request the player left unanswered past the time limit: the listing says so and
-    // offers to ask again. Cleared by an answer, a new request or a lost link.
+    // A folder request the player left unanswered past kFolderTimeLimitMs: the listing says so
+    // and offers to ask again (retryFolder). Cleared by an answer, a new request or a lost link.
     Q_PROPERTY(bool folderUnanswered READ folderUnanswered NOTIFY folderUnansweredChanged)
 
     Q_PROPERTY(QString selectedFilePath READ selectedFilePath NOTIFY selectedFileChanged)
@@ -74,7 +75,6 @@ public:
 
     QVariantMap userFiles() const { return m_userFiles; }
     void setUserFiles(const QVariantMap &listing);
-    Q_INVOKABLE void refreshUserFiles() { emit userFilesChanged(); }
     QString root() const { return m_root; }
     bool upShown() const;
     FolderEntryModel *entries() const { return m_entries; }
@@ -83,9 +83,8 @@ public:
     Q_INVOKABLE bool goUp();
     // A folder row opens it; a file row does nothing.
     Q_INVOKABLE bool openFolder(int row);
-    Q_INVOKABLE bool addToPlaylist(int row);
-    Q_INVOKABLE bool addToNext(int row);
-    Q_INVOKABLE bool playNow(int row);
+    // A file row is queued on the player; a folder row does nothing.
+    Q_INVOKABLE bool queue(int row, tuneloft::QueueAction::Action action);
 
     bool folderUnanswered() const { return m_folderUnanswered; }
     // Tests shorten it.
@@ -133,10 +132,10 @@ signals:
     void notice(const QString &text);
 
 private:
-    // Sends a folder request; the listing shows it is loading until the answer.
+    // Sends a folder request; the listing shows it is loading until the answer or the time
+    // limit.
     bool requestFolder(const QString &text);
     void setFolderUnanswered(bool unanswered);
-    bool sendFileCommand(int row, QString (*build)(const QString &, const QString &));
     void tell(const QString &text);
     void finishUpload(const FileUpload::Result &result);
 

@@ -77,25 +77,10 @@ bool NetworkDriveController::playLocal(int row)
     return true;
 }
 
-bool NetworkDriveController::sendFileCommand(int row, QString (*build)(const QString &, const QString &))
+bool NetworkDriveController::queue(int row, QueueAction::Action action)
 {
     const FolderEntryModel::Entry *e = m_entries->entry(row);
-    return e && !e->folder && m_parts.send(build(m_root, e->name));
-}
-
-bool NetworkDriveController::addToPlaylist(int row)
-{
-    return sendFileCommand(row, &protocol::addNetworkFileToPlaylist);
-}
-
-bool NetworkDriveController::addToNext(int row)
-{
-    return sendFileCommand(row, &protocol::addNetworkFileToNext);
-}
-
-bool NetworkDriveController::playNow(int row)
-{
-    return sendFileCommand(row, &protocol::addNetworkFilePlayNow);
+    return e && !e->folder && sendQueueAction(m_parts.send, action, protocol::kNetworkFileQueue, m_root, e->name);
 }
 
 } // namespace tuneloft

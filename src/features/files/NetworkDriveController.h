@@ -3,6 +3,7 @@
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
 #include "features/files/FolderEntryModel.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -26,8 +27,9 @@ class NetworkDriveController : public QObject
     Q_PROPERTY(QVariantMap networkFiles READ networkFiles NOTIFY networkFilesChanged)
     Q_PROPERTY(QString root READ root NOTIFY networkFilesChanged)
     Q_PROPERTY(bool upShown READ upShown NOTIFY networkFilesChanged)
+    // The listed folder's entries; they show as loading from a folder request until the
+    // player's answer.
     Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
-    // From a folder request until the player's answer.
     // The player's "ar" switch: files play on this device only while it is on.
     Q_PROPERTY(bool localPlayAllowed READ localPlayAllowed NOTIFY localPlayAllowedChanged)
     // The drive file picked last for the local player: its name, its path on the player, and
@@ -62,9 +64,7 @@ public:
     // A folder opens; a file plays on this device when that is allowed.
     Q_INVOKABLE bool activate(int row);
     Q_INVOKABLE bool playLocal(int row);
-    Q_INVOKABLE bool addToPlaylist(int row);
-    Q_INVOKABLE bool addToNext(int row);
-    Q_INVOKABLE bool playNow(int row);
+    Q_INVOKABLE bool queue(int row, tuneloft::QueueAction::Action action);
 
 signals:
     void networkFilesChanged();
@@ -76,7 +76,6 @@ signals:
 private:
     // Sends a folder request; the listing shows it is loading until the answer.
     bool requestFolder(const QString &text);
-    bool sendFileCommand(int row, QString (*build)(const QString &, const QString &));
 
     Parts m_parts;
     QVariantMap m_networkFiles;

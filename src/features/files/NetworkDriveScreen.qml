@@ -41,8 +41,8 @@ Item {
         onUpClicked: NetworkDriveController.goUp()
         onActivated: row => NetworkDriveController.activate(row)
         onPlayLocal: row => NetworkDriveController.playLocal(row)
-        onAddToPlaylist: row => NetworkDriveController.addToPlaylist(row)
-        onAddToNext: row => NetworkDriveController.addToNext(row)
-        onPlayNow: row => NetworkDriveController.playNow(row)
+        onAddToPlaylist: row => NetworkDriveController.queue(row, QueueAction.AddToPlaylist)
+        onAddToNext: row => NetworkDriveController.queue(row, QueueAction.AddToNext)
+        onPlayNow: row => NetworkDriveController.queue(row, QueueAction.PlayNow)
     }
 }

@@ -84,8 +84,8 @@ Item {
         upTrailingGlyph: "arrow_circle_up"
         onUpClicked: FileUploadController.goUp()
         onActivated: row => FileUploadController.openFolder(row)
-        onAddToPlaylist: row => FileUploadController.addToPlaylist(row)
-        onAddToNext: row => FileUploadController.addToNext(row)
-        onPlayNow: row => FileUploadController.playNow(row)
+        onAddToPlaylist: row => FileUploadController.queue(row, QueueAction.AddToPlaylist)
+        onAddToNext: row => FileUploadController.queue(row, QueueAction.AddToNext)
+        onPlayNow: row => FileUploadController.queue(row, QueueAction.PlayNow)
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Tuneloft.Core
 import Tuneloft.Library
 
 // The artists of the page held; a tap picks or drops an artist as a filter of the open library.

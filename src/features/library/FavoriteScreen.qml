@@ -92,7 +92,7 @@ Item {
 
         MiniMobileRemoteBar {
             Layout.alignment: Qt.AlignHCenter
-            visible: screen.phone && PlayerStateController.playlist.count > 0
+            visible: screen.phone && PlayerStateController.playlistCount > 0
         }
     }
 
@@ -102,11 +102,11 @@ Item {
         parent: screen
         listStyle: true
         heartTexts: false
-        onAddToList: row => notice.report(() => LibraryContentController.addFavoriteToList(row),
+        onAddToList: row => notice.report(() => LibraryContentController.queueFavorite(row, QueueAction.AddToPlaylist),
                                           qsTr("Added to the playlist"), listMenu.itemTitle)
-        onAddToNext: row => notice.report(() => LibraryContentController.addFavoriteToNext(row), qsTr("Plays next"),
+        onAddToNext: row => notice.report(() => LibraryContentController.queueFavorite(row, QueueAction.AddToNext), qsTr("Plays next"),
                                           listMenu.itemTitle)
-        onPlayNow: row => notice.report(() => LibraryContentController.playFavoriteNow(row), qsTr("Playing now"),
+        onPlayNow: row => notice.report(() => LibraryContentController.queueFavorite(row, QueueAction.PlayNow), qsTr("Playing now"),
                                         listMenu.itemTitle)
         onToggleFavorite: row => LibraryContentController.toggleFavoriteItem(row)
     }
@@ -116,11 +116,11 @@ Item {
         parent: screen
         listStyle: false
         heartTexts: false
-        onAddToList: row => notice.report(() => LibraryContentController.addFavoriteToList(row),
+        onAddToList: row => notice.report(() => LibraryContentController.queueFavorite(row, QueueAction.AddToPlaylist),
                                           qsTr("Added to the playlist"), gridMenu.itemTitle)
-        onAddToNext: row => notice.report(() => LibraryContentController.addFavoriteToNext(row), qsTr("Plays next"),
+        onAddToNext: row => notice.report(() => LibraryContentController.queueFavorite(row, QueueAction.AddToNext), qsTr("Plays next"),
                                           gridMenu.itemTitle)
-        onPlayNow: row => notice.report(() => LibraryContentController.playFavoriteNow(row), qsTr("Playing now"),
+        onPlayNow: row => notice.report(() => LibraryContentController.queueFavorite(row, QueueAction.PlayNow), qsTr("Playing now"),
                                         gridMenu.itemTitle)
         onToggleFavorite: row => LibraryContentController.toggleFavoriteItem(row)
     }

@@ -3,6 +3,7 @@
 // The libraries' and artists' commands. Texts follow the rules of protocol/CommandText.h (a
 // null text is a refused command).
 #include "features/library/LibraryQuery.h"
+#include "protocol/QueueAction.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ namespace tuneloft::protocol {
 QString addToAndPlay(const QString &itemRef);
 QString addToNext(const QString &itemRef);
 QString addToList(const QString &itemRef);
+inline constexpr QueueCommands<const QString &> kLibraryItemQueue{&addToList, &addToNext, &addToAndPlay};
 // {'togglefavorite':'<itemRef>_<1|0>'}
 QString toggleFavorite(const QString &itemRef, bool favorite);
 

@@ -48,22 +48,10 @@ QString LibraryContentController::favoriteRef(int row) const
     return MediaItem(m_favorites->get(row)).itemId();
 }
 
-bool LibraryContentController::addFavoriteToList(int row)
+bool LibraryContentController::queueFavorite(int row, QueueAction::Action action)
 {
     const QString ref = favoriteRef(row);
-    return !ref.isEmpty() && m_send(protocol::addToList(ref));
-}
-
-bool LibraryContentController::addFavoriteToNext(int row)
-{
-    const QString ref = favoriteRef(row);
-    return !ref.isEmpty() && m_send(protocol::addToNext(ref));
-}
-
-bool LibraryContentController::playFavoriteNow(int row)
-{
-    const QString ref = favoriteRef(row);
-    return !ref.isEmpty() && m_send(protocol::addToAndPlay(ref));
+    return !ref.isEmpty() && sendQueueAction(m_send, action, protocol::kLibraryItemQueue, ref);
 }
 
 bool LibraryContentController::toggleFavoriteIn(PagedListModel *page, int row, const QString &ref)

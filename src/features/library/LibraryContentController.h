@@ -4,6 +4,7 @@
 #include "core/Registry.h"
 #include "models/PagedListModel.h"
 #include "models/RecordListModel.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -48,9 +49,7 @@ public:
     void setPlaylistCollections(const QVariantList &collections);
 
     // Intents on a row of the favourites, named by the itemId the player gave it.
-    Q_INVOKABLE bool addFavoriteToList(int row);
-    Q_INVOKABLE bool addFavoriteToNext(int row);
-    Q_INVOKABLE bool playFavoriteNow(int row);
+    Q_INVOKABLE bool queueFavorite(int row, tuneloft::QueueAction::Action action);
     // Flips the row's flag and asks for the list again; the row leaves when the new list comes.
     Q_INVOKABLE bool toggleFavoriteItem(int row);
     // Sends the favourite toggle of row `row` of `page` (reference `ref`) and, once sent, flips

@@ -129,9 +129,9 @@ Item {
         listStyle: true
         showPlayLocal: screen.actions.localPlayAllowed(PlayerStateController.featureMap)
         onPlayLocal: row => screen.actions.playLocal(row)
-        onAddToList: row => screen.queue(() => screen.actions.addToList(row), qsTr("Added to the playlist"), itemMenu.itemTitle)
-        onAddToNext: row => screen.queue(() => screen.actions.addToNext(row), qsTr("Plays next"), itemMenu.itemTitle)
-        onPlayNow: row => screen.queue(() => screen.actions.playNow(row), qsTr("Playing now"), itemMenu.itemTitle)
+        onAddToList: row => screen.queue(() => screen.actions.queue(row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"), itemMenu.itemTitle)
+        onAddToNext: row => screen.queue(() => screen.actions.queue(row, QueueAction.AddToNext), qsTr("Plays next"), itemMenu.itemTitle)
+        onPlayNow: row => screen.queue(() => screen.actions.queue(row, QueueAction.PlayNow), qsTr("Playing now"), itemMenu.itemTitle)
         onToggleFavorite: row => { screen.leaveSearch(); screen.actions.toggleFavorite(row) }
     }
     LibraryItemMenu {
@@ -142,9 +142,9 @@ Item {
         queueIcons: true
         showPlayLocal: screen.actions.localPlayAllowed(PlayerStateController.featureMap)
         onPlayLocal: row => screen.actions.playLocal(row)
-        onAddToList: row => screen.queue(() => screen.actions.addToList(row), qsTr("Added to the playlist"), gridMenu.itemTitle)
-        onAddToNext: row => screen.queue(() => screen.actions.addToNext(row), qsTr("Plays next"), gridMenu.itemTitle)
-        onPlayNow: row => screen.queue(() => screen.actions.playNow(row), qsTr("Playing now"), gridMenu.itemTitle)
+        onAddToList: row => screen.queue(() => screen.actions.queue(row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"), gridMenu.itemTitle)
+        onAddToNext: row => screen.queue(() => screen.actions.queue(row, QueueAction.AddToNext), qsTr("Plays next"), gridMenu.itemTitle)
+        onPlayNow: row => screen.queue(() => screen.actions.queue(row, QueueAction.PlayNow), qsTr("Playing now"), gridMenu.itemTitle)
         onToggleFavorite: row => { screen.leaveSearch(); screen.actions.toggleFavorite(row) }
     }
     SendNotice {

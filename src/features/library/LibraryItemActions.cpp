@@ -5,7 +5,7 @@
 #include "features/library/LibraryCommands.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/LibraryDetailController.h"
-#include "features/playlist/PlaylistCommands.h"
+#include "features/remote/PlayerStateController.h"
 #include "models/MediaItem.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
@@ -32,27 +32,10 @@ QString LibraryItemActions::itemRef(int row) const
     return MediaItem(items->get(row)).itemId() + QLatin1Char('_') + m_library->tableName();
 }
 
-bool LibraryItemActions::sendItemCommand(int row, QString (*build)(const QString &)) const
+bool LibraryItemActions::queue(int row, QueueAction::Action action)
 {
     const QString ref = itemRef(row);
-    if (ref.isEmpty())
-        return false;
-    return m_parts.send(build(ref));
-}
-
-bool LibraryItemActions::addToList(int row)
-{
-    return sendItemCommand(row, &protocol::addToList);
-}
-
-bool LibraryItemActions::addToNext(int row)
-{
-    return sendItemCommand(row, &protocol::addToNext);
-}
-
-bool LibraryItemActions::playNow(int row)
-{
-    return sendItemCommand(row, &protocol::addToAndPlay);
+    return !ref.isEmpty() && sendQueueAction(m_parts.send, action, protocol::kLibraryItemQueue, ref);
 }
 
 bool LibraryItemActions::toggleFavorite(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection/SendCommand.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -33,9 +34,7 @@ public:
     };
     LibraryItemActions(LibraryDetailController *library, Parts parts);
 
-    Q_INVOKABLE bool addToList(int row);
-    Q_INVOKABLE bool addToNext(int row);
-    Q_INVOKABLE bool playNow(int row);
+    Q_INVOKABLE bool queue(int row, tuneloft::QueueAction::Action action);
     // Writes the new flag into the row once the toggle went out.
     Q_INVOKABLE bool toggleFavorite(int row);
     // Needs the player's "ar" switch; selects the file and shows the local player. Returns
@@ -48,7 +47,6 @@ private:
     PagedListModel *page() const;
     // "id_table" of the row, as the queue and favourite commands name it; empty outside the page.
     QString itemRef(int row) const;
-    bool sendItemCommand(int row, QString (*build)(const QString &)) const;
 
     LibraryDetailController *m_library;
     Parts m_parts;

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Tuneloft.Core
 import Tuneloft.Library
 
 // The items of a page as cards at most 300 wide, with room under the last row. Tab gives the

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Tuneloft.Core
 import Tuneloft.Library
 
 // The items of a page as rows. The browser's rows carry the size and the extra line; the

@@ -69,7 +69,7 @@ Item {
 
         MiniMobileRemoteBar {
             Layout.alignment: Qt.AlignHCenter
-            visible: screen.phone && PlayerStateController.playlist.count > 0
+            visible: screen.phone && PlayerStateController.playlistCount > 0
         }
     }
 

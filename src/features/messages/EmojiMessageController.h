@@ -34,7 +34,6 @@ public:
 
     EmojiMessageModel model() const { return m_model; }
     void setModel(const EmojiMessageModel &model);
-    Q_INVOKABLE void refreshModel() { emit modelChanged(); }
 
     QString messageText() const { return m_messageText; }
     void setMessageText(const QString &text);

@@ -105,31 +105,14 @@ void LocalFileController::screenLeft()
     emit lookupChanged();
 }
 
-bool LocalFileController::queue(QueueAction action)
+bool LocalFileController::queue(QueueAction::Action action)
 {
-    if (!m_send || m_fileId.isEmpty())
+    if (m_fileId.isEmpty())
         return false;
-    if (networkFile()) {
-        switch (action) {
-        case AddToPlaylist:
-            return m_send(protocol::addNetworkFileToPlaylistRef(m_networkRef));
-        case AddToNext:
-            return m_send(protocol::addNetworkFileToNextRef(m_networkRef));
-        case PlayNow:
-            return m_send(protocol::addNetworkFilePlayNowRef(m_networkRef));
-        }
-        return false;
-    }
+    if (networkFile())
+        return sendQueueAction(m_send, action, protocol::kNetworkFileRefQueue, m_networkRef);
     const QString ref = m_fileId + QLatin1Char('_') + (m_library ? m_library->tableName() : QString());
-    switch (action) {
-    case AddToPlaylist:
-        return m_send(protocol::addToList(ref));
-    case AddToNext:
-        return m_send(protocol::addToNext(ref));
-    case PlayNow:
-        return m_send(protocol::addToAndPlay(ref));
-    }
-    return false;
+    return sendQueueAction(m_send, action, protocol::kLibraryItemQueue, ref);
 }
 
 QString LocalFileController::infoDuration(qint64 ms)

@@ -2,6 +2,7 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -40,9 +41,6 @@ class LocalFileController : public QObject
     Q_PROPERTY(int lookupNumber READ lookupNumber NOTIFY lookupChanged)
 
 public:
-    enum QueueAction { AddToPlaylist, AddToNext, PlayNow };
-    Q_ENUM(QueueAction)
-
     LocalFileController(SendCommand send, VideoPlayerService *service, LibraryDetailController *library,
                         QObject *parent);
 
@@ -67,7 +65,8 @@ public:
     Q_INVOKABLE void playerFailed(int lookup, const QString &error);
     // The screen went away: a pending answer is dropped.
     Q_INVOKABLE void screenLeft();
-    Q_INVOKABLE bool queue(tuneloft::LocalFileController::QueueAction action);
+    // Queues the picked file on the player.
+    Q_INVOKABLE bool queue(tuneloft::QueueAction::Action action);
     // The info dialog's length: hours, minutes, seconds and six digits of microseconds
     // ("1:02:03.500000").
     Q_INVOKABLE static QString infoDuration(qint64 ms);

@@ -17,12 +17,13 @@ namespace tuneloft {
 VideoController::VideoController(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(std::move(parts))
+    , m_returnMenuIndex(ScreenTable::HomeTvShow)
 {
     m_initLimit.setSingleShot(true);
     m_initLimit.setInterval(kInitTimeLimitMs);
     connect(&m_initLimit, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("TimeoutException: Video initialization timed out after %1 seconds")
-                 .arg(m_initLimit.interval() / 1000));
+        fail(
+            tr("TimeoutException: Video initialization timed out after %1 seconds").arg(m_initLimit.interval() / 1000));
     });
     m_playPauseLock.setSingleShot(true);
     m_playPauseLock.setInterval(kPlayPauseLockMs);
@@ -120,7 +121,7 @@ void VideoController::initializePlayer(const QString &url)
     m_sourceTag = QStringLiteral("[TV Show]");
     m_playerSource = QUrl(normalized);
     if (!m_playerSource.isValid() || normalized.isEmpty()) {
-        fail(QStringLiteral("Invalid address: ") + normalized);
+        fail(tr("Invalid address: %1").arg(normalized));
         return;
     }
     m_initLimit.start();
@@ -136,7 +137,7 @@ void VideoController::startEmbedded(const QString &url)
     const std::optional<QString> id = video::extractYouTubeVideoId(url);
     // An empty id would open the embedded player on nothing.
     if (!id || id->isEmpty()) {
-        fail(QStringLiteral("Exception: Invalid YouTube URL: ") + url);
+        fail(tr("Exception: Invalid YouTube URL: %1").arg(url));
         return;
     }
     m_embedUrl = QUrl(video::embedUrl(*id));
@@ -167,7 +168,7 @@ void VideoController::fail(const QString &error)
     m_initLimit.stop();
     ++m_load; // whatever the old player still reports is stale now
     qCInfo(lcVideo) << "video failed to load";
-    m_errorMessage = QStringLiteral("Failed to load video: ") + error;
+    m_errorMessage = tr("Failed to load video: %1").arg(error);
     dispose();
     m_loading = false;
     m_buffering = false;
@@ -269,20 +270,10 @@ void VideoController::screenLeft()
     dispose();
 }
 
-bool VideoController::queue(QueueAction action)
+bool VideoController::queue(QueueAction::Action action)
 {
-    if (!m_parts.send)
-        return false;
-    const QString title = m_sourceTag + QLatin1Char(' ') + m_title;
-    switch (action) {
-    case AddToPlaylist:
-        return m_parts.send(protocol::pcAddToList(m_currentUrl, title));
-    case AddToNext:
-        return m_parts.send(protocol::pcAddToNext(m_currentUrl, title));
-    case PlayNow:
-        return m_parts.send(protocol::pcPlayNow(m_currentUrl, title));
-    }
-    return false;
+    return sendQueueAction(m_parts.send, action, protocol::kStreamQueue, m_currentUrl,
+                           m_sourceTag + QLatin1Char(' ') + m_title);
 }
 
 QString VideoController::clockText(qint64 ms) const

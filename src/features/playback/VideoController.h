@@ -2,6 +2,7 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -52,9 +53,6 @@ public:
     static constexpr int kInitTimeLimitMs = 15000;
     static constexpr int kPlayPauseLockMs = 100;
 
-    enum QueueAction { AddToPlaylist, AddToNext, PlayNow };
-    Q_ENUM(QueueAction)
-
     struct Parts
     {
         SendCommand send;
@@ -101,7 +99,7 @@ public:
     // dropped.
     Q_INVOKABLE void screenLeft();
     // Queues the current address on the player server; whether the command went out.
-    Q_INVOKABLE bool queue(tuneloft::VideoController::QueueAction action);
+    Q_INVOKABLE bool queue(tuneloft::QueueAction::Action action);
     // "http://host:port/video_page?password=…" for the current server and settings.
     Q_INVOKABLE QUrl tvModePageAddress() const;
 
@@ -145,7 +143,8 @@ private:
     QString m_currentUrl;
     bool m_playing = false;
     bool m_buffering = false;
-    int m_returnMenuIndex = 7;
+    // Where back leads; the channel list until a screen hands over its own index.
+    int m_returnMenuIndex;
     QString m_title;
     bool m_processing = false;
     bool m_youTube = false;

@@ -56,11 +56,11 @@ Page {
     VideoQueueMenu {
         id: queueMenu
         showInfo: true
-        onAddToPlaylist: screen.queue(LocalFileController.AddToPlaylist, qsTr("Add to Playlist"),
+        onAddToPlaylist: screen.queue(QueueAction.AddToPlaylist, qsTr("Add to Playlist"),
                                       qsTr("Added to playlist: %1").arg(LocalFileController.shortName), Theme.warningColor)
-        onAddToNext: screen.queue(LocalFileController.AddToNext, qsTr("Add to Next"),
+        onAddToNext: screen.queue(QueueAction.AddToNext, qsTr("Add to Next"),
                                   qsTr("Added to next: %1").arg(LocalFileController.shortName), Theme.infoColor)
-        onPlayNow: screen.queue(LocalFileController.PlayNow, qsTr("Play Now"),
+        onPlayNow: screen.queue(QueueAction.PlayNow, qsTr("Play Now"),
                                 qsTr("Playing: %1").arg(LocalFileController.shortName), Theme.successColor)
         onInfo: infoDialog.open()
     }

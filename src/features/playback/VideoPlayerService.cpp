@@ -17,7 +17,7 @@ namespace {
 
 QString exception(const QString &message)
 {
-    return QStringLiteral("Exception: ") + message;
+    return VideoPlayerService::tr("Exception: %1").arg(message);
 }
 
 } // namespace
@@ -59,13 +59,13 @@ QByteArray VideoPlayerService::requestBody(const QString &filePath, const QStrin
 VideoPlayerService::Result VideoPlayerService::readAnswer(int httpStatus, const QByteArray &body)
 {
     if (httpStatus != 200)
-        return {{}, exception(QStringLiteral("Failed to connect to server: ") + QString::number(httpStatus))};
+        return {{}, exception(tr("Failed to connect to server: %1").arg(httpStatus))};
     const nlohmann::json answer = nlohmann::json::parse(body.constData(), body.constData() + body.size(), nullptr,
                                                         false);
     if (answer.is_discarded())
         return {{}, tr("The server's answer is not JSON")};
     if (!answer.is_object())
-        return {{}, exception(QStringLiteral("Invalid server response"))};
+        return {{}, exception(tr("Invalid server response"))};
     const auto status = answer.find("status");
     const auto fileUrl = answer.find("file_url");
     if (status != answer.end() && *status == "success" && fileUrl != answer.end() && fileUrl->is_string())
@@ -73,7 +73,7 @@ VideoPlayerService::Result VideoPlayerService::readAnswer(int httpStatus, const 
     const auto message = answer.find("message");
     if (message != answer.end() && message->is_string())
         return {{}, exception(QString::fromStdString(message->get<std::string>()))};
-    return {{}, exception(QStringLiteral("Invalid server response"))};
+    return {{}, exception(tr("Invalid server response"))};
 }
 
 void VideoPlayerService::fetchVideoUrl(const QString &baseUrl, const QString &filePath, const QString &password,

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tuneloft.Core
-import Tuneloft.Library
 
 // The video screens' queue menu: the same video on the player server's playlist. The owner
 // sends; "Video Info" shows only where the owner has it.

@@ -114,9 +114,9 @@ Page {
 
     VideoQueueMenu {
         id: queueMenu
-        onAddToPlaylist: VideoController.queue(VideoController.AddToPlaylist)
-        onAddToNext: VideoController.queue(VideoController.AddToNext)
-        onPlayNow: VideoController.queue(VideoController.PlayNow)
+        onAddToPlaylist: VideoController.queue(QueueAction.AddToPlaylist)
+        onAddToNext: VideoController.queue(QueueAction.AddToNext)
+        onPlayNow: VideoController.queue(QueueAction.PlayNow)
     }
 
     // The media player, made for each load while it loads, under the views below.

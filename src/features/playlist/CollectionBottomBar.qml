@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tuneloft.Core
-import Tuneloft.Library
 import Tuneloft.Playlist
 
 // Under a collection's items: add the whole collection to the playlist, or replace the

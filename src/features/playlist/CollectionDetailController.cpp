@@ -1,20 +1,20 @@
 #include "features/playlist/CollectionDetailController.h"
 
 #include "connection/SendCommand.h"
-#include "features/library/LibraryContentController.h"
 #include "features/playlist/PlaylistCommands.h"
 #include "models/CollectionItem.h"
+#include "models/RecordListModel.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
 
 namespace tuneloft {
 
-CollectionDetailController::CollectionDetailController(SendCommand send, ShellController *shell,
-                                                       LibraryContentController *content, QObject *parent)
+CollectionDetailController::CollectionDetailController(SendCommand send, ShellController *shell, RecordListModel *items,
+                                                       QObject *parent)
     : QObject(parent)
     , m_send(std::move(send))
     , m_shell(shell)
-    , m_content(content)
+    , m_items(items)
 {
     // A new visit starts whenever the main area shows another screen.
     if (shell)
@@ -48,44 +48,30 @@ bool CollectionDetailController::screenBuilt()
 bool CollectionDetailController::requestItems()
 {
     const bool sent = m_send(protocol::getCollectionItems(m_selectedCollectionName));
-    if (sent && m_content)
-        m_content->collectionItems()->setLoading(true);
+    if (sent && m_items)
+        m_items->setLoading(true);
     return sent;
 }
 
 bool CollectionDetailController::item(int row, QString *title, QString *location) const
 {
-    auto *content = m_content;
-    if (!content || row < 0 || row >= content->collectionItems()->count())
+    if (!m_items || row < 0 || row >= m_items->count())
         return false;
-    const CollectionItem item(content->collectionItems()->records().at(row));
+    const CollectionItem item(m_items->records().at(row));
     *title = item.title();
     *location = item.location();
     return true;
 }
 
-bool CollectionDetailController::playNow(int row)
+bool CollectionDetailController::queue(int row, QueueAction::Action action)
 {
     QString title, location;
-    return item(row, &title, &location) && m_send(protocol::pcPlayNow(location, title));
-}
-
-bool CollectionDetailController::addToNext(int row)
-{
-    QString title, location;
-    return item(row, &title, &location) && m_send(protocol::pcAddToNext(location, title));
-}
-
-bool CollectionDetailController::addToList(int row)
-{
-    QString title, location;
-    return item(row, &title, &location) && m_send(protocol::pcAddToList(location, title));
+    return item(row, &title, &location) && sendQueueAction(m_send, action, protocol::kStreamQueue, location, title);
 }
 
 bool CollectionDetailController::addAll(ClearMode mode)
 {
-    auto *content = m_content;
-    const QVariantList items = content ? content->collectionItems()->records() : QVariantList();
+    const QVariantList items = m_items ? m_items->records() : QVariantList();
     return m_send(protocol::collectionsAddToList(items, mode == SwitchToPlaylist));
 }
 

@@ -2,6 +2,7 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,7 @@
 
 namespace tuneloft {
 
-class LibraryContentController;
+class RecordListModel;
 class ShellController;
 
 // Which saved playlist collection the user opened, kept while the screens come and go, and
@@ -32,8 +33,9 @@ public:
     };
     Q_ENUM(ClearMode)
 
-    CollectionDetailController(SendCommand send, ShellController *shell, LibraryContentController *content,
-                               QObject *parent);
+    // items: the opened collection's items as the player sends them (see CollectionItem); the
+    // list the player sends with the other browsable content, handed over at wiring.
+    CollectionDetailController(SendCommand send, ShellController *shell, RecordListModel *items, QObject *parent);
 
     QString selectedCollectionName() const { return m_selectedCollectionName; }
     void setSelectedCollectionName(const QString &name);
@@ -45,10 +47,8 @@ public:
     Q_INVOKABLE bool screenBuilt();
     Q_INVOKABLE bool requestItems();
 
-    // Items by row of LibraryContentController.collectionItems.
-    Q_INVOKABLE bool playNow(int row);
-    Q_INVOKABLE bool addToNext(int row);
-    Q_INVOKABLE bool addToList(int row);
+    // Items by row of the collection's items.
+    Q_INVOKABLE bool queue(int row, tuneloft::QueueAction::Action action);
     // Sends the items held now, even none.
     Q_INVOKABLE bool addAll(tuneloft::CollectionDetailController::ClearMode mode);
 
@@ -61,7 +61,7 @@ private:
 
     SendCommand m_send;
     ShellController *m_shell = nullptr;
-    LibraryContentController *m_content = nullptr;
+    RecordListModel *m_items = nullptr;
     QString m_selectedCollectionName;
     bool m_requested = false;
 };

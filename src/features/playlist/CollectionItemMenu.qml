@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tuneloft.Core
-import Tuneloft.Library
 import Tuneloft.Playlist
 
 // The menu of one item of a collection: its title, then the three ways to queue it.
@@ -47,7 +46,7 @@ Menu {
         objectName: "itemAddToList"
         glyph: "playlist_add"
         text: qsTr("Add to Playlist")
-        onTriggered: menu.notice.report(() => CollectionDetailController.addToList(menu.row), qsTr("Added to the playlist"),
+        onTriggered: menu.notice.report(() => CollectionDetailController.queue(menu.row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"),
                                         menu.itemTitle)
     }
     MenuEntry {
@@ -55,7 +54,7 @@ Menu {
         objectName: "itemAddToNext"
         glyph: "queue_play_next"
         text: qsTr("Add to Next")
-        onTriggered: menu.notice.report(() => CollectionDetailController.addToNext(menu.row), qsTr("Plays next"),
+        onTriggered: menu.notice.report(() => CollectionDetailController.queue(menu.row, QueueAction.AddToNext), qsTr("Plays next"),
                                         menu.itemTitle)
     }
     MenuEntry {
@@ -63,7 +62,7 @@ Menu {
         objectName: "itemPlayNow"
         glyph: "play_arrow"
         text: qsTr("Play Now")
-        onTriggered: menu.notice.report(() => CollectionDetailController.playNow(menu.row), qsTr("Playing now"),
+        onTriggered: menu.notice.report(() => CollectionDetailController.queue(menu.row, QueueAction.PlayNow), qsTr("Playing now"),
                                         menu.itemTitle)
     }
 }

@@ -81,7 +81,7 @@ ToolBar {
                     id: countText
                     objectName: "playlistCount"
                     anchors.centerIn: parent
-                    text: PlayerStateController.playlist.count
+                    text: PlaylistController.playlist.count
                     color: Theme.textColor
                     font.pixelSize: 10
                 }

@@ -79,7 +79,7 @@ Item {
 
     MiniMobileRemoteBar {
         id: miniBar
-        visible: screen.phone && PlayerStateController.playlist.count > 0
+        visible: screen.phone && PlaylistController.playlist.count > 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
     }

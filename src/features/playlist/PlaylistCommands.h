@@ -2,6 +2,8 @@
 
 // The current playlist's and the collections' commands, and the streams the player plays.
 // Texts follow the rules of protocol/CommandText.h (a null text is a refused command).
+#include "protocol/QueueAction.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -30,5 +32,6 @@ QString get_Url_Title(const CommandKey &key, const QString &url, const QString &
 QString pcPlayNow(const QString &url, const QString &title);
 QString pcAddToNext(const QString &url, const QString &title);
 QString pcAddToList(const QString &url, const QString &title);
+inline constexpr QueueCommands<const QString &, const QString &> kStreamQueue{&pcAddToList, &pcAddToNext, &pcPlayNow};
 
 } // namespace tuneloft::protocol

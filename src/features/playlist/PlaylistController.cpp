@@ -12,15 +12,15 @@
 
 namespace tuneloft {
 
-PlaylistController::PlaylistController(SendCommand send, PlayerStateController *data, PlayerController *player,
-                                       WatchedItems *watched, QObject *parent)
+PlaylistController::PlaylistController(Parts parts, QObject *parent)
     : QObject(parent)
-    , m_send(std::move(send))
-    , m_data(data)
-    , m_player(player)
-    , m_watched(watched)
+    , m_send(std::move(parts.send))
+    , m_playlist(parts.playlist)
+    , m_data(parts.data)
+    , m_player(parts.player)
+    , m_watched(parts.watched)
 {
-    if (data) {
+    if (auto *data = m_data) {
         connect(data, &PlayerStateController::playStateChanged, this, &PlaylistController::playingChanged);
         connect(data, &PlayerStateController::featureMapChanged, this, &PlaylistController::removeAllowedChanged);
     }
@@ -43,12 +43,6 @@ void PlaylistController::scrollToIndex(int index)
     if (index < 0)
         return;
     emit scrollRequested(index, double(index) * kRowHeight);
-}
-
-PlaylistModel *PlaylistController::playlist() const
-{
-    auto *data = m_data;
-    return data ? data->playlist() : nullptr;
 }
 
 bool PlaylistController::playRow(int row)
@@ -75,8 +69,7 @@ bool PlaylistController::moveRow(int from, int gap)
 
 bool PlaylistController::canRemove(int row) const
 {
-    auto *data = m_data;
-    return removeAllowed() && data && row != data->playlist()->currentIndex();
+    return removeAllowed() && m_playlist && row != m_playlist->currentIndex();
 }
 
 bool PlaylistController::removeRow(int row)

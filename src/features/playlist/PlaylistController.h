@@ -2,6 +2,7 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "features/playlist/PlaylistModel.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,6 @@ namespace tuneloft {
 
 class PlayerController;
 class PlayerStateController;
-class PlaylistModel;
 class WatchedItems;
 
 // What the user does with the player's current playlist. The list is never changed here: each
@@ -31,12 +31,24 @@ class PlaylistController : public QObject
     Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
     // The player lets the remote remove entries (its "ar" switch, and nothing else).
     Q_PROPERTY(bool removeAllowed READ removeAllowed NOTIFY removeAllowedChanged)
+    // The current playlist as the player sent it last.
+    Q_PROPERTY(tuneloft::PlaylistModel *playlist READ playlist CONSTANT)
 
 public:
     static constexpr int kRowHeight = 70;
 
-    PlaylistController(SendCommand send, PlayerStateController *data, PlayerController *player, WatchedItems *watched,
-                       QObject *parent);
+    struct Parts
+    {
+        SendCommand send;
+        // The current playlist, which this feature owns; the player's frames fill it.
+        PlaylistModel *playlist = nullptr;
+        PlayerStateController *data = nullptr;
+        PlayerController *player = nullptr;
+        WatchedItems *watched = nullptr;
+    };
+    PlaylistController(Parts parts, QObject *parent);
+
+    PlaylistModel *playlist() const { return m_playlist; }
 
     // Asks an attached list to bring the row to its top (offset kRowHeight × index).
     // Nothing happens while no list listens.
@@ -73,9 +85,8 @@ signals:
     void removeAllowedChanged();
 
 private:
-    PlaylistModel *playlist() const;
-
     SendCommand m_send;
+    PlaylistModel *m_playlist = nullptr;
     PlayerStateController *m_data = nullptr;
     PlayerController *m_player = nullptr;
     WatchedItems *m_watched = nullptr;

@@ -4,7 +4,8 @@
 
 namespace tuneloft {
 
-// The playlist and collection screens (their lists come with the player's state and the library).
+// The current playlist (its model, filled from the player's frames) and the playlist and
+// collection screens (the collections' lists come with the library).
 Feature playlistFeature();
 
 } // namespace tuneloft

@@ -17,7 +17,7 @@ ListView {
     // The gap a dragged row would be dropped into, or -1.
     property int dropGap: -1
 
-    model: PlayerStateController.playlist
+    model: PlaylistController.playlist
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: PlaylistController.rowHeight * 4
@@ -48,7 +48,7 @@ ListView {
         playingRow: entry.index === PlayerStateController.currentIndex
         showFileName: LibraryDetailController.fullPath
         watched: PlaylistController.isWatched(entry.filepath, WatchedItems.paths)
-        onTapped: PlaylistController.scrollToIndex(PlayerStateController.playlist.currentIndex)
+        onTapped: PlaylistController.scrollToIndex(PlaylistController.playlist.currentIndex)
         onMenuRequested: (anchor) => list.rowMenu.openFor(entry.index, entry.filepath, anchor)
         onDragMoved: (centreY) => list.dropGap = PlaylistController.gapAt(centreY, list.count)
         onDropped: (centreY) => {

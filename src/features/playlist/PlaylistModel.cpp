@@ -1,5 +1,9 @@
 #include "features/playlist/PlaylistModel.h"
 
+#include "ui/DisplayText.h"
+
+#include <algorithm>
+
 namespace tuneloft {
 
 namespace {
@@ -71,6 +75,19 @@ void PlaylistModel::setItems(const QList<PlaylistItem> &items)
 PlaylistItem PlaylistModel::get(int row) const
 {
     return row >= 0 && row < count() ? m_playlist.items.at(row) : PlaylistItem{};
+}
+
+void PlaylistModel::setPlayerItems(const QList<PlaylistItem> &items)
+{
+    const auto tooLong = [](const PlaylistItem &i) { return i.title.size() > kMaxDisplayChars; };
+    if (std::none_of(items.cbegin(), items.cend(), tooLong)) {
+        setItems(items);
+        return;
+    }
+    QList<PlaylistItem> shown = items;
+    for (PlaylistItem &i : shown)
+        i.title = clipForDisplay(i.title);
+    setItems(shown);
 }
 
 } // namespace tuneloft

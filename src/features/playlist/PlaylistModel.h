@@ -17,7 +17,7 @@ class PlaylistModel : public tuneloft::InPlaceListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("the current playlist belongs to PlayerStateController")
+    QML_UNCREATABLE("the current playlist is PlaylistController.playlist")
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
 
 public:
@@ -36,6 +36,9 @@ public:
     // Touches no row.
     void setCurrentIndex(int index);
     void setItems(const QList<PlaylistItem> &items);
+    // The list as the player sent it: titles are cut to a displayable length (they are only
+    // shown); the paths stay whole, commands and the watched list use them.
+    void setPlayerItems(const QList<PlaylistItem> &items);
     void clear() { setItems({}); }
 
     Q_INVOKABLE tuneloft::PlaylistItem get(int row) const;

@@ -1,6 +1,5 @@
 import QtQuick
 import Tuneloft.Core
-import Tuneloft.Library
 import Tuneloft.Playlist
 import Tuneloft.Remote
 

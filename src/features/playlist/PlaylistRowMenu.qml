@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Tuneloft.Core
 import Tuneloft.Library
 import Tuneloft.Playlist
-import Tuneloft.Remote
 
 // The menu of one playlist row. One menu serves every row, so it stays open while the list
 // below it changes.
@@ -13,7 +12,7 @@ Menu {
 
     property int row: -1
     property string filepath
-    readonly property bool currentRow: row === PlayerStateController.playlist.currentIndex
+    readonly property bool currentRow: row === PlaylistController.playlist.currentIndex
     readonly property bool watched: PlaylistController.isWatched(filepath, WatchedItems.paths)
 
     // Entries, reachable by tests and by name.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Tuneloft.Core
+import Tuneloft.Playlist
 import Tuneloft.Remote
 
 // The player's current playlist: a screen of its own on a phone, the side panel elsewhere.
@@ -12,7 +13,7 @@ Item {
     // Width classes follow the window, not the panel; tests pass their own.
     property real layoutWidth: Window.width
     readonly property bool phone: Responsive.isMobile(layoutWidth)
-    readonly property bool empty: PlayerStateController.playlist.count === 0
+    readonly property bool empty: PlaylistController.playlist.count === 0
     // Room under the list for the mini bar on a phone.
     readonly property int phoneBottomPadding: 100
     readonly property int bottomPadding: 5

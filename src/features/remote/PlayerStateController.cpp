@@ -33,7 +33,6 @@ PlayerStateController::PlayerStateController(PlayerFeatures *features, QObject *
     : QObject(parent)
     , m_keyboardLayouts(new RecordListModel(RecordSchema::keyboardLayout(), this))
     , m_features(features ? features : new PlayerFeatures(this))
-    , m_playlist(new PlaylistModel(this))
 {
     connect(m_features, &PlayerFeatures::featureMapChanged, this, &PlayerStateController::featureMapChanged);
 }
@@ -84,20 +83,6 @@ void PlayerStateController::resetPercent()
     setPercent(0);
     setPosition(0);
     setDurationValue(0);
-}
-
-void PlayerStateController::setPlaylist(const QList<PlaylistItem> &items)
-{
-    const auto tooLong = [](const PlaylistItem &i) { return i.title.size() > kMaxDisplayChars; };
-    if (std::none_of(items.cbegin(), items.cend(), tooLong)) {
-        m_playlist->setItems(items);
-        return;
-    }
-    // Titles are only shown; the paths stay whole, commands and the watched list use them.
-    QList<PlaylistItem> shown = items;
-    for (PlaylistItem &i : shown)
-        i.title = clipForDisplay(i.title);
-    m_playlist->setItems(shown);
 }
 
 void PlayerStateController::setPlayState(const QString &state)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Registry.h"
-#include "features/playlist/PlaylistModel.h"
 #include "models/RecordListModel.h"
 
 #include <QObject>
@@ -14,8 +13,9 @@ namespace tuneloft {
 
 class PlayerFeatures;
 
-// What the remote knows of the player's state: playback and sound, the current playlist,
-// the keyboard layouts and the feature switches. Written by the server messages; nothing
+// What the remote knows of the player's state: playback and sound, the keyboard layouts and
+// the feature switches; the current playlist's entries are the playlist feature's
+// (PlaylistController.playlist). Written by the server messages; nothing
 // here is persisted. What the player offers to browse is in LibraryContentController.
 class PlayerStateController : public QObject
 {
@@ -37,12 +37,13 @@ class PlayerStateController : public QObject
     Q_PROPERTY(double volumeFraction READ volumeFraction NOTIFY volumeChanged)
     Q_PROPERTY(int volumePercent READ volumePercent NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+    // Entries in the player's current playlist (the list itself is the playlist feature's).
+    Q_PROPERTY(int playlistCount READ playlistCount NOTIFY playlistCountChanged)
     Q_PROPERTY(QString repeatMode READ repeatMode NOTIFY repeatModeChanged)
     Q_PROPERTY(bool originalRatio READ originalRatio NOTIFY originalRatioChanged)
     // Maps of "name" (the tab caption) and "keys" (rows of key texts).
     Q_PROPERTY(tuneloft::RecordListModel *keyboardLayouts READ keyboardLayouts CONSTANT)
     Q_PROPERTY(QVariantMap featureMap READ featureMap NOTIFY featureMapChanged)
-    Q_PROPERTY(tuneloft::PlaylistModel *playlist READ playlist CONSTANT)
 
 public:
     // The feature map is features' (the shell and other features read it there); without one
@@ -62,11 +63,18 @@ public:
     double volumeFraction() const { return m_volumeFraction; }
     int volumePercent() const { return m_volumePercent; }
     bool muted() const { return m_muted; }
+    int playlistCount() const { return m_playlistCount; }
+    void setPlaylistCount(int count)
+    {
+        if (count == m_playlistCount)
+            return;
+        m_playlistCount = count;
+        emit playlistCountChanged();
+    }
     QString repeatMode() const { return m_repeatMode; }
     bool originalRatio() const { return m_originalRatio; }
     RecordListModel *keyboardLayouts() const { return m_keyboardLayouts; }
     QVariantMap featureMap() const;
-    PlaylistModel *playlist() const { return m_playlist; }
 
     // A feature switch counts only when the player sent the boolean true for it.
     Q_INVOKABLE bool feature(const QString &key) const;
@@ -77,8 +85,6 @@ public:
     void setDuration(double duration);
     // Percent, position and duration back to 0, in that order.
     void resetPercent();
-    // The current playlist's entries, updated in place.
-    void setPlaylist(const QList<PlaylistItem> &items);
 
     // Texts the player sends are kept cut to a displayable length (clipForDisplay).
     void setPlayState(const QString &state);
@@ -111,6 +117,7 @@ signals:
     void currentAudioTrackChanged();
     void volumeChanged();
     void mutedChanged();
+    void playlistCountChanged();
     void repeatModeChanged();
     void originalRatioChanged();
     void featureMapChanged();
@@ -139,11 +146,11 @@ private:
     double m_volumeFraction = 1;
     int m_volumePercent = 0;
     bool m_muted = false;
+    int m_playlistCount = 0;
     QString m_repeatMode = QStringLiteral("None");
     bool m_originalRatio = false;
     RecordListModel *m_keyboardLayouts;
     PlayerFeatures *m_features;
-    PlaylistModel *m_playlist;
 };
 
 } // namespace tuneloft

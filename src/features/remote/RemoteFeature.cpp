@@ -3,7 +3,6 @@
 #include "connection/ServerMessageDispatcher.h"
 #include "connection/SessionCoordinator.h"
 #include "core/Registry.h"
-#include "features/playlist/PlaylistItem.h"
 #include "features/remote/PlayerStateController.h"
 #include "protocol/FrameReader.h"
 #include "shell/ScreenTable.h"
@@ -23,64 +22,10 @@ void screens(ScreenTable &table)
                  pictureEntry(10, QT_TRANSLATE_NOOP("tuneloft::ScreenTable", "Home"), "qrc:/assets/images/home.png")));
 }
 
-// One walk over the entry's members: a 10,000-entry playlist makes this the hot loop.
-PlaylistItem playlistItem(Value entry, const PlaylistItem &previous)
-{
-    if (entry.type() != simdjson::dom::element_type::OBJECT)
-        wire::fail("fileid", "an object holding it", entry);
-    Value fields[3];
-    bool seen[3] = {};
-    for (const simdjson::dom::key_value_pair member : wire::Object(entry)) {
-        const int i = member.key == "fileid" ? 0 : member.key == "filepath" ? 1 : member.key == "title" ? 2 : -1;
-        if (i >= 0 && !seen[i]) {
-            seen[i] = true;
-            fields[i] = member.value;
-        }
-    }
-    static constexpr const char *kNames[3] = {"fileid", "filepath", "title"};
-    for (int i = 0; i < 3; ++i) {
-        if (!seen[i])
-            throw TypeError(std::string("\"") + kNames[i] + "\": missing");
-    }
-    PlaylistItem item;
-    item.fileid = wire::integer(fields[0], "fileid");
-    item.filepath = wire::text(fields[1], "filepath", previous.filepath);
-    item.title = wire::text(fields[2], "title", previous.title);
-    return item;
-}
-
-void playlistItems(PlayerStateController *data, const QList<PlaylistItem> &kept, Value v, Steps &out)
-{
-    wire::object(v, "getplaylistitems");
-    const int index = wire::int32(wire::member(v, "currentIndex"), "currentIndex");
-    out.then([data, index] {
-        data->setCurrentIndex(index);
-        data->playlist()->setCurrentIndex(index);
-    });
-    QList<PlaylistItem> items;
-    try {
-        const wire::List entries = wire::list(wire::member(v, "items"), "items");
-        items.reserve(qsizetype(entries.size()));
-        const PlaylistItem none;
-        for (const Value entry : entries) {
-            const qsizetype i = items.size();
-            items.append(playlistItem(entry, i < kept.size() ? kept.at(i) : none));
-        }
-    } catch (const TypeError &) {
-        out.then([data] { data->setPlaylist({}); }); // never the old list behind a bad one
-        throw;
-    }
-    out.then([data, items = std::move(items)] { data->setPlaylist(items); });
-}
-
 void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
 {
     auto *data = registry.find<PlayerStateController>();
-    // Rows that did not change keep sharing their strings with the list shown.
-    const auto shown = dispatcher.keep<QList<PlaylistItem>>(
-        [data]() -> const QList<PlaylistItem> & { return data->playlist()->playlist().items; });
-    dispatcher.onKey(60, "getplaylistitems",
-                     [data, shown](const Value &v, Steps &out) { playlistItems(data, out.kept(shown), v, out); });
+    // The current playlist and its index are the playlist feature's keys.
     dispatcher.onKey(100, "audiotracks", [data](const Value &v, Steps &out) {
         out.then([data, n = wire::int32(v, "audiotracks")] { data->setAudioTrackCount(n); });
     });
@@ -104,12 +49,6 @@ void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
     });
     dispatcher.onKey(170, "kb", [data](const Value &v, Steps &out) {
         out.then([data, l = wire::toVariantList(wire::list(v, "kb"))] { data->setKeyboardLayouts(l); });
-    });
-    dispatcher.onKey(180, "currentIndex", [data](const Value &v, Steps &out) {
-        out.then([data, index = wire::int32(v, "currentIndex")] {
-            data->setCurrentIndex(index);
-            data->playlist()->setCurrentIndex(index);
-        });
     });
     dispatcher.onKey(190, "playstatechanged", [data](const Value &v, Steps &out) {
         out.then([data, s = wire::text(v, "playstatechanged")] { data->setPlayState(s); });

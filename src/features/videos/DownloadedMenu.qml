@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tuneloft.Core
-import Tuneloft.Library
 import Tuneloft.Videos
 
 // The menu of a downloaded file: queue it on the player, or delete it (asks first).
@@ -54,7 +53,7 @@ Menu {
         text: qsTr("Add to Playlist")
         onTriggered: {
             menu.leaving()
-            YtController.addDownloadedToList(menu.filePath, menu.fileTitle)
+            YtController.queueDownloaded(menu.filePath, menu.fileTitle, QueueAction.AddToPlaylist)
         }
     }
     LibraryMenuEntry {
@@ -62,7 +61,7 @@ Menu {
         text: qsTr("Add to Next")
         onTriggered: {
             menu.leaving()
-            YtController.addDownloadedToNext(menu.filePath, menu.fileTitle)
+            YtController.queueDownloaded(menu.filePath, menu.fileTitle, QueueAction.AddToNext)
         }
     }
     LibraryMenuEntry {
@@ -71,7 +70,7 @@ Menu {
         text: qsTr("Play Now")
         onTriggered: {
             menu.leaving()
-            YtController.playDownloadedNow(menu.filePath, menu.fileTitle)
+            YtController.queueDownloaded(menu.filePath, menu.fileTitle, QueueAction.PlayNow)
         }
     }
     LibraryMenuEntry {

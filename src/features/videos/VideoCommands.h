@@ -2,6 +2,8 @@
 
 // The online-video search's and downloads' commands. Texts follow the rules of
 // protocol/CommandText.h (a null text is a refused command).
+#include "protocol/QueueAction.h"
+
 #include <QString>
 
 namespace tuneloft::protocol {
@@ -13,6 +15,7 @@ QString getYtMoreData(const QString &text, const QString &searchResultKey);
 QString ytPlayNow(const QString &url, const QString &title);
 QString ytAddToNext(const QString &url, const QString &title);
 QString ytAddToList(const QString &url, const QString &title);
+inline constexpr QueueCommands<const QString &, const QString &> kYtQueue{&ytAddToList, &ytAddToNext, &ytPlayNow};
 // title is the result's own title; the "[YouTube] " tag is added here.
 QString ytDownload(const QString &url, const QString &title, const QString &duration, const QString &thumbnailUrl,
                    const QString &adminKey, const QString &userKey);

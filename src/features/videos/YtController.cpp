@@ -210,26 +210,12 @@ bool YtController::retrySearch()
     return sent;
 }
 
-bool YtController::sendForRow(int row, QString (*build)(const QString &, const QString &)) const
+bool YtController::queue(int row, QueueAction::Action action)
 {
     if (row < 0 || row >= m_results->rowCount())
         return false;
-    return send(build(m_results->field(row, "url").toString(), m_results->field(row, "title").toString()));
-}
-
-bool YtController::playNow(int row)
-{
-    return sendForRow(row, &protocol::ytPlayNow);
-}
-
-bool YtController::addToNext(int row)
-{
-    return sendForRow(row, &protocol::ytAddToNext);
-}
-
-bool YtController::addToList(int row)
-{
-    return sendForRow(row, &protocol::ytAddToList);
+    return sendQueueAction(m_parts.send, action, protocol::kYtQueue, m_results->field(row, "url").toString(),
+                           m_results->field(row, "title").toString());
 }
 
 bool YtController::download(int row)
@@ -280,19 +266,9 @@ bool YtController::cancelDownload(const QString &url)
     return sent;
 }
 
-bool YtController::playDownloadedNow(const QString &filePath, const QString &title)
+bool YtController::queueDownloaded(const QString &filePath, const QString &title, QueueAction::Action action)
 {
-    return send(protocol::ytPlayNow(filePath, downloadedTitle(title)));
-}
-
-bool YtController::addDownloadedToNext(const QString &filePath, const QString &title)
-{
-    return send(protocol::ytAddToNext(filePath, downloadedTitle(title)));
-}
-
-bool YtController::addDownloadedToList(const QString &filePath, const QString &title)
-{
-    return send(protocol::ytAddToList(filePath, downloadedTitle(title)));
+    return sendQueueAction(m_parts.send, action, protocol::kYtQueue, filePath, downloadedTitle(title));
 }
 
 } // namespace tuneloft

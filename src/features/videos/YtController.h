@@ -6,6 +6,7 @@
 #include "features/videos/YtDownloadItems.h"
 #include "features/videos/YtItems.h"
 #include "models/PagedListModel.h"
+#include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
@@ -105,9 +106,8 @@ public:
     // After no answer: the same request again, byte for byte.
     Q_INVOKABLE bool retrySearch();
     Q_INVOKABLE void setAnswerTimeLimitMs(int ms) { m_answerLimit.setInterval(ms); }
-    Q_INVOKABLE bool playNow(int row);
-    Q_INVOKABLE bool addToNext(int row);
-    Q_INVOKABLE bool addToList(int row);
+    // Queues a result on the player.
+    Q_INVOKABLE bool queue(int row, tuneloft::QueueAction::Action action);
     // Asks the player to download a result; once sent, the result offers no second download.
     Q_INVOKABLE bool download(int row);
     Q_INVOKABLE bool playLocal(int row);
@@ -118,9 +118,8 @@ public:
     Q_INVOKABLE bool startDownload(const QString &url);
     Q_INVOKABLE bool cancelDownload(const QString &url);
     // A downloaded file queued on the player.
-    Q_INVOKABLE bool playDownloadedNow(const QString &filePath, const QString &title);
-    Q_INVOKABLE bool addDownloadedToNext(const QString &filePath, const QString &title);
-    Q_INVOKABLE bool addDownloadedToList(const QString &filePath, const QString &title);
+    Q_INVOKABLE bool queueDownloaded(const QString &filePath, const QString &title,
+                                     tuneloft::QueueAction::Action action);
 
 signals:
     void searchTextChanged();
@@ -139,7 +138,6 @@ private:
     void awaitAnswer(const QString &request, bool more);
     void answered();
     bool send(const QString &text) const { return m_parts.send && m_parts.send(text); }
-    bool sendForRow(int row, QString (*build)(const QString &, const QString &)) const;
 
     Parts m_parts;
     const QString m_searchResultKey;

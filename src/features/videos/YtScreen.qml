@@ -5,7 +5,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
 import Tuneloft.Core
-import Tuneloft.Library
 import Tuneloft.Videos
 
 // Online video search through the player: a search box, the results as a list and as a grid,
@@ -226,20 +225,20 @@ Item {
         objectName: "ytListMenu"
         parent: screen
         onLeaving: screen.leaveFields()
-        onAddToList: row => screen.queue(() => YtController.addToList(row), qsTr("Added to the playlist"),
+        onAddToList: row => screen.queue(() => YtController.queue(row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"),
                                          listMenu.resultTitle)
-        onAddToNext: row => screen.queue(() => YtController.addToNext(row), qsTr("Plays next"), listMenu.resultTitle)
-        onPlayNow: row => screen.queue(() => YtController.playNow(row), qsTr("Playing now"), listMenu.resultTitle)
+        onAddToNext: row => screen.queue(() => YtController.queue(row, QueueAction.AddToNext), qsTr("Plays next"), listMenu.resultTitle)
+        onPlayNow: row => screen.queue(() => YtController.queue(row, QueueAction.PlayNow), qsTr("Playing now"), listMenu.resultTitle)
     }
     YtResultMenu {
         id: gridMenu
         objectName: "ytGridMenu"
         parent: screen
         onLeaving: screen.leaveFields()
-        onAddToList: row => screen.queue(() => YtController.addToList(row), qsTr("Added to the playlist"),
+        onAddToList: row => screen.queue(() => YtController.queue(row, QueueAction.AddToPlaylist), qsTr("Added to the playlist"),
                                          gridMenu.resultTitle)
-        onAddToNext: row => screen.queue(() => YtController.addToNext(row), qsTr("Plays next"), gridMenu.resultTitle)
-        onPlayNow: row => screen.queue(() => YtController.playNow(row), qsTr("Playing now"), gridMenu.resultTitle)
+        onAddToNext: row => screen.queue(() => YtController.queue(row, QueueAction.AddToNext), qsTr("Plays next"), gridMenu.resultTitle)
+        onPlayNow: row => screen.queue(() => YtController.queue(row, QueueAction.PlayNow), qsTr("Playing now"), gridMenu.resultTitle)
     }
     SendNotice {
         id: notice
