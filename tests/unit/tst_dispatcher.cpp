@@ -22,7 +22,6 @@
 #include "../common/DispatcherTargets.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -553,11 +552,10 @@ void TestDispatcher::hugeFrames_data()
 void TestDispatcher::hugeFrames()
 {
     QFETCH(QByteArray, frame);
-    QElapsedTimer timer;
-    timer.start();
+    // A quadratic step would run far past the test's time limit; how fast a large frame is
+    // taken is the frame benchmark's to measure, not a timed check that fails on a busy machine.
     m_dispatcher->dispatch(frame);
     QTEST(m_registry->find<PlayerStateController>()->keyboardLayouts()->rowCount(), "layouts");
-    QVERIFY2(timer.elapsed() < 20000, "a large frame must not stall the event loop for long");
 }
 
 // A library page is applied field by field in this order: items, start index, page size,
