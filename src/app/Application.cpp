@@ -30,8 +30,12 @@ int runApplication(QGuiApplication &app, const LaunchRequest &launch)
     // The window shows as soon as the plain store is read; the secrets follow.
     const auto connectionReady = [desktop = desktop.get()] { desktop->connectionReady(); };
     startUp(registry, StartupOptions{}, connectionReady, [engine = engine.get(), &registry, desktop = desktop.get()] {
-        if (!desktop->applyLaunchRequest())
+        if (!desktop->applyLaunchRequest()) {
+            // Ending at once: the font registration still running beside start-up ends here,
+            // not during the process's static clean-up, where it would outlive Qt's font data.
+            finishPrepareQuick();
             return;
+        }
         finishPrepareQuick();
         engine->load(QUrl(QStringLiteral("qrc:/Tuneloft/app/Main.qml")));
         const auto roots = engine->rootObjects();
@@ -48,6 +52,7 @@ int runApplication(QGuiApplication &app, const LaunchRequest &launch)
     engine.reset();
     desktop.reset();
     registry.clear();
+    finishPrepareQuick(); // however start-up ended
     return code;
 }
 
