@@ -365,6 +365,8 @@ TestCase {
         tryCompare(band, "visible", true, 5000)
         TestPeer.closeClient()
         tryCompare(WebsocketController, "connected", false)
+        // The band has just been shown again: click Retry where it is drawn, once laid out.
+        verify(TestFrames.waitForNext(retry), "no frame drawn")
         mouseClick(retry)
         var notice = findChild(screen, "sendNotice")
         compare(notice.opened, true)
