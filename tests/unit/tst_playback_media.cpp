@@ -133,6 +133,31 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
+// A VideoSurface made by an engine of its own and shown in a 400×300 window.
+struct ShownSurface
+{
+    explicit ShownSurface(const QVariantMap &initial = {})
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tuneloft\nVideoSurface { width: 400; height: 300 }", QUrl());
+        made.reset(component.createWithInitialProperties(initial));
+        error = component.errorString();
+        item = qobject_cast<QQuickItem *>(made.get());
+        if (!item)
+            return;
+        window.resize(400, 300);
+        item->setParentItem(window.contentItem());
+        window.show();
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> made;
+    QQuickWindow window; // goes first, before the surface it shows
+    QQuickItem *item = nullptr;
+    QString error;
+};
+
 } // namespace
 
 class TestPlaybackMedia : public QObject
@@ -147,17 +172,10 @@ private slots:
         LoopbackHttp http;
         http.files.insert("/media/tone.wav", toneWav(1.5));
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tuneloft\nVideoSurface { width: 400; height: 300 }", QUrl());
-        std::unique_ptr<QObject> made(component.create());
-        QVERIFY2(made, qPrintable(component.errorString()));
-        auto *surface = qobject_cast<QQuickItem *>(made.get());
-        QQuickWindow window;
-        window.resize(400, 300);
-        surface->setParentItem(window.contentItem());
-        window.show();
+        ShownSurface shown;
+        QVERIFY2(shown.item, qPrintable(shown.error));
+        auto *surface = shown.item;
+        QQuickWindow &window = shown.window;
 
         QSignalSpy opened(surface, SIGNAL(opened()));
         QSignalSpy ended(surface, SIGNAL(ended()));
@@ -212,21 +230,13 @@ private slots:
         QVERIFY(remote.start());
         MediaServer server(MediaServer::Kind(kind), toneWav(1.5));
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tuneloft\nVideoSurface { width: 400; height: 300 }", QUrl());
-        std::unique_ptr<QObject> made(
-            component.createWithInitialProperties({{QStringLiteral("source"), server.url()}}));
-        QVERIFY2(made, qPrintable(component.errorString()));
-        auto *surface = qobject_cast<QQuickItem *>(made.get());
+        ShownSurface shown({{QStringLiteral("source"), server.url()}});
+        QVERIFY2(shown.item, qPrintable(shown.error));
+        auto *surface = shown.item;
+        QQuickWindow &window = shown.window;
         QSignalSpy opened(surface, SIGNAL(opened()));
         QSignalSpy ended(surface, SIGNAL(ended()));
         QSignalSpy failed(surface, SIGNAL(failed(QString)));
-        QQuickWindow window;
-        window.resize(400, 300);
-        surface->setParentItem(window.contentItem());
-        window.show();
         QTRY_VERIFY(window.isExposed());
         auto *note = surface->findChild<QQuickItem *>(QStringLiteral("videoSeekNote"));
         QVERIFY(note);
@@ -338,17 +348,10 @@ private slots:
     {
         StartedRemote remote;
         QVERIFY(remote.start());
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tuneloft\nVideoSurface { width: 400; height: 300 }", QUrl());
-        std::unique_ptr<QObject> made(component.create());
-        QVERIFY2(made, qPrintable(component.errorString()));
-        auto *surface = qobject_cast<QQuickItem *>(made.get());
-        QQuickWindow window;
-        window.resize(400, 300);
-        surface->setParentItem(window.contentItem());
-        window.show();
+        ShownSurface shown;
+        QVERIFY2(shown.item, qPrintable(shown.error));
+        auto *surface = shown.item;
+        QQuickWindow &window = shown.window;
         QTRY_VERIFY(window.isExposed());
         auto *button = surface->findChild<QQuickItem *>(QStringLiteral("videoFullScreen"));
         QVERIFY(button);

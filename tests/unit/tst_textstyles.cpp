@@ -1,10 +1,10 @@
 // No QML text of the app is drawn raised, outlined or sunken: on this Qt a colour emoji drawn
 // with such a style aborts the render thread, and any label may show the player's or the
 // user's text. Legibility over a picture comes from a band or a scrim under the text.
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include "../common/QmlSourceLines.h"
 
 namespace {
 
@@ -66,22 +66,11 @@ private slots:
     {
         const QString src = QStringLiteral(TUNELOFT_SOURCE_DIR "/src");
         QStringList found;
-        int files = 0;
-        QDirIterator it(src, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-            ++files;
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                const QString style = styleOf(lines.at(i));
-                if (!style.isEmpty())
-                    found << QStringLiteral("src/%1:%2: style Text.%3")
-                                 .arg(file.fileName().mid(src.size() + 1))
-                                 .arg(i + 1)
-                                 .arg(style);
-            }
-        }
+        const int files = forEachQmlLine(src, [&found](const QString &path, int line, const QString &text) {
+            const QString style = styleOf(text);
+            if (!style.isEmpty())
+                found << QStringLiteral("src/%1:%2: style Text.%3").arg(path).arg(line).arg(style);
+        });
         QVERIFY2(files > 50, qPrintable(src));
         // One line each: a long failure message would be cut.
         for (const QString &f : std::as_const(found))

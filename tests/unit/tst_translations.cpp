@@ -11,13 +11,12 @@
 #include "shell/NavigationModel.h"
 #include "shell/ShellController.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
+#include "../common/QmlSourceLines.h"
 #include "../common/StartedRemote.h"
 
 using namespace tuneloft;
@@ -160,21 +159,10 @@ private slots:
     {
         const QString src = QStringLiteral(TUNELOFT_SOURCE_DIR "/src");
         QStringList bare;
-        int files = 0;
-        QDirIterator it(src, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-            ++files;
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                for (const QString &text : untranslatedTexts(lines.at(i)))
-                    bare << QStringLiteral("%1:%2: \"%3\"")
-                                .arg(file.fileName().mid(src.size() + 1))
-                                .arg(i + 1)
-                                .arg(text);
-            }
-        }
+        const int files = forEachQmlLine(src, [&bare](const QString &path, int line, const QString &text) {
+            for (const QString &t : untranslatedTexts(text))
+                bare << QStringLiteral("%1:%2: \"%3\"").arg(path).arg(line).arg(t);
+        });
         QVERIFY2(files > 50, qPrintable(src));
         // One line each: a long failure message would be cut.
         for (const QString &b : std::as_const(bare))

@@ -25,14 +25,14 @@ QHttpServerResponse mediaAnswer(const QHttpServerRequest &request, const QByteAr
     using Status = QHttpServerResponse::StatusCode;
     const qint64 size = data.size();
     const QByteArray range = request.value(QByteArrayLiteral("Range")).trimmed();
-    const QByteArray spec = range.startsWith("bytes=") ? range.mid(6).trimmed() : QByteArray();
-    const qsizetype dash = spec.indexOf('-');
+    const QByteArray wanted = range.startsWith("bytes=") ? range.mid(6).trimmed() : QByteArray();
+    const qsizetype dash = wanted.indexOf('-');
     qint64 first = -1;
     qint64 last = size - 1;
-    bool valid = !spec.isEmpty() && !spec.contains(',') && dash >= 0;
+    bool valid = !wanted.isEmpty() && !wanted.contains(',') && dash >= 0;
     if (valid) {
-        const QByteArray a = spec.left(dash).trimmed();
-        const QByteArray b = spec.mid(dash + 1).trimmed();
+        const QByteArray a = wanted.left(dash).trimmed();
+        const QByteArray b = wanted.mid(dash + 1).trimmed();
         bool okA = true;
         bool okB = true;
         const qint64 numA = a.isEmpty() ? 0 : a.toLongLong(&okA);
