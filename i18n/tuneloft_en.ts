@@ -1063,6 +1063,17 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>NoAnswerNotice</name>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PitchPanel</name>
     <message>
         <source>%1, %2</source>
@@ -1875,14 +1886,6 @@ Please Wait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The player did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Asks the player for this folder again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2222,21 +2225,6 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
-    <name>YtNoAnswer</name>
-    <message>
-        <source>The player did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry the search</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>YtResultCard</name>
     <message>
         <source>LIVE</source>
@@ -2337,6 +2325,10 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Playing now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry the search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,7 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import QtQuick.Window
 import Tuneloft.Core
 import Tuneloft.Files
@@ -28,44 +25,18 @@ Item {
     }
 
     // The player left a folder request unanswered: say so, and offer to ask again.
-    RowLayout {
+    NoAnswerNotice {
         id: noAnswer
         objectName: "userFilesNoAnswer"
+        textObjectName: "userFilesNoAnswerText"
+        retryObjectName: "userFilesRetry"
+        retryDescription: qsTr("Asks the player for this folder again")
         anchors.top: appBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: visible ? 10 : 0
         visible: FileUploadController.folderUnanswered
         height: visible ? implicitHeight : 0
-        spacing: Theme.spacing
-
-        PlainLabel {
-            objectName: "userFilesNoAnswerText"
-            Layout.fillWidth: true
-            text: qsTr("The player did not answer.")
-            color: Theme.secondaryTextColor
-            wrapMode: Text.Wrap
-        }
-        Button {
-            id: retryButton
-            objectName: "userFilesRetry"
-            text: qsTr("Retry")
-            flat: true
-            font.capitalization: Font.MixedCase
-            Material.foreground: Theme.primary
-            activeFocusOnTab: true
-            Accessible.name: text
-            Accessible.description: qsTr("Asks the player for this folder again")
-            background: Rectangle {
-                implicitWidth: 88
-                implicitHeight: Theme.touchTarget - 8
-                radius: Theme.radius
-                color: retryButton.visualFocus || retryButton.hovered ? Theme.hoverTint : "transparent"
-                border.width: 1
-                border.color: retryButton.visualFocus ? Theme.textColor : Theme.primary
-            }
-            onClicked: FileUploadController.retryFolder()
-        }
+        onRetryClicked: FileUploadController.retryFolder()
     }
 
     FolderListing {

@@ -118,12 +118,16 @@ Item {
             }
         }
 
-        YtNoAnswer {
+        NoAnswerNotice {
+            objectName: "ytNoAnswer"
+            textObjectName: "ytNoAnswerText"
+            retryObjectName: "ytRetry"
+            retryName: qsTr("Retry the search")
             Layout.fillWidth: true
             visible: YtController.noAnswer
             // A text the connection refused is reported by the main area already.
-            onNotSent: {
-                if (!WebsocketController.connected)
+            onRetryClicked: {
+                if (!YtController.retrySearch() && !WebsocketController.connected)
                     notice.show(qsTr("Not sent"), qsTr("Not connected to the player."))
             }
         }

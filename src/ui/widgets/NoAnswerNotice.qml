@@ -2,16 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tuneloft.Core
-import Tuneloft.Videos
 
-// The player let a search (or "More...") go unanswered: say so, and offer to send it again.
-// Opaque, so it reads the same over any background.
+// The player let a request go unanswered: say so, and offer to send it again. Opaque, so it
+// reads the same over any background.
 Rectangle {
     id: band
-    objectName: "ytNoAnswer"
 
-    // Retry could not go out: the reason.
-    signal notSent()
+    // What a screen reader says Retry does, and the names tests find the parts by.
+    property string retryName: qsTr("Retry")
+    property string retryDescription
+    property string textObjectName
+    property string retryObjectName
+
+    signal retryClicked()
 
     implicitHeight: row.implicitHeight + 2 * Theme.spacing
     color: Theme.surfaceColor
@@ -23,7 +26,7 @@ Rectangle {
         anchors.rightMargin: Theme.spacing
         spacing: Theme.spacing
         PlainLabel {
-            objectName: "ytNoAnswerText"
+            objectName: band.textObjectName
             Layout.fillWidth: true
             text: qsTr("The player did not answer.")
             wrapMode: Text.Wrap
@@ -31,14 +34,12 @@ Rectangle {
         }
         Button {
             id: retry
-            objectName: "ytRetry"
+            objectName: band.retryObjectName
             text: qsTr("Retry")
             activeFocusOnTab: true
-            Accessible.name: qsTr("Retry the search")
-            onClicked: {
-                if (!YtController.retrySearch())
-                    band.notSent()
-            }
+            Accessible.name: band.retryName
+            Accessible.description: band.retryDescription
+            onClicked: band.retryClicked()
             background: Rectangle {
                 implicitWidth: 88
                 implicitHeight: Theme.touchTarget
