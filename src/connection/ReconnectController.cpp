@@ -153,3 +153,5 @@ void ReconnectController::clear()
 }
 
 } // namespace tuneloft
+
+#include "moc_ReconnectController.cpp"

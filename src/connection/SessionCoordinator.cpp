@@ -79,3 +79,5 @@ void SessionCoordinator::sendInitialRequests()
 }
 
 } // namespace tuneloft
+
+#include "moc_SessionCoordinator.cpp"

@@ -523,3 +523,5 @@ void WebsocketController::setConnected(bool v)
 }
 
 } // namespace tuneloft
+
+#include "moc_WebsocketController.cpp"

@@ -19,3 +19,5 @@ void AppInfo::applyPackageInformation()
 }
 
 } // namespace tuneloft
+
+#include "moc_AppInfo.cpp"

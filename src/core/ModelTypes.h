@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {

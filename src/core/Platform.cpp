@@ -55,3 +55,5 @@ void Platform::setWakeLock(bool on)
 }
 
 } // namespace tuneloft
+
+#include "moc_Platform.cpp"

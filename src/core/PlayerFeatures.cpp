@@ -40,3 +40,5 @@ void PlayerFeatures::setAdmin(bool admin)
 }
 
 } // namespace tuneloft
+
+#include "moc_PlayerFeatures.cpp"

@@ -105,3 +105,5 @@ InstanceChannel::Reply DesktopSession::takeRequest(const LaunchRequest &request)
 }
 
 } // namespace tuneloft
+
+#include "moc_DesktopSession.cpp"

@@ -142,3 +142,5 @@ void InstanceChannel::answerWaiting()
 }
 
 } // namespace tuneloft
+
+#include "moc_InstanceChannel.cpp"

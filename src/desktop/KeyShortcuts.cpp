@@ -190,3 +190,5 @@ void KeyShortcuts::searchShownList()
 }
 
 } // namespace tuneloft
+
+#include "moc_KeyShortcuts.cpp"

@@ -301,3 +301,5 @@ void MprisService::raise()
 }
 
 } // namespace tuneloft
+
+#include "moc_MprisService.cpp"

@@ -34,3 +34,5 @@ void PagedListModel::setPage(const ListPage &page)
 }
 
 } // namespace tuneloft
+
+#include "moc_PagedListModel.cpp"

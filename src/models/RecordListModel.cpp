@@ -105,3 +105,5 @@ void RecordListModel::refresh()
 }
 
 } // namespace tuneloft
+
+#include "moc_RecordListModel.cpp"

@@ -42,3 +42,5 @@ QString ServerItem::toString() const
 }
 
 } // namespace tuneloft
+
+#include "moc_ServerItem.cpp"

@@ -345,3 +345,5 @@ void WsClient::writeFrame(quint8 opcode, QByteArrayView payload)
 }
 
 } // namespace tuneloft
+
+#include "moc_WsClient.cpp"

@@ -51,3 +51,5 @@ void LifeCycleController::handleHidden()
 }
 
 } // namespace tuneloft
+
+#include "moc_LifeCycleController.cpp"

@@ -217,3 +217,5 @@ NavigationModel::Activation NavigationModel::activate(int row)
 }
 
 } // namespace tuneloft
+
+#include "moc_NavigationModel.cpp"

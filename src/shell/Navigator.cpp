@@ -62,3 +62,5 @@ void Navigator::pop()
 }
 
 } // namespace tuneloft
+
+#include "moc_Navigator.cpp"

@@ -179,3 +179,5 @@ int ScreenTable::backTarget(int index) const
 }
 
 } // namespace tuneloft
+
+#include "moc_ScreenTable.cpp"

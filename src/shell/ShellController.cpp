@@ -64,3 +64,5 @@ void ShellController::setSidePlaylist(bool v)
 }
 
 } // namespace tuneloft
+
+#include "moc_ShellController.cpp"

@@ -56,3 +56,5 @@ bool ShellParts::inModule(const QString &path)
 }
 
 } // namespace tuneloft
+
+#include "moc_ShellParts.cpp"

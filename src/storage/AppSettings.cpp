@@ -151,3 +151,5 @@ void AppSettings::setSecretsPending(bool pending)
 }
 
 } // namespace tuneloft
+
+#include "moc_AppSettings.cpp"

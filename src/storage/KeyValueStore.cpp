@@ -443,3 +443,5 @@ void KeyValueStore::waitForWrites()
 }
 
 } // namespace tuneloft
+
+#include "moc_KeyValueStore.cpp"

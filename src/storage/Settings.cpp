@@ -51,3 +51,5 @@ Settings Settings::fromMap(const Json &map)
 }
 
 } // namespace tuneloft
+
+#include "moc_Settings.cpp"

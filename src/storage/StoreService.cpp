@@ -111,3 +111,5 @@ Json StoreService::textArray(const QStringList &texts)
 }
 
 } // namespace tuneloft
+
+#include "moc_StoreService.cpp"

@@ -78,3 +78,5 @@ void StoreStatus::dismissStartNotice()
 }
 
 } // namespace tuneloft
+
+#include "moc_StoreStatus.cpp"

@@ -97,3 +97,5 @@ void WatchedItems::restore()
 }
 
 } // namespace tuneloft
+
+#include "moc_WatchedItems.cpp"

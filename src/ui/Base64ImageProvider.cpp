@@ -299,3 +299,5 @@ QUrl Base64Images::url(const QString &key) const
 } // namespace tuneloft
 
 #include "Base64ImageProvider.moc"
+
+#include "moc_Base64ImageProvider.cpp"

@@ -323,3 +323,5 @@ qint64 NetworkPictureLoader::memoryCacheSize() const
 }
 
 } // namespace tuneloft
+
+#include "moc_NetworkPictureLoader.cpp"

@@ -112,3 +112,5 @@ QUrl NetworkPictures::defaultPicture() const
 }
 
 } // namespace tuneloft
+
+#include "moc_NetworkPictures.cpp"

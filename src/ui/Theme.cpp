@@ -100,3 +100,5 @@ double Theme::contrastRatio(const QColor &text, const QColor &background)
 }
 
 } // namespace tuneloft
+
+#include "moc_Theme.cpp"

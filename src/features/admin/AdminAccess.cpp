@@ -22,3 +22,5 @@ void AdminAccess::setGranted(bool granted)
 }
 
 } // namespace tuneloft
+
+#include "moc_AdminAccess.cpp"

@@ -180,3 +180,5 @@ bool AdminController::saveFlyingText()
 }
 
 } // namespace tuneloft
+
+#include "moc_AdminController.cpp"

@@ -116,3 +116,5 @@ void FavouriteChannels::rebuildRecords()
 }
 
 } // namespace tuneloft
+
+#include "moc_FavouriteChannels.cpp"

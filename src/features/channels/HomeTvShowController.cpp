@@ -207,3 +207,5 @@ bool HomeTvShowController::playLocal(const QString &stream, const QString &name,
 }
 
 } // namespace tuneloft
+
+#include "moc_HomeTvShowController.cpp"

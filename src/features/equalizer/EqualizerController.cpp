@@ -101,3 +101,5 @@ QString EqualizerController::decibelText(double value) const
 }
 
 } // namespace tuneloft
+
+#include "moc_EqualizerController.cpp"

@@ -67,3 +67,5 @@ void EqualizerBandList::setBands(const EqualizerModel &model)
 }
 
 } // namespace tuneloft
+
+#include "moc_EqualizerModel.cpp"

@@ -38,3 +38,5 @@ QString FileTypeIcons::fileIcon()
 }
 
 } // namespace tuneloft
+
+#include "moc_FileTypeIcons.cpp"

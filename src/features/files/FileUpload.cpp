@@ -331,3 +331,5 @@ void FileUpload::finish(Result result)
 }
 
 } // namespace tuneloft
+
+#include "moc_FileUpload.cpp"

@@ -300,3 +300,5 @@ void FileUploadController::tell(const QString &text)
 }
 
 } // namespace tuneloft
+
+#include "moc_FileUploadController.cpp"

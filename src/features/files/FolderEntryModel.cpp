@@ -96,3 +96,5 @@ QList<FolderEntryModel::Entry> FolderEntryModel::fromDriveListing(const QVariant
 }
 
 } // namespace tuneloft
+
+#include "moc_FolderEntryModel.cpp"

@@ -84,3 +84,5 @@ bool NetworkDriveController::queue(int row, QueueAction::Action action)
 }
 
 } // namespace tuneloft
+
+#include "moc_NetworkDriveController.cpp"

@@ -136,3 +136,5 @@ bool ArtistsController::isSelectedHere(const QVariant &artistId) const
 }
 
 } // namespace tuneloft
+
+#include "moc_ArtistsController.cpp"

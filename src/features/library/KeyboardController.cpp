@@ -130,3 +130,5 @@ bool KeyboardController::chooseSearchMethod(const QString &method)
 }
 
 } // namespace tuneloft
+
+#include "moc_KeyboardController.cpp"

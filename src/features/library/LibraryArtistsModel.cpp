@@ -21,3 +21,5 @@ bool LibraryArtistsModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 }
 
 } // namespace tuneloft
+
+#include "moc_LibraryArtistsModel.cpp"

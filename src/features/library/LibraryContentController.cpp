@@ -99,3 +99,5 @@ void LibraryContentController::setCollectionItems(const QVariantList &items)
 }
 
 } // namespace tuneloft
+
+#include "moc_LibraryContentController.cpp"

@@ -259,3 +259,5 @@ void LibraryDetailController::selectLibraryFile(const QString &fileId, const QSt
 }
 
 } // namespace tuneloft
+
+#include "moc_LibraryDetailController.cpp"

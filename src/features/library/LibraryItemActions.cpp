@@ -61,3 +61,5 @@ bool LibraryItemActions::playLocal(int row)
 }
 
 } // namespace tuneloft
+
+#include "moc_LibraryItemActions.cpp"

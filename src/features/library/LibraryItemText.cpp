@@ -46,3 +46,5 @@ bool LibraryItemText::isWatched(const QStringList &watchedList, const QString &p
 }
 
 } // namespace tuneloft
+
+#include "moc_LibraryItemText.cpp"

@@ -98,3 +98,5 @@ void SelectedArtistsModel::clear()
 }
 
 } // namespace tuneloft
+
+#include "moc_SelectedArtistsModel.cpp"

@@ -119,3 +119,5 @@ bool EmojiMessageController::sendReaction(Reaction reaction)
 }
 
 } // namespace tuneloft
+
+#include "moc_EmojiMessageController.cpp"

@@ -132,3 +132,5 @@ QString LocalFileController::infoSpeed(double rate)
 }
 
 } // namespace tuneloft
+
+#include "moc_LocalFileController.cpp"

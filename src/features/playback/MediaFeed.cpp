@@ -148,3 +148,5 @@ void MediaFeed::giveAddress()
 }
 
 } // namespace tuneloft
+
+#include "moc_MediaFeed.cpp"

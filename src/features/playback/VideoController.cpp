@@ -287,3 +287,5 @@ QUrl VideoController::tvModePageAddress() const
 }
 
 } // namespace tuneloft
+
+#include "moc_VideoController.cpp"

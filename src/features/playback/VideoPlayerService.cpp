@@ -110,3 +110,5 @@ void VideoPlayerService::fetchVideoUrl(const QString &baseUrl, const QString &fi
 }
 
 } // namespace tuneloft
+
+#include "moc_VideoPlayerService.cpp"

@@ -76,3 +76,5 @@ bool CollectionDetailController::addAll(ClearMode mode)
 }
 
 } // namespace tuneloft
+
+#include "moc_CollectionDetailController.cpp"

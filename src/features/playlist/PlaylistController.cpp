@@ -118,3 +118,5 @@ int PlaylistController::gapAt(double centreY, int count)
 }
 
 } // namespace tuneloft
+
+#include "moc_PlaylistController.cpp"

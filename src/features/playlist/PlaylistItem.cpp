@@ -18,3 +18,5 @@ QVariantMap PlaylistItem::toMap() const
 }
 
 } // namespace tuneloft
+
+#include "moc_PlaylistItem.cpp"

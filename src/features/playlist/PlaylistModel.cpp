@@ -91,3 +91,5 @@ void PlaylistModel::setPlayerItems(const QList<PlaylistItem> &items)
 }
 
 } // namespace tuneloft
+
+#include "moc_PlaylistModel.cpp"

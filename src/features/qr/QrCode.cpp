@@ -85,3 +85,5 @@ QImage QrCode::render(const QString &text, int side, int margin)
 }
 
 } // namespace tuneloft
+
+#include "moc_QrCode.cpp"

@@ -151,3 +151,5 @@ void QrDecoder::report(const QString &text)
 }
 
 } // namespace tuneloft
+
+#include "moc_QrDecoder.cpp"

@@ -45,3 +45,5 @@ bool PlayerController::powerOff()
 }
 
 } // namespace tuneloft
+
+#include "moc_PlayerController.cpp"

@@ -166,3 +166,5 @@ int PlayerStateController::currentChannelAction() const
 }
 
 } // namespace tuneloft
+
+#include "moc_PlayerStateController.cpp"

@@ -282,3 +282,5 @@ double RemoteControlViewModel::positionRingRadius(double width, double height) c
 }
 
 } // namespace tuneloft
+
+#include "moc_RemoteControlViewModel.cpp"

@@ -62,3 +62,5 @@ void ServerFormController::setEdit(const ServerItem &server)
 }
 
 } // namespace tuneloft
+
+#include "moc_ServerFormController.cpp"

@@ -209,3 +209,5 @@ void ServerListModel::putBackList()
 }
 
 } // namespace tuneloft
+
+#include "moc_ServerListModel.cpp"

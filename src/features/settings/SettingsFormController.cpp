@@ -163,3 +163,5 @@ void SettingsFormController::save()
 }
 
 } // namespace tuneloft
+
+#include "moc_SettingsFormController.cpp"

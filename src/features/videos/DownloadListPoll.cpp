@@ -50,3 +50,5 @@ bool DownloadListPoll::sendRequest()
 }
 
 } // namespace tuneloft
+
+#include "moc_DownloadListPoll.cpp"

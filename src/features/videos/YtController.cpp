@@ -272,3 +272,5 @@ bool YtController::queueDownloaded(const QString &filePath, const QString &title
 }
 
 } // namespace tuneloft
+
+#include "moc_YtController.cpp"

@@ -82,3 +82,5 @@ void RingArc::paint(QPainter *painter)
 }
 
 } // namespace tuneloft
+
+#include "moc_RingArc.cpp"
