@@ -51,7 +51,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     // Intents send through the connection found at the time of sending: the connection holds
     // several of the controllers that send, and is made only once the secrets are read.
     const SendCommand send = [&r](const QString &text) {
-        auto *connection = r.find<WebsocketController>();
+        auto *connection = r.find<Connection>();
         return connection && connection->sendCommandToPlayer(text);
     };
 
@@ -79,15 +79,15 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         serverKeys(connection->dispatcher(), r);
         // The lists asked for at connection wait for their answers; a dropped link ends the wait.
         auto *content = r.find<LibraryContentController>();
-        QObject::connect(connection, &WebsocketController::connectionEstablished, content,
+        QObject::connect(connection, &Connection::connectionEstablished, content,
                          &LibraryContentController::initialRequestsSent);
-        QObject::connect(connection, &WebsocketController::connectionLost, content,
-                         &LibraryContentController::linkDropped);
-        QObject::connect(connection, &WebsocketController::connectionLost, r.find<FileUploadController>(),
+        QObject::connect(connection, &Connection::connectionLost, content, &LibraryContentController::linkDropped);
+        QObject::connect(connection, &Connection::connectionLost, r.find<FileUploadController>(),
                          &FileUploadController::linkDropped);
         r.find<LifeCycleController>()->setConnection(connection);
         return connection;
     });
+    r.alias<Connection, WebsocketController>();
     r.lazyPut<PlayerStateController>([&r] { return new PlayerStateController(r.find<PlayerFeatures>(), nullptr); });
     r.lazyPut<PlayerController>([&r, send] { return new PlayerController(send, r.find<AppSettings>(), nullptr); });
     r.lazyPut<RemoteControlViewModel>([&r] {
@@ -140,7 +140,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<FileUploadController>([&r, send] {
         // Read when an upload starts: the connection is made after this controller.
         const auto server = [&r] {
-            auto *connection = r.find<WebsocketController>();
+            auto *connection = r.find<Connection>();
             return connection ? connection->currentServer() : ServerItem::placeholder();
         };
         return new FileUploadController({.send = send, .currentServer = server}, nullptr);
@@ -179,7 +179,7 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     r.lazyPut<VideoPlayerService>([&r] {
         return new VideoPlayerService(
             [&r] {
-                auto *connection = r.find<WebsocketController>();
+                auto *connection = r.find<Connection>();
                 const Settings s = r.find<AppSettings>()->settings();
                 return VideoPlayerService::Endpoint{connection ? connection->currentServer().serverIP : QString(),
                                                     s.tvmodeport, s.tvmodepassword};
@@ -202,14 +202,14 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     });
     r.lazyPut<MprisService>([&r] {
         return new MprisService(r.find<PlayerController>(), r.find<PlayerStateController>(), r.find<PlaylistModel>(),
-                                r.find<WebsocketController>(), nullptr);
+                                r.find<Connection>(), nullptr);
     });
     r.lazyPut<DownloadListPoll>(
         [&r, send] { return new DownloadListPoll(send, r.find<ShellController>(), r.find<AppSettings>(), nullptr); });
     r.lazyPut<SessionCoordinator>([&r] {
         auto *tvShows = r.find<HomeTvShowController>();
         auto *session = new SessionCoordinator(
-            {.connection = r.find<WebsocketController>(),
+            {.connection = r.find<Connection>(),
              .shell = r.find<ShellController>(),
              .settings = r.find<AppSettings>(),
              .features = r.find<PlayerFeatures>(),
@@ -220,9 +220,8 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         }
         return session;
     });
-    r.lazyPut<ReconnectController>([&r] {
-        return new ReconnectController(r.find<WebsocketController>(), r.find<LifeCycleController>(), nullptr);
-    });
+    r.lazyPut<ReconnectController>(
+        [&r] { return new ReconnectController(r.find<Connection>(), r.find<LifeCycleController>(), nullptr); });
     for (const Feature &feature : featureList()) {
         if (feature.controllers)
             feature.controllers(r, send);

@@ -1,6 +1,6 @@
 #include "connection/ReconnectController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "shell/LifeCycleController.h"
 
 #include <QLoggingCategory>
@@ -15,8 +15,7 @@ namespace {
 constexpr int kCountdownTickMs = 250;
 }
 
-ReconnectController::ReconnectController(WebsocketController *connection, LifeCycleController *lifeCycle,
-                                         QObject *parent)
+ReconnectController::ReconnectController(Connection *connection, LifeCycleController *lifeCycle, QObject *parent)
     : QObject(parent)
     , m_connection(connection)
 {
@@ -41,15 +40,15 @@ ReconnectController::ReconnectController(WebsocketController *connection, LifeCy
     }
     if (!m_connection)
         return;
-    connect(m_connection, &WebsocketController::linkLost, this, &ReconnectController::linkLost);
-    connect(m_connection, &WebsocketController::retryFailed, this, &ReconnectController::retryFailed);
-    connect(m_connection, &WebsocketController::connectionEstablished, this, [this] {
+    connect(m_connection, &Connection::linkLost, this, &ReconnectController::linkLost);
+    connect(m_connection, &Connection::retryFailed, this, &ReconnectController::retryFailed);
+    connect(m_connection, &Connection::connectionEstablished, this, [this] {
         m_upFor.start();
         clear();
     });
     // The user took over: another pick, a Connect, a logout.
-    connect(m_connection, &WebsocketController::attemptStarted, this, &ReconnectController::clear);
-    connect(m_connection, &WebsocketController::loggedOut, this, &ReconnectController::clear);
+    connect(m_connection, &Connection::attemptStarted, this, &ReconnectController::clear);
+    connect(m_connection, &Connection::loggedOut, this, &ReconnectController::clear);
 }
 
 QString ReconnectController::retryText() const

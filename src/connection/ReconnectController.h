@@ -11,7 +11,7 @@
 namespace tuneloft {
 
 class LifeCycleController;
-class WebsocketController;
+class Connection;
 
 // After a lost link: says on the server list what happened and tries the same server again,
 // waiting longer after each failed try, while the window is shown. A logout, a server that
@@ -38,7 +38,7 @@ public:
         int maxMs = 30000;
     };
 
-    ReconnectController(WebsocketController *connection, LifeCycleController *lifeCycle, QObject *parent);
+    ReconnectController(Connection *connection, LifeCycleController *lifeCycle, QObject *parent);
 
     bool isShown() const { return m_shown; }
     QString lossText() const { return m_lossText; }
@@ -66,7 +66,7 @@ private:
     void stopRetrying();
     void clear();
 
-    QPointer<WebsocketController> m_connection;
+    QPointer<Connection> m_connection;
     Backoff m_backoff;
     QTimer m_retryTimer;
     QTimer m_countdown; // redraws the seconds left

@@ -1,6 +1,6 @@
 #include "connection/SessionCoordinator.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/PlayerFeatures.h"
 #include "protocol/Requests.h"
 #include "shell/ShellController.h"
@@ -22,12 +22,11 @@ SessionCoordinator::SessionCoordinator(const Parts &parts, QObject *parent)
 {
     if (!m_connection)
         return;
-    connect(m_connection, &WebsocketController::connectionEstablished, this,
-            &SessionCoordinator::connectionEstablished);
-    connect(m_connection, &WebsocketController::connectionLost, this, &SessionCoordinator::connectionLost);
-    connect(m_connection, &WebsocketController::loggedOut, this, &SessionCoordinator::loggedOut);
-    connect(m_connection, &WebsocketController::connectFailed, this, &SessionCoordinator::connectFailed);
-    connect(m_connection, &WebsocketController::commandWithoutConnection, this, &SessionCoordinator::showServerList);
+    connect(m_connection, &Connection::connectionEstablished, this, &SessionCoordinator::connectionEstablished);
+    connect(m_connection, &Connection::connectionLost, this, &SessionCoordinator::connectionLost);
+    connect(m_connection, &Connection::loggedOut, this, &SessionCoordinator::loggedOut);
+    connect(m_connection, &Connection::connectFailed, this, &SessionCoordinator::connectFailed);
+    connect(m_connection, &Connection::commandWithoutConnection, this, &SessionCoordinator::showServerList);
 }
 
 void SessionCoordinator::connectionEstablished()

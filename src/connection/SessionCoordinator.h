@@ -10,7 +10,7 @@ namespace tuneloft {
 class AppSettings;
 class PlayerFeatures;
 class ShellController;
-class WebsocketController;
+class Connection;
 
 // What the connection's coming and going means to the rest of the remote: the first requests
 // and the last content screen when a channel comes up, the server list and a clean slate when
@@ -21,7 +21,7 @@ class SessionCoordinator : public QObject
 public:
     struct Parts
     {
-        WebsocketController *connection = nullptr;
+        Connection *connection = nullptr;
         ShellController *shell = nullptr;
         AppSettings *settings = nullptr;
         PlayerFeatures *features = nullptr;
@@ -45,7 +45,7 @@ private:
     void showServerList();
     void sendInitialRequests();
 
-    QPointer<WebsocketController> m_connection;
+    QPointer<Connection> m_connection;
     QPointer<ShellController> m_shell;
     QPointer<AppSettings> m_settings;
     QPointer<PlayerFeatures> m_features;

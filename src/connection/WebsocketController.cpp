@@ -15,7 +15,7 @@ namespace tuneloft {
 
 WebsocketController::WebsocketController(AppSettings *settings, KnownServers *servers, PlayerFeatures *features,
                                          QObject *parent)
-    : QObject(parent)
+    : Connection(parent)
     , m_settings(settings)
     , m_servers(servers)
     , m_dispatcher(std::make_unique<ServerMessageDispatcher>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/Connection.h"
 #include "connection/ServerMessageDispatcher.h"
 #include "core/Registry.h"
 #include "models/ServerItem.h"
@@ -24,18 +25,12 @@ class PlayerFeatures;
 // Owns the one WebSocket to the player server. Every command goes out through
 // sendCommandToPlayer; every received frame goes to the dispatcher. What the connection's
 // coming and going means to the screens and the other controllers is SessionCoordinator's.
-class WebsocketController : public QObject
+class WebsocketController : public tuneloft::Connection
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(WebsocketController)
-    Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
-    Q_PROPERTY(tuneloft::ServerItem currentServer READ currentServer WRITE setCurrentServer NOTIFY currentServerChanged)
-    Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY currentServerChanged)
-    // True while an attempt runs; connectingName names its server for the server list.
-    Q_PROPERTY(bool connecting READ isConnecting NOTIFY connectingChanged)
-    Q_PROPERTY(QString connectingName READ connectingName NOTIFY connectingChanged)
 public:
     static constexpr int kConnectTimeoutMs = 2000;
     // Big enough for the largest real answers (a 10,000-entry playlist, a page of thumbnails);
@@ -72,62 +67,25 @@ public:
     WebsocketController(AppSettings *settings, KnownServers *servers, PlayerFeatures *features, QObject *parent);
     ~WebsocketController() override;
 
-    bool isConnected() const { return m_connected; }
-    ServerItem currentServer() const { return m_currentServer; }
-    void setCurrentServer(const ServerItem &server);
-    QString currentUrl() const { return m_currentServer.getWSUrl(); }
-    bool isConnecting() const { return !m_attempts.empty(); }
-    QString connectingName() const { return m_connectingName; }
-    Q_INVOKABLE void selectServer(int indexInList);
+    bool isConnected() const override { return m_connected; }
+    ServerItem currentServer() const override { return m_currentServer; }
+    void setCurrentServer(const ServerItem &server) override;
+    bool isConnecting() const override { return !m_attempts.empty(); }
+    QString connectingName() const override { return m_connectingName; }
+    void selectServer(int indexInList) override;
 
     void onInit();
-    Q_INVOKABLE void wsConnect();
-    // The same attempt, made by the remote itself after a loss: its outcome is retryFailed()
-    // or a connection, never connectFailed().
-    void retryConnect();
-    // Ends the tries of retryConnect() still under way, without a word: the user moved on.
-    void abandonRetries();
-    // Returns whether the text went out. An empty text is a command that its builder refused
-    // (a value held its delimiting quote): it is never sent, and the user is told why.
-    // Without a connection nothing is sent and the server list shows.
-    bool sendCommandToPlayer(const QString &text);
-    // Ends the connection and keeps the server: a later wsConnect() resumes it.
-    Q_INVOKABLE void disconnectFromServer();
-    // Ends the connection and forgets the server.
-    Q_INVOKABLE void wsLogout();
+    void wsConnect() override;
+    void retryConnect() override;
+    void abandonRetries() override;
+    bool sendCommandToPlayer(const QString &text) override;
+    void disconnectFromServer() override;
+    void wsLogout() override;
+    ServerMessageDispatcher &dispatcher() override { return *m_dispatcher; }
 
-    // Where features add their server keys, at wiring time.
-    ServerMessageDispatcher &dispatcher() { return *m_dispatcher; }
     // For tests: the socket of the current channel, if any.
     WsClient *channel() const { return m_channel; }
     void setLinkTiming(const LinkTiming &timing);
-
-signals:
-    void connectedChanged();
-    void currentServerChanged();
-    void connectingChanged();
-    // An attempt failed; reason is plain words for the user.
-    void connectFailed(const QString &serverName, const QString &reason);
-    void frameHandled();
-    // A command was not sent because of what the user typed or chose; reason is for the user.
-    void commandRefused(const QString &reason);
-    // A command was not sent because there is no connection.
-    void commandWithoutConnection();
-    // A new channel is up (connected is already true).
-    void connectionEstablished();
-    // The connection ended (connected is already false), whatever ended it.
-    void connectionLost();
-    // A logout ended it: after connectionLost, with the server forgotten.
-    void loggedOut();
-    // Why a connection ended that neither the user nor a hidden window ended: text is plain
-    // words for the user, naming the server; retry says whether trying again makes sense
-    // (not after the server was switched off). After connectionLost (and loggedOut).
-    void linkLost(const QString &serverName, const QString &text, bool retry);
-    // The user (or a restore from minimised) started an attempt.
-    void attemptStarted();
-    // An attempt of retryConnect() failed; final when trying again cannot help (something else
-    // than a WebSocket server answers, or the address is not valid).
-    void retryFailed(const QString &reason, bool final);
 
 private:
     enum class Failure { Refused, NoAnswer, Unreachable, NotWebSocket, BadAddress };

@@ -39,6 +39,8 @@ void *Registry::findRaw(std::type_index key)
         return nullptr;
     }
     Entry &e = it->second;
+    if (e.resolve)
+        return e.resolve();
     if (!e.instance && e.factory) {
         auto factory = std::move(e.factory);
         e.factory = nullptr;
@@ -50,6 +52,16 @@ void *Registry::findRaw(std::type_index key)
         return made;
     }
     return e.instance;
+}
+
+bool Registry::isCreatedRaw(std::type_index key) const
+{
+    auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return false;
+    if (it->second.aliasOf)
+        return isCreatedRaw(*it->second.aliasOf);
+    return it->second.instance != nullptr;
 }
 
 void Registry::clear()

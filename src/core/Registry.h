@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -65,6 +66,20 @@ public:
         });
     }
 
+    // T's instance, found under its interface Base too, so that users of Base include only
+    // Base's header. The entry owns nothing; T's own entry does.
+    template <class Base, class T>
+    bool alias()
+    {
+        static_assert(std::is_base_of_v<Base, T>);
+        const std::type_index key(typeid(Base));
+        if (m_entries.count(key))
+            return false;
+        Entry &e = m_entries[key];
+        e.aliasOf = std::type_index(typeid(T));
+        e.resolve = [this]() -> void * { return static_cast<Base *>(find<T>()); };
+        return true;
+    }
     // The instance of T, created now if it was registered lazily; nullptr when T was never registered.
     template <class T>
     T *find()
@@ -81,8 +96,7 @@ public:
     template <class T>
     bool isCreated() const
     {
-        auto it = m_entries.find(std::type_index(typeid(T)));
-        return it != m_entries.end() && it->second.instance;
+        return isCreatedRaw(std::type_index(typeid(T)));
     }
 
     // Lookup used by the QML singleton bridge. Controllers are registered in one place, with
@@ -106,8 +120,12 @@ private:
         void *instance = nullptr;
         std::function<void *()> factory;
         std::function<void(void *)> deleter;
+        // Set on an alias (see alias()).
+        std::optional<std::type_index> aliasOf;
+        std::function<void *()> resolve;
     };
     void *findRaw(std::type_index key);
+    bool isCreatedRaw(std::type_index key) const;
 
     std::unordered_map<std::type_index, Entry> m_entries;
     std::vector<std::type_index> m_creationOrder;

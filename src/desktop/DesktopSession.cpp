@@ -1,6 +1,6 @@
 #include "desktop/DesktopSession.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/Registry.h"
 #include "desktop/MprisService.h"
 #include "features/servers/ServerListModel.h"
@@ -98,7 +98,7 @@ InstanceChannel::Reply DesktopSession::takeRequest(const LaunchRequest &request)
     if (row < 0)
         return {1, unknownServerText(*servers, request.connectName)};
     // What the server list's Connect does.
-    auto *connection = m_registry.find<WebsocketController>();
+    auto *connection = m_registry.find<Connection>();
     connection->selectServer(row);
     connection->wsConnect();
     return {};

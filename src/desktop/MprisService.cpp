@@ -1,6 +1,6 @@
 #include "desktop/MprisService.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "desktop/MprisAdaptors.h"
 #include "features/playlist/PlaylistModel.h"
 #include "features/remote/PlayerController.h"
@@ -52,7 +52,7 @@ QString MprisService::desktopEntry()
 }
 
 MprisService::MprisService(PlayerController *player, PlayerStateController *state, PlaylistModel *playlist,
-                           WebsocketController *connection, QObject *parent)
+                           Connection *connection, QObject *parent)
     : QObject(parent)
     , m_player(player)
     , m_state(state)
@@ -70,7 +70,7 @@ void MprisService::start()
 {
     if (!QDBusConnection::sessionBus().isConnected())
         return;
-    connect(m_connection, &WebsocketController::connectedChanged, this, &MprisService::followConnection);
+    connect(m_connection, &Connection::connectedChanged, this, &MprisService::followConnection);
     for (auto signal : {&PlayerStateController::playStateChanged, &PlayerStateController::volumeChanged,
                         &PlayerStateController::durationChanged})
         connect(m_state, signal, this, &MprisService::announceChanges);

@@ -12,7 +12,7 @@ namespace tuneloft {
 class PlayerController;
 class PlayerStateController;
 class PlaylistModel;
-class WebsocketController;
+class Connection;
 
 // The desktop's media controls (the panel's applet, media keys handled by the desktop,
 // playerctl) over MPRIS 2 on the session bus, while the remote is connected to a player.
@@ -33,7 +33,7 @@ public:
     static constexpr double kSeekJumpSeconds = 3.0;
 
     MprisService(PlayerController *player, PlayerStateController *state, PlaylistModel *playlist,
-                 WebsocketController *connection, QObject *parent);
+                 Connection *connection, QObject *parent);
     ~MprisService() override;
 
     void setRaiseWindow(std::function<void()> raise) { m_raise = std::move(raise); }
@@ -74,7 +74,7 @@ private:
     PlayerController *m_player;
     PlayerStateController *m_state;
     PlaylistModel *m_playlist;
-    WebsocketController *m_connection;
+    Connection *m_connection;
     std::function<void()> m_raise;
     QObject *m_exported = nullptr;
     QString m_serviceName;

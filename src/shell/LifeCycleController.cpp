@@ -1,6 +1,6 @@
 #include "shell/LifeCycleController.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 
 namespace tuneloft {
 
@@ -9,7 +9,7 @@ LifeCycleController::LifeCycleController(QObject *parent)
 {
 }
 
-void LifeCycleController::setConnection(WebsocketController *connection)
+void LifeCycleController::setConnection(Connection *connection)
 {
     m_connection = connection;
 }

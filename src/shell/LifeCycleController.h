@@ -6,7 +6,7 @@
 
 namespace tuneloft {
 
-class WebsocketController;
+class Connection;
 
 // Reconnects when the window comes back and drops the connection when it is hidden.
 // On a desktop "hidden" is the window being hidden or minimised; a focus change is neither.
@@ -18,7 +18,7 @@ public:
 
     void attachWindow(QWindow *window);
     // The connection is made after this controller, once the stored secrets are read.
-    void setConnection(WebsocketController *connection);
+    void setConnection(Connection *connection);
     // Feeds one visibility change; public so that the rule can be tested without a window.
     void onVisibilityChanged(QWindow::Visibility visibility);
 
@@ -31,7 +31,7 @@ private:
     void handleHidden();
 
     QPointer<QWindow> m_window;
-    QPointer<WebsocketController> m_connection;
+    QPointer<Connection> m_connection;
     bool m_isHidden = false;
 };
 

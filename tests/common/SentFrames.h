@@ -3,7 +3,7 @@
 #include "LoopbackPeer.h"
 #include "StartedRemote.h"
 
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 
 #include <QStringList>
 #include <QTest>
@@ -12,7 +12,7 @@
 inline QStringList sentUpToMarker(StartedRemote &remote, LoopbackPeer &peer)
 {
     const QString marker = QStringLiteral("{'send':{'cmd':'marker'}}");
-    remote.find<tuneloft::WebsocketController>()->sendCommandToPlayer(marker);
+    remote.find<tuneloft::Connection>()->sendCommandToPlayer(marker);
     if (!QTest::qWaitFor([&peer, &marker] { return peer.frames.contains(marker); }, 3000))
         return {QStringLiteral("marker never arrived")};
     const QStringList out = peer.frames.mid(0, peer.frames.indexOf(marker));

@@ -3,7 +3,7 @@
 // A remote started the way the app starts, on a temporary data directory with the file
 // credential store, for tests that need the real controllers.
 #include "app/Startup.h"
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/Registry.h"
 #include "models/ServerItem.h"
 
@@ -42,7 +42,7 @@ struct StartedRemote
     // Returns false when the connection or the requests did not come within 5 s.
     bool connectTo(LoopbackPeer &peer)
     {
-        auto *ws = find<tuneloft::WebsocketController>();
+        auto *ws = find<tuneloft::Connection>();
         tuneloft::ServerItem s;
         s.serverID = QStringLiteral("peer-id");
         s.serverName = QStringLiteral("Peer");

@@ -65,7 +65,7 @@ class TestMpris : public QObject
     void push(const QByteArray &frame) { m_peer->last()->sendTextMessage(QString::fromUtf8(frame)); }
     QStringList framesUpToMarker()
     {
-        m_remote.find<WebsocketController>()->sendCommandToPlayer(kMarker);
+        m_remote.find<Connection>()->sendCommandToPlayer(kMarker);
         if (!QTest::qWaitFor([this] { return m_peer->frames.contains(kMarker); }, 5000))
             return {QStringLiteral("no marker")};
         QStringList sent = m_peer->frames.mid(0, m_peer->frames.indexOf(kMarker));

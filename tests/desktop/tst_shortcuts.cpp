@@ -60,7 +60,7 @@ class TestShortcuts : public QObject
     // The frames sent up to a marker sent now: frames keep their order on the one socket.
     QStringList framesUpToMarker()
     {
-        m_remote.find<WebsocketController>()->sendCommandToPlayer(kMarker);
+        m_remote.find<Connection>()->sendCommandToPlayer(kMarker);
         if (!QTest::qWaitFor([this] { return m_peer->frames.contains(kMarker); }, 5000))
             return {QStringLiteral("no marker")};
         QStringList sent = m_peer->frames.mid(0, m_peer->frames.indexOf(kMarker));

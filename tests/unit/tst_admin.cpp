@@ -1,6 +1,6 @@
 // The admin panel's controller: the session end time as shown, the exact commands of its
 // intents, local state that moves only with a sent command, and the templates list.
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "features/admin/AdminController.h"
 #include "features/settings/SettingsFormController.h"
 #include "storage/AppSettings.h"
@@ -39,7 +39,7 @@ class TestAdmin : public QObject
     StartedRemote m_remote;
 
     AdminController *admin() { return m_remote.find<AdminController>(); }
-    WebsocketController *ws() { return m_remote.find<WebsocketController>(); }
+    Connection *ws() { return m_remote.find<Connection>(); }
 
 private slots:
     void init()

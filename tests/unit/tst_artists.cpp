@@ -1,6 +1,6 @@
 // The artist filter and the on-screen keyboard: which query each action sends, byte for byte,
 // and the pictures' decoding cache.
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "features/library/ArtistsController.h"
 #include "features/library/KeyboardController.h"
 #include "features/library/LibraryDetailController.h"
@@ -84,7 +84,7 @@ class TestArtists : public QObject
     // Every frame the actions sent, in order: a marker closes the list.
     QStringList sent()
     {
-        m_remote.find<WebsocketController>()->sendCommandToPlayer(kMarker);
+        m_remote.find<Connection>()->sendCommandToPlayer(kMarker);
         if (!QTest::qWaitFor([this] { return m_peer->frames.contains(kMarker); }, 3000))
             return {QStringLiteral("no marker")};
         QStringList frames = m_peer->frames.mid(0, m_peer->frames.indexOf(kMarker));

@@ -181,7 +181,7 @@ void TestChannels::downloadListIsPolledWhileItsScreenShows()
     peer.last()->close();
     QTRY_COMPARE(shell->selectedMenuIndex(), int(ScreenTable::Login));
     QVERIFY(!poll->polling());
-    m_remote.find<WebsocketController>()->wsConnect();
+    m_remote.find<Connection>()->wsConnect();
     QTRY_COMPARE_WITH_TIMEOUT(shell->selectedMenuIndex(), int(ScreenTable::YtDownload), 5000);
     QVERIFY(poll->polling());
     QTRY_VERIFY_WITH_TIMEOUT(countOf(peer.frames, kDownloadList) >= 1, 5000);

@@ -1,4 +1,4 @@
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "features/messages/EmojiMessageController.h"
 #include "models/ServerItem.h"
 #include "ui/Base64ImageProvider.h"

@@ -1,4 +1,4 @@
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "features/equalizer/EqualizerController.h"
 #include "models/ServerItem.h"
 

@@ -1,4 +1,4 @@
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "features/files/FileTypeIcons.h"
 #include "features/files/FileUploadController.h"
 #include "features/files/FolderEntryModel.h"
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(remote.connectTo(peer));
         auto *files = remote.find<FileUploadController>();
         auto *drive = remote.find<NetworkDriveController>();
-        auto *ws = remote.find<WebsocketController>();
+        auto *ws = remote.find<Connection>();
 
         peer.last()->sendTextMessage(
             "{\"getuserfiles\":{\"root\":\"a\",\"dirs\":[\"b\",\"it's\"],\"files\":[{\"name\":\"name\",\"ext\":\"mp3\"}"
@@ -305,7 +305,7 @@ private slots:
         QTRY_COMPARE(drive->entries()->rowCount(), 3);
         QTRY_COMPARE(files->entries()->rowCount(), 3);
 
-        QSignalSpy refused(ws, &WebsocketController::commandRefused);
+        QSignalSpy refused(ws, &Connection::commandRefused);
         QVERIFY(files->openFolder(0));
         QVERIFY(!files->openFolder(1));
         QCOMPARE(refused.size(), 1);
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(remote.start());
         UploadPeer peer;
         peer.mode = UploadPeer::Throttled;
-        remote.find<WebsocketController>()->setCurrentServer(serverAt(peer.wsPort()));
+        remote.find<Connection>()->setCurrentServer(serverAt(peer.wsPort()));
         auto *files = remote.find<FileUploadController>();
         const qint64 size = 64 * 1024 * 1024;
         files->selectFile(mediaFile(m_dir, QStringLiteral("big.mkv"), size));

@@ -1,7 +1,7 @@
 // Registry, start-up, version, navigation rule, width classes, routes and the window life-cycle rule.
 #include "app/ControllerWiring.h"
 #include "app/Startup.h"
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/Registry.h"
 #include "features/library/LibraryDetailController.h"
 #include "shell/LifeCycleController.h"
@@ -117,7 +117,7 @@ private slots:
         bool connectionAtReady = false;
         startUp(r, {dir.path(), CredentialStore::Backend::File}, [&] {
             ++readyCalls;
-            connectionAtReady = r.isCreated<WebsocketController>();
+            connectionAtReady = r.isCreated<Connection>();
         });
         QCOMPARE(&Registry::instance(), &r);
         QVERIFY(r.isCreated<LifeCycleController>());
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(r.isCreated<StoreService>());
         QVERIFY(r.isCreated<AppSettings>());
         QVERIFY(r.isCreated<Navigator>());
-        QVERIFY(!r.isCreated<WebsocketController>()); // the store loads in the event loop
+        QVERIFY(!r.isCreated<Connection>()); // the store loads in the event loop
         QTRY_COMPARE(readyCalls, 1);
         QVERIFY(connectionAtReady);
         QVERIFY(r.isRegistered<LibraryDetailController>());

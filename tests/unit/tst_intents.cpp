@@ -1,6 +1,6 @@
 // Screens ask for intents; the controllers make the exact texts, send them and say whether
 // they went out. No QML file of the product holds a command word or reads a key.
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/Registry.h"
 #include "features/remote/PlayerController.h"
 #include "protocol/CommandKey.h"
@@ -25,7 +25,7 @@ class TestIntents : public QObject
 
     StartedRemote m_remote;
 
-    WebsocketController *ws() { return m_remote.find<WebsocketController>(); }
+    Connection *ws() { return m_remote.find<Connection>(); }
     PlayerController *player() { return m_remote.find<PlayerController>(); }
 
 private slots:
@@ -81,7 +81,7 @@ private slots:
     void intentsSayWhetherTheySent()
     {
         LoopbackPeer peer;
-        QSignalSpy refused(ws(), &WebsocketController::commandRefused);
+        QSignalSpy refused(ws(), &Connection::commandRefused);
         auto *nav = m_remote.find<ShellController>();
         auto *settings = m_remote.find<AppSettings>();
 

@@ -1,7 +1,7 @@
 // The library browser's and the favourites' intents against a loopback peer: the exact texts
 // of the library query at each trigger, the queue and favourite commands, and the values the
 // item rows show.
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryContentController.h"
 #include "features/library/LibraryDetailController.h"
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(m_artists->searchArtists());
         QVERIFY(page->loading() && artists->loading());
         m_peer->last()->close();
-        QTRY_VERIFY(!m_remote.find<WebsocketController>()->isConnected());
+        QTRY_VERIFY(!m_remote.find<Connection>()->isConnected());
         QVERIFY(!page->loading());
         QVERIFY(!artists->loading());
         QVERIFY(!m_detail->searchTyped(QStringLiteral("y")));

@@ -1,7 +1,7 @@
 // The playlist intents against a loopback peer: which drops and rows send a command, and the
 // exact texts; plus the path rules the rows show.
 #include "app/Startup.h"
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/Registry.h"
 #include "features/library/LibraryContentController.h"
 #include "features/playlist/CollectionDetailController.h"
@@ -48,7 +48,7 @@ private slots:
         s.serverName = QStringLiteral("Peer");
         s.serverIP = QStringLiteral("127.0.0.1");
         s.serverPort = m_peer->port();
-        auto *ws = m_remote.find<WebsocketController>();
+        auto *ws = m_remote.find<Connection>();
         ws->setCurrentServer(s);
         ws->wsConnect();
         QTRY_VERIFY(ws->isConnected());

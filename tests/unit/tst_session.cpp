@@ -1,9 +1,9 @@
 // What the connection's coming and going does to the rest of the remote, against a loopback
 // peer: the screen a new connection shows, what the end of a session forgets, and the
 // download list asked for while its screen shows.
+#include "connection/Connection.h"
 #include "connection/ReconnectController.h"
 #include "connection/SessionCoordinator.h"
-#include "connection/WebsocketController.h"
 #include "features/admin/AdminAccess.h"
 #include "features/library/ArtistsController.h"
 #include "features/remote/PlayerStateController.h"
@@ -32,7 +32,7 @@ class TestSession : public QObject
     StartedRemote m_remote;
     std::unique_ptr<LoopbackPeer> m_peer;
     ShellController *m_shell = nullptr;
-    WebsocketController *m_ws = nullptr;
+    Connection *m_ws = nullptr;
 
     // Frames the peer received, up to a marker sent now: everything sent before it.
     QStringList framesSoFar()
@@ -53,7 +53,7 @@ private slots:
         m_peer = std::make_unique<LoopbackPeer>();
         QVERIFY(m_remote.connectTo(*m_peer));
         m_shell = m_remote.find<ShellController>();
-        m_ws = m_remote.find<WebsocketController>();
+        m_ws = m_remote.find<Connection>();
     }
     void cleanup()
     {

@@ -1,7 +1,7 @@
 // Start-up order: the stored values (and with them the window) come before the secrets; the
 // connection, which sends the keys, waits for the secrets even when the window asks for it.
 #include "app/Startup.h"
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/Registry.h"
 #include "features/servers/ServerListModel.h"
 #include "storage/AppSettings.h"
@@ -51,7 +51,7 @@ private slots:
                 QCOMPARE(registry.find<ServerListModel>()->count(), 1);
                 QCOMPARE(registry.find<WatchedItems>()->marker(), QStringLiteral("Seen"));
                 // The window names the connection at once: it exists, but does not connect yet.
-                QVERIFY(registry.find<WebsocketController>()->currentServer().serverPort != peer.port());
+                QVERIFY(registry.find<Connection>()->currentServer().serverPort != peer.port());
             });
         QVERIFY(steps.isEmpty()); // both in the event loop
         QTRY_COMPARE(steps, (QStringList{QStringLiteral("store"), QStringLiteral("ready")}));

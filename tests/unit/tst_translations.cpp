@@ -2,7 +2,7 @@
 // texts QML shows, the C++ texts marked where they are written are translated where they are
 // shown, and the catalogue is built into the application.
 #include "app/Translations.h"
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "core/PlayerFeatures.h"
 #include "features/admin/AdminAccess.h"
 #include "features/remote/PlayerStateController.h"
@@ -198,8 +198,8 @@ private slots:
         QVERIFY(!form->editTvModePort(QStringLiteral("0")));
         QCOMPARE(form->tvModePortProblem(), QStringLiteral("[Enter a port from 1 to 65535]"));
 
-        auto *ws = remote.find<WebsocketController>();
-        QSignalSpy refused(ws, &WebsocketController::commandRefused);
+        auto *ws = remote.find<Connection>();
+        QSignalSpy refused(ws, &Connection::commandRefused);
         QVERIFY(!ws->sendCommandToPlayer(QString()));
         QCOMPARE(refused.value(0).value(0).toString(), QStringLiteral("[Cannot send: the text contains a quote]"));
 
