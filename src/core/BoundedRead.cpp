@@ -45,7 +45,8 @@ void BoundedRead::start(QNetworkReply *reply, qint64 limit, Done done)
     };
     // Read as it comes, so that the reply's own buffer never grows past what is taken here.
     const auto take = [reply, state, limit, cut] {
-        if (state->tooLong)
+        // An aborted reply (too long, or by its owner) has nothing more to read.
+        if (state->tooLong || !reply->isOpen())
             return;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > limit) {
