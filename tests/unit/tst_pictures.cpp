@@ -361,7 +361,7 @@ void TestPictures::picturesOfViewsGoneAreNotFetched()
     std::vector<std::unique_ptr<QQuickItem>> gone;
     for (int i = 0; i < kGone; ++i)
         gone.push_back(image(QStringLiteral("/held-%1.png").arg(i)));
-    // The first of them reach the host, then their cards go.
+    // The first of them are under way, the rest queued, when their cards go.
     QTRY_VERIFY_WITH_TIMEOUT(loader.networkRequestCount() > 0, 10000);
     gone.clear();
 
