@@ -71,6 +71,22 @@ Secrets AppSettings::matching(const Secrets &secrets, qint64 generation)
     return out;
 }
 
+Settings AppSettings::usable(const Json &map)
+{
+    Json kept = Settings().toMap();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        Json trial = kept;
+        trial[it.key()] = it.value();
+        try {
+            Settings::fromMap(trial);
+            kept = std::move(trial);
+        } catch (const TypeError &) {
+            qCWarning(lcStorage) << "stored setting" << it.key().c_str() << "ignored: not of its type";
+        }
+    }
+    return Settings::fromMap(kept);
+}
+
 void AppSettings::restore(const Secrets &secrets)
 {
     if (!m_store)
@@ -90,7 +106,13 @@ void AppSettings::restore(const Secrets &secrets)
             if (chosen.contains(k))
                 map[utf8(k)] = utf8(chosen.value(k));
         }
-        loaded = Settings::fromMap(map);
+        try {
+            loaded = Settings::fromMap(map);
+        } catch (const TypeError &) {
+            // One value of the wrong type costs only itself: the others stay as stored.
+            loaded = usable(map);
+            m_store->reportIgnored("appsettings");
+        }
     });
     m_generation = generation;
     if (!loaded)
@@ -131,12 +153,22 @@ void AppSettings::save(std::function<void(const SaveResult &)> done)
         values.emplace_back("appsettings", saving.toPlainMap());
         values.emplace_back("settingsgeneration", generation);
         self->m_store->store().write(std::move(values), [self, generation, saving, done](const SaveResult &r) {
-            if (self && r.ok) {
-                self->m_generation = generation;
-                self->m_savedSecrets = secretsOf(saving);
+            if (!self || !r.ok) {
+                if (done)
+                    done(r);
+                return;
             }
-            if (done)
-                done(r);
+            self->m_generation = generation;
+            self->m_savedSecrets = secretsOf(saving);
+            // The store holds the new generation: the secrets it replaced are of no more use
+            // and are not left lying in the credential store. Should this write not land, a
+            // start still matches the generations and never reads the previous ones.
+            Secrets current = secretsOf(saving);
+            current.insert(CredentialStore::generationKey(), QString::number(generation));
+            self->m_store->writeSecrets(current, [done, r](const SaveResult &) {
+                if (done)
+                    done(r);
+            });
         });
     });
 }

@@ -34,7 +34,8 @@ public:
     QString sortDirection() const;
 
     // Takes the stored settings, with whichever secrets are known; the defaults when none are
-    // stored. A stored record that cannot be read leaves the settings as they are.
+    // stored. A stored value of the wrong type takes its default and is reported (the file keeps
+    // it until the next save); a record that is no record at all leaves the settings as they are.
     void restore(const Secrets &secrets);
     // Writes the secrets, then the plain part with the same generation; done says whether both
     // landed. A save cut short anywhere reads back as the settings before it (see restore).
@@ -57,6 +58,8 @@ signals:
 private:
     // The secrets to use with a plain store of `generation`.
     static Secrets matching(const Secrets &secrets, qint64 generation);
+    // A stored record with some values of the wrong type: those take their defaults.
+    static Settings usable(const Json &map);
 
     StoreService *m_store;
     Settings m_settings;

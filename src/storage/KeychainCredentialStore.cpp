@@ -88,15 +88,26 @@ public:
             m_file.writeAll(secrets, std::move(done));
             return;
         }
-        auto pending = std::make_shared<int>(int(secrets.size()));
+        // The set written is the whole set: the replaced secrets go once they are left out.
+        const bool dropPrevious = !secrets.contains(previousKey());
+        auto pending = std::make_shared<int>(int(secrets.size()) + (dropPrevious ? 1 : 0));
         auto okAll = std::make_shared<bool>(true);
+        QList<QKeychain::Job *> jobs;
         for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
             auto *job = new QKeychain::WritePasswordJob(kService, this);
-            job->setAutoDelete(true);
             job->setKey(it.key());
             job->setTextData(it.value());
+            jobs.append(job);
+        }
+        if (dropPrevious) {
+            auto *job = new QKeychain::DeletePasswordJob(kService, this);
+            job->setKey(previousKey());
+            jobs.append(job);
+        }
+        for (QKeychain::Job *job : jobs) {
+            job->setAutoDelete(true);
             connect(job, &QKeychain::Job::finished, this, [pending, okAll, done](QKeychain::Job *j) {
-                if (j->error() != QKeychain::NoError) {
+                if (j->error() != QKeychain::NoError && j->error() != QKeychain::EntryNotFound) {
                     *okAll = false;
                     qCWarning(lcSecrets) << "saving a secret in the keychain failed:" << j->errorString();
                 }

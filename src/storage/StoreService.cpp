@@ -45,8 +45,15 @@ bool StoreService::read(const char *key, const std::function<void(const Json *)>
         return true;
     } catch (const TypeError &e) {
         qCWarning(lcStorage) << "stored" << key << "ignored:" << e.what();
+        reportIgnored(key);
         return false;
     }
+}
+
+void StoreService::reportIgnored(const char *key) const
+{
+    // Reading changes nothing of the service; telling about it is not a change either.
+    emit const_cast<StoreService *>(this)->valueIgnored(QString::fromLatin1(key));
 }
 
 void StoreService::write(const char *key, Json value, Done done, Timing timing)

@@ -41,6 +41,8 @@ public:
     // shape (read throws TypeError) is reported and skipped: false, and whatever read had
     // already taken stays with the caller.
     bool read(const char *key, const std::function<void(const Json *)> &read) const;
+    // A reader that left out part of a stored value says so here (valueIgnored).
+    void reportIgnored(const char *key) const;
     void write(const char *key, Json value, Done done = {}, Timing timing = Timing::Now);
     // A list of texts, turned into JSON on the writer thread.
     void writeTexts(const char *key, const QStringList &texts, Done done = {}, Timing timing = Timing::Now);
@@ -58,6 +60,11 @@ public:
 
     KeyValueStore &store() { return *m_store; }
     CredentialStore &credentials() { return *m_credentials; }
+
+signals:
+    // A stored value, or part of it, was not of its type and the defaults stand in for it; the
+    // file keeps it as it is until the key is written again.
+    void valueIgnored(const QString &key);
 
 private:
     std::unique_ptr<KeyValueStore> m_store;

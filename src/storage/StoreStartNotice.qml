@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tuneloft.Core
 
-// At start, when the saved data was damaged or could not be read: what happened to it and what
-// that means, until the user has read it.
+// At start, when the saved data was damaged, could not be read, or held values of the wrong
+// type: what happened to it and what that means, until the user has read it.
 Dialog {
     id: dialog
     objectName: "storeStartNotice"

@@ -17,6 +17,55 @@ StoreStatus::StoreStatus(StoreService *store, QObject *parent)
         if (key != QLatin1String("appsettings") && key != QLatin1String("settingsgeneration"))
             emit saveFailed(failureText(key, reason));
     });
+    connect(m_store, &StoreService::valueIgnored, this, &StoreStatus::valueIgnored);
+}
+
+QString StoreStatus::ignoredText(const QString &key)
+{
+    if (key == QLatin1String("appsettings") || key == QLatin1String("settingsgeneration"))
+        return tr("Some of your saved settings could not be read; the remote uses their default values. Your "
+                  "other settings are kept, and the saved file is left as it is until you save the settings.");
+    const QString kept = tr("The saved file is left as it is until it is saved again.");
+    QString what;
+    if (key == QLatin1String("serverlist"))
+        what = tr("Your saved server list could not be read and is left out.");
+    else if (key == QLatin1String("defaultserver"))
+        what = tr("Your saved server to connect to at start could not be read and is left out.");
+    else if (key == QLatin1String("watchedlist"))
+        what = tr("Your saved watched list could not be read and is left out.");
+    else if (key == QLatin1String("watchedstring"))
+        what = tr("Your saved watched marker could not be read and is left out.");
+    else if (key == QLatin1String("Favchannels"))
+        what = tr("Your saved favourite channels could not be read and are left out.");
+    else
+        what = tr("Some of your saved data could not be read and is left out.");
+    return what + QLatin1Char(' ') + kept;
+}
+
+void StoreStatus::valueIgnored(const QString &key)
+{
+    // Each is said once, however often it is read (the settings are read again with the secrets).
+    const QString text = ignoredText(key);
+    if (m_told.contains(text))
+        return;
+    m_told.append(text);
+    m_unreadNotice.append(text);
+    showNotice();
+}
+
+void StoreStatus::showNotice()
+{
+    QStringList parts;
+    if (!m_openNotice.isEmpty())
+        parts << m_openNotice;
+    parts << m_unreadNotice;
+    const QString notice = parts.join(QStringLiteral("\n\n"));
+    const bool readOnly = m_store && !m_store->store().writable();
+    if (notice == m_startNotice && readOnly == m_readOnly)
+        return;
+    m_startNotice = notice;
+    m_readOnly = readOnly;
+    emit startNoticeChanged();
 }
 
 QString StoreStatus::failureText(const QString &key, const QString &reason)
@@ -61,16 +110,14 @@ void StoreStatus::storeOpened()
                     "are, the remote starts empty, and nothing you change is saved until it restarts.");
         break;
     }
-    const bool readOnly = !store.writable();
-    if (notice == m_startNotice && readOnly == m_readOnly)
-        return;
-    m_startNotice = notice;
-    m_readOnly = readOnly;
-    emit startNoticeChanged();
+    m_openNotice = notice;
+    showNotice();
 }
 
 void StoreStatus::dismissStartNotice()
 {
+    m_openNotice.clear();
+    m_unreadNotice.clear();
     if (m_startNotice.isEmpty())
         return;
     m_startNotice.clear();

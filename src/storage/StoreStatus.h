@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tuneloft {
@@ -37,14 +38,22 @@ public:
 
     // The sentence the window shows for a failed write of a store key.
     static QString failureText(const QString &key, const QString &reason);
+    // The sentence the start notice says for a stored value left out as not of its type.
+    static QString ignoredText(const QString &key);
 
 signals:
     void startNoticeChanged();
     void saveFailed(const QString &message);
 
 private:
+    void valueIgnored(const QString &key);
+    void showNotice();
+
     StoreService *m_store;
     QString m_startNotice;
+    QString m_openNotice;       // how the file was found
+    QStringList m_unreadNotice; // values left out, not yet read by the user
+    QStringList m_told;         // every value left out this session, said once
     bool m_readOnly = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/NetworkPictureLoader.h"
 
+#include "core/BoundedRead.h"
+
 #include <QBuffer>
 #include <QCache>
 #include <QCryptographicHash>
@@ -76,7 +78,7 @@ public:
         m_memory.setMaxCost(int(std::min<qint64>(m_options.memoryCacheBytes / 1024, INT_MAX)));
     }
 
-    void load(const QUrl &url, const QSize &size, const NetworkPictureLoader::Done &done)
+    void load(quint64 ticket, const QUrl &url, const QSize &size, const NetworkPictureLoader::Done &done)
     {
         const QString address = url.toString();
         const QString memoryKey = address + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
@@ -94,15 +96,36 @@ public:
             finishWith(memoryKey, decode(cached, size), done);
             return;
         }
-        Waiter waiter{memoryKey, size, done};
-        auto pending = m_waiting.find(address);
-        if (pending != m_waiting.end()) {
-            pending->append(waiter);
+        m_tickets.insert(ticket, address);
+        Waiter waiter{ticket, memoryKey, size, done};
+        auto pending = m_pending.find(address);
+        if (pending != m_pending.end()) {
+            pending->waiters.append(waiter);
             return;
         }
-        m_waiting.insert(address, {waiter});
-        m_queue.enqueue(url);
+        m_pending.insert(address, Pending{url, {waiter}, nullptr});
+        m_queue.enqueue(address);
         startRequests();
+    }
+
+    void cancel(quint64 ticket)
+    {
+        const auto t = m_tickets.constFind(ticket);
+        if (t == m_tickets.cend())
+            return;
+        const QString address = *t;
+        m_tickets.erase(t);
+        auto pending = m_pending.find(address);
+        if (pending == m_pending.end())
+            return;
+        pending->waiters.removeIf([ticket](const Waiter &w) { return w.ticket == ticket; });
+        if (!pending->waiters.isEmpty())
+            return;
+        // Nobody waits for it any more: a queued fetch is skipped, one under way is ended.
+        QNetworkReply *reply = pending->reply;
+        m_pending.erase(pending);
+        if (reply)
+            reply->abort();
     }
 
     int networkRequestCount() const { return m_requestCount; }
@@ -116,9 +139,17 @@ public:
 private:
     struct Waiter
     {
+        quint64 ticket;
         QString memoryKey;
         QSize size;
         NetworkPictureLoader::Done done;
+    };
+    // One address to fetch, and who waits for it.
+    struct Pending
+    {
+        QUrl url;
+        QList<Waiter> waiters;
+        QNetworkReply *reply; // while it is fetched
     };
     struct DiskEntry
     {
@@ -137,57 +168,75 @@ private:
     {
         if (!m_network)
             m_network = new QNetworkAccessManager(this);
-        while (m_running < m_options.maxConcurrentRequests && !m_queue.isEmpty())
-            fetch(m_queue.dequeue());
+        while (m_running < m_options.maxConcurrentRequests && !m_queue.isEmpty()) {
+            // An address given up while queued, or queued twice, is passed over.
+            auto pending = m_pending.find(m_queue.dequeue());
+            if (pending != m_pending.end() && !pending->reply)
+                fetch(pending.key(), *pending);
+        }
     }
 
-    void fetch(const QUrl &url)
+    // Only what the player itself serves: a redirect may change the path, not the server.
+    static bool sameServer(const QUrl &a, const QUrl &b)
     {
+        const int port = a.scheme() == QLatin1String("https") ? 443 : 80;
+        return a.scheme() == b.scheme() && a.host() == b.host() && a.port(port) == b.port(port);
+    }
+
+    void fetch(const QString &address, Pending &pending)
+    {
+        const QUrl url = pending.url;
         QNetworkRequest request(url);
-        // A redirect may only stay on http(s).
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
         request.setTransferTimeout(m_options.requestTimeoutMs);
         QNetworkReply *reply = m_network->get(request);
-        // Room for just past the limit: enough to see a body is too big, never a whole flood.
-        reply->setReadBufferSize(m_options.maxPictureBytes + 64 * 1024);
+        pending.reply = reply;
         ++m_running;
         ++m_requestCount;
+        connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl &to) {
+            if (sameServer(url, to)) {
+                emit reply->redirectAllowed();
+            } else {
+                qCInfo(lcPictures) << "a picture's redirect to another server was not followed";
+                reply->abort();
+            }
+        });
         // The transfer time-out only counts silence; a trickling server meets this one.
         QTimer::singleShot(m_options.requestTimeoutMs, reply, [reply] { reply->abort(); });
-        auto tooBig = [this, reply] {
-            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (announced > m_options.maxPictureBytes || reply->bytesAvailable() > m_options.maxPictureBytes)
-                reply->abort();
-        };
-        connect(reply, &QNetworkReply::metaDataChanged, reply, tooBig);
-        connect(reply, &QNetworkReply::readyRead, reply, tooBig);
-        connect(reply, &QNetworkReply::finished, this, [this, reply, url] { fetched(reply, url); });
+        BoundedRead::start(reply, m_options.maxPictureBytes, [this, address, reply](const BoundedRead::Answer &answer) {
+            fetched(address, reply, answer);
+        });
     }
 
-    void fetched(QNetworkReply *reply, const QUrl &url)
+    void fetched(const QString &address, const QNetworkReply *reply, const BoundedRead::Answer &answer)
     {
-        reply->deleteLater();
         --m_running;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QByteArray bytes;
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300
-            && reply->bytesAvailable() <= m_options.maxPictureBytes)
-            bytes = reply->readAll();
-        const QString address = url.toString();
-        const QList<Waiter> waiters = m_waiting.take(address);
+        // Given up by everyone who asked: not a failure, fetched again when asked for again.
+        const auto it = m_pending.find(address);
+        if (it == m_pending.end() || it->reply != reply) {
+            startRequests();
+            return;
+        }
+        const Pending pending = *it;
+        m_pending.erase(it);
+        for (const Waiter &w : pending.waiters)
+            m_tickets.remove(w.ticket);
+        const bool ok = answer.error.isEmpty() && answer.status >= 200 && answer.status < 300;
+        const QByteArray bytes = ok ? answer.body : QByteArray();
         bool decoded = false;
-        for (const Waiter &w : waiters) {
+        for (const Waiter &w : pending.waiters) {
             const QImage image = bytes.isEmpty() ? QImage() : decode(bytes, w.size);
             decoded = decoded || !image.isNull();
             finishWith(w.memoryKey, image, w.done);
         }
         if (decoded) {
-            writeDisk(url, bytes);
+            writeDisk(pending.url, bytes);
         } else {
             m_failed.insert(address);
             qCInfo(lcPictures) << "a picture could not be loaded:"
-                               << (reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                            : QStringLiteral("not a picture"));
+                               << (!answer.error.isEmpty() ? answer.error
+                                   : ok                    ? QStringLiteral("not a picture")
+                                                           : QStringLiteral("HTTP %1").arg(answer.status));
         }
         startRequests();
     }
@@ -249,8 +298,9 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     QCache<QString, QImage> m_memory;
     QSet<QString> m_failed;
-    QHash<QString, QList<Waiter>> m_waiting;
-    QQueue<QUrl> m_queue;
+    QHash<QString, Pending> m_pending; // by address
+    QHash<quint64, QString> m_tickets; // the address each unanswered ticket waits for
+    QQueue<QString> m_queue;           // addresses, first asked first fetched
     int m_running = 0;
     int m_requestCount = 0;
     bool m_scanned = false;
@@ -291,11 +341,20 @@ bool NetworkPictureLoader::fetchable(const QUrl &url)
            && !url.host().isEmpty();
 }
 
-void NetworkPictureLoader::load(const QUrl &url, const QSize &size, Done done)
+quint64 NetworkPictureLoader::load(const QUrl &url, const QSize &size, Done done)
+{
+    const quint64 ticket = m_nextTicket++;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, ticket, url, size, done = std::move(done)] { worker->load(ticket, url, size, done); },
+        Qt::QueuedConnection);
+    return ticket;
+}
+
+void NetworkPictureLoader::cancel(quint64 ticket)
 {
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, url, size, done = std::move(done)] { worker->load(url, size, done); },
-        Qt::QueuedConnection);
+        m_worker, [worker = m_worker, ticket] { worker->cancel(ticket); }, Qt::QueuedConnection);
 }
 
 int NetworkPictureLoader::networkRequestCount() const

@@ -3,10 +3,12 @@
 #include "core/Registry.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
 
 #include <cmath>
+#include <memory>
 
 namespace tuneloft {
 
@@ -20,28 +22,36 @@ QImage defaultImage(const QSize &size)
     return image;
 }
 
+// Runs on the engine's picture thread: made there, answered there (the loader's answer is
+// handed over), cancelled there.
 class PictureResponse : public QQuickImageResponse
 {
 public:
     PictureResponse(NetworkPictureLoader *loader, const QUrl &url, const QSize &size)
+        : m_loader(loader)
+        , m_relay(std::make_shared<Relay>())
     {
+        m_relay->response = this;
         if (!loader) {
-            m_image = defaultImage(size);
-            QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
+            answer(defaultImage(size));
             return;
         }
-        // The engine keeps a response until it reports finished, so the loader's answer
-        // always finds it; it is handed over to the response's own thread.
-        loader->load(url, size, [this, size](const QImage &image) {
+        m_ticket = loader->load(url, size, [relay = m_relay, size](const QImage &image) {
             QImage shown = image.isNull() ? defaultImage(size) : image;
-            QMetaObject::invokeMethod(
-                this,
-                [this, shown = std::move(shown)] {
-                    m_image = shown;
-                    emit finished();
-                },
-                Qt::QueuedConnection);
+            // The response may be gone by now (cancelled); a queued call to it goes with it.
+            QMutexLocker lock(&relay->mutex);
+            if (relay->response) {
+                QMetaObject::invokeMethod(
+                    relay->response, [response = relay->response, shown = std::move(shown)] { response->take(shown); },
+                    Qt::QueuedConnection);
+            }
         });
+    }
+
+    ~PictureResponse() override
+    {
+        QMutexLocker lock(&m_relay->mutex);
+        m_relay->response = nullptr;
     }
 
     QQuickTextureFactory *textureFactory() const override
@@ -49,8 +59,44 @@ public:
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
 
+    // The picture's view is gone: its fetch is dropped unless another view waits for it too.
+    // The engine still waits for finished to let the response go.
+    void cancel() override
+    {
+        if (m_done)
+            return;
+        if (m_loader)
+            m_loader->cancel(m_ticket);
+        m_done = true;
+        emit finished();
+    }
+
 private:
+    struct Relay
+    {
+        QMutex mutex;
+        PictureResponse *response = nullptr;
+    };
+
+    void answer(const QImage &image)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, image] { take(image); }, Qt::QueuedConnection);
+    }
+    void take(const QImage &image)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_image = image;
+        emit finished();
+    }
+
+    QPointer<NetworkPictureLoader> m_loader;
+    std::shared_ptr<Relay> m_relay;
     QImage m_image;
+    quint64 m_ticket = 0;
+    bool m_done = false;
 };
 
 } // namespace

@@ -18,6 +18,7 @@ TestCase {
 
     Component { id: searchComponent; YtScreen {} }
     Component { id: queueComponent; YtDownloadScreen {} }
+    Component { id: downloadRowComponent; DownloadRow {} }
 
     function cmd(c) { return "{'send':{'cmd':'" + c + "'}}" }
 
@@ -415,6 +416,31 @@ TestCase {
         compare(notice.opened, true)
         compare(notice.title, "Not sent")
         compare(notice.message, "Not connected to the player.")
+    }
+
+    // Whatever the player sends as the progress, the text and the bar show 0..100, whole.
+    function test_download_progress_data() {
+        return [
+            { tag: "in range", value: 42, text: "  DOWNLOADING  42%", bar: 42 },
+            { tag: "rounded", value: 42.6, text: "  DOWNLOADING  43%", bar: 43 },
+            { tag: "below", value: -50, text: "  DOWNLOADING  0%", bar: 0 },
+            { tag: "above", value: 150, text: "  DOWNLOADING  100%", bar: 100 },
+            { tag: "huge", value: 1e308, text: "  DOWNLOADING  100%", bar: 100 },
+            { tag: "number as text", value: "57", text: "  DOWNLOADING  57%", bar: 57 },
+            { tag: "not a number", value: "abc", text: "  DOWNLOADING", bar: 0 },
+            { tag: "empty text", value: "", text: "  DOWNLOADING", bar: 0 },
+            { tag: "null", value: null, text: "  DOWNLOADING", bar: 0 },
+            { tag: "absent", value: undefined, text: "  DOWNLOADING", bar: 0 },
+        ]
+    }
+
+    function test_download_progress(data) {
+        var row = createTemporaryObject(downloadRowComponent, root, {
+            index: 0, url: "d1", title: "Coming", thumbnail: "none", durationtxt: "2:00",
+            percent_value: data.value, file_path: "", status: "downloading", width: 600 })
+        verify(row)
+        compare(findChild(row, "downloadStatus").text, data.text)
+        compare(findChild(row, "downloadProgress").value, data.bar)
     }
 }
 }

@@ -1,7 +1,8 @@
 // The network picture loader against a loopback HTTP server that answers well, slowly, with
-// 404, with bytes that are no picture and with a 50 MB body.
+// 404, with bytes that are no picture, with a 50 MB body, with redirects, or not at all.
 
 #include "ui/NetworkPictureLoader.h"
+#include "ui/NetworkPictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -43,16 +47,23 @@ public:
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_server.nextPendingConnection())
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
+                ++m_connections;
                 connect(s, &QTcpSocket::readyRead, this, [this, s] { answer(s); });
+            }
         });
     }
+
+    // A GET of the path is answered "302 Found" to the address.
+    QHash<QString, QString> redirects;
 
     QString url(const QString &path) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
+    quint16 port() const { return m_server.serverPort(); }
     int hits(const QString &path) const { return m_hits.value(path); }
+    int connections() const { return m_connections; }
     qint64 bytesSent() const { return m_bytesSent; }
 
 private:
@@ -63,7 +74,12 @@ private:
             return;
         const QString path = QString::fromLatin1(request.mid(4, request.indexOf(' ', 4) - 4));
         ++m_hits[path];
-        if (path.startsWith(QLatin1String("/ok"))) {
+        if (redirects.contains(path)) {
+            s->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path).toLatin1()
+                     + "\r\nContent-Length: 0\r\n\r\n");
+        } else if (path.startsWith(QLatin1String("/held"))) {
+            // A slow host: the picture never comes.
+        } else if (path.startsWith(QLatin1String("/ok"))) {
             // Each address its own colour, so that each is a distinct picture.
             const QByteArray body = pngBytes(640, 360, QColor::fromHsv(qHash(path) % 360, 200, 200));
             send(s, "200 OK", body);
@@ -111,6 +127,7 @@ private:
 
     QTcpServer m_server;
     QHash<QString, int> m_hits;
+    int m_connections = 0;
     qint64 m_bytesSent = 0;
 };
 
@@ -159,6 +176,9 @@ private slots:
     void onlyWebAddressesAreFetched_data();
     void onlyWebAddressesAreFetched();
     void theDiskCacheStaysWithinItsBound();
+    void redirectsStayOnThePlayersServer_data();
+    void redirectsStayOnThePlayersServer();
+    void picturesOfViewsGoneAreNotFetched();
 
 private:
     NetworkPictureLoader::Options options(qint64 diskBytes = 64LL * 1024 * 1024) const
@@ -292,5 +312,71 @@ void TestPictures::theDiskCacheStaysWithinItsBound()
     QVERIFY(onDisk > 0);
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+void TestPictures::redirectsStayOnThePlayersServer_data()
+{
+    QTest::addColumn<QString>("location"); // %1: this server's port, %2: the other one's
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("same host and port") << "http://127.0.0.1:%1/ok-moved.png" << true;
+    QTest::newRow("path only") << "/ok-moved.png" << true;
+    QTest::newRow("another host name") << "http://localhost:%2/ok-moved.png" << false;
+    QTest::newRow("another port") << "http://127.0.0.1:%2/ok-moved.png" << false;
+}
+
+void TestPictures::redirectsStayOnThePlayersServer()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, followed);
+    PictureServer other;
+    m_server->redirects.insert(QStringLiteral("/moved.png"),
+                               location.replace(QLatin1String("%1"), QString::number(m_server->port()))
+                                   .replace(QLatin1String("%2"), QString::number(other.port())));
+    NetworkPictureLoader loader(options());
+    auto answer = load(loader, m_server->url(QStringLiteral("/moved.png")));
+    QTRY_VERIFY_WITH_TIMEOUT(answer->done, 10000);
+    QCOMPARE(!answer->image.isNull(), followed);
+    QCOMPARE(m_server->hits(QStringLiteral("/ok-moved.png")), followed ? 1 : 0);
+    QCOMPARE(other.connections(), 0);
+}
+
+// A grid dragged far makes pictures for cards at once gone; with a slow host those fetches
+// must not hold up the cards in view.
+void TestPictures::picturesOfViewsGoneAreNotFetched()
+{
+    NetworkPictureLoader::Options o = options();
+    o.requestTimeoutMs = 120000; // the held answers never end by themselves here
+    NetworkPictureLoader loader(o);
+    NetworkPictures pictures(&loader, nullptr);
+    QQmlEngine engine;
+    engine.addImageProvider(QString::fromLatin1(NetworkPictureProvider::kScheme), new NetworkPictureProvider(&loader));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+    const auto image = [&](const QString &path) {
+        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("source"), pictures.pictureUrl(m_server->url(path), QSizeF(40, 40))}}));
+        Q_ASSERT(item);
+        return std::unique_ptr<QQuickItem>(item);
+    };
+
+    constexpr int kGone = 60;
+    std::vector<std::unique_ptr<QQuickItem>> gone;
+    for (int i = 0; i < kGone; ++i)
+        gone.push_back(image(QStringLiteral("/held-%1.png").arg(i)));
+    // The first of them are under way, the rest queued, when their cards go.
+    QTRY_VERIFY_WITH_TIMEOUT(loader.networkRequestCount() > 0, 10000);
+    gone.clear();
+
+    std::vector<std::unique_ptr<QQuickItem>> visible;
+    for (int i = 0; i < 3; ++i)
+        visible.push_back(image(QStringLiteral("/ok-visible-%1.png").arg(i)));
+    for (const auto &item : visible)
+        QTRY_COMPARE_WITH_TIMEOUT(item->property("status").toInt(), int(1) /* Image.Ready */, 20000);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_server->hits(QStringLiteral("/ok-visible-%1.png").arg(i)), 1);
+    int heldFetched = 0;
+    for (int i = 0; i < kGone; ++i)
+        heldFetched += m_server->hits(QStringLiteral("/held-%1.png").arg(i));
+    QVERIFY2(heldFetched < kGone, qPrintable(QString::number(heldFetched)));
+}
+
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

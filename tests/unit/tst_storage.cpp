@@ -252,13 +252,80 @@ private slots:
                                    + R"(]},"defaultserver":{"serverID":"a"},"watchedlist":"nope",)"
                                      R"("watchedstring":7,"Favchannels":["ok"]})");
         QVERIFY(start());
-        QCOMPARE(settings(), Settings());
-        QCOMPARE(find<AppSettings>()->sortDirection(), QStringLiteral("ASC"));
+        // Only the wrong value takes its default.
+        Settings expected;
+        expected.sorting = QStringLiteral("ZA");
+        QCOMPARE(settings(), expected);
         QCOMPARE(find<ServerListModel>()->count(), 1);
         QVERIFY(find<ServerListModel>()->defaultServer().isPlaceholder());
         QVERIFY(find<WatchedItems>()->paths().isEmpty());
         QCOMPARE(find<WatchedItems>()->marker(), QStringLiteral("Watched"));
         QCOMPARE(find<FavouriteChannels>()->channels(), QStringList{QStringLiteral("ok")});
+    }
+
+    // A value of the wrong type is said once at start, as a damaged store is; the file keeps it
+    // through other writes until the settings are saved.
+    void wrongTypedSettingIsSaidAndKeptUntilSaved()
+    {
+        const QByteArray stored = R"({"appsettings":{"primarythemecolor":"red","tvmodeport":"8080",)"
+                                  R"("tabletctrlbarglow":"yes","sorting":"ZA"},"settingsgeneration":1})";
+        writeFile(storePath(), stored);
+        // With secrets stored the settings are read twice at start.
+        writeFile(m_dir->filePath(QStringLiteral("secrets.json")), R"({"adminkey":"kept-admin","generation":"1"})");
+        QVERIFY(start());
+        QCOMPARE(settings().adminkey, QStringLiteral("kept-admin"));
+        auto *status = find<StoreStatus>();
+        QCOMPARE(status->startNotice(), StoreStatus::ignoredText(QStringLiteral("appsettings")));
+        QCOMPARE(settings().tvmodeport, QStringLiteral("8080"));
+        QCOMPARE(settings().sorting, QStringLiteral("ZA"));
+        QCOMPARE(settings().primarythemecolor, Settings().primarythemecolor);
+        QCOMPARE(settings().tabletctrlbarglow, false);
+
+        find<WatchedItems>()->toggle(QStringLiteral("a"));
+        flush();
+        QVERIFY(readJson(storePath())["appsettings"] == Json::parse(stored)["appsettings"]);
+        QVERIFY(readJson(storePath()).contains("watchedlist"));
+
+        status->dismissStartNotice();
+        auto *form = find<SettingsFormController>();
+        QVERIFY(form->editTvModePort(QStringLiteral("8081")));
+        QSignalSpy saved(form, &SettingsFormController::saved);
+        form->save();
+        QTRY_COMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toBool(), true);
+        flush();
+        const Json after = readJson(storePath())["appsettings"];
+        QCOMPARE(after["primarythemecolor"].get<qint64>(), qint64(Settings().primarythemecolor));
+        QCOMPARE(after["sorting"].get<std::string>(), std::string("ZA"));
+
+        // Saved right, nothing is said at the next start.
+        QVERIFY(start());
+        QVERIFY(find<StoreStatus>()->startNotice().isEmpty());
+        QCOMPARE(settings().tvmodeport, QStringLiteral("8081"));
+    }
+
+    // Once a save has landed whole, the secrets it replaced are not kept anywhere.
+    void savedSettingsLeaveNoPreviousSecrets()
+    {
+        const QString secretsPath = m_dir->filePath(QStringLiteral("secrets.json"));
+        QVERIFY(start());
+        auto *form = find<SettingsFormController>();
+        QSignalSpy saved(form, &SettingsFormController::saved);
+        for (const QString &key : {QStringLiteral("admin-one"), QStringLiteral("admin-two")}) {
+            QVERIFY(form->editAdminKey(key));
+            form->save();
+            QTRY_COMPARE(saved.count(), key == QLatin1String("admin-one") ? 1 : 2);
+            QCOMPARE(saved.last().first().toBool(), true);
+            const Json secrets = readJson(secretsPath);
+            QCOMPARE(secrets["adminkey"].get<std::string>(), key.toStdString());
+            QVERIFY2(!secrets.contains("previous"), secrets.dump().c_str());
+            for (const char *old : {Settings::kDefaultAdminKey, "admin-one"}) {
+                if (key != QLatin1String(old))
+                    QVERIFY2(!readFile(secretsPath).contains(old), old);
+            }
+        }
+        QVERIFY(start());
+        QCOMPARE(settings().adminkey, QStringLiteral("admin-two"));
     }
 
     void secretsNeverInThePlainStore()

@@ -20,6 +20,9 @@ constexpr qint64 kChunk = 64 * 1024;
 constexpr qsizetype kHeadLimit = 64 * 1024;
 // How much of an answer's body is kept for the user to read.
 constexpr qsizetype kAnswerKept = 4 * FileUpload::kAnswerChars;
+// An answer's body is read this far at most: past it the status stands and the rest is not
+// waited for (an endless body would otherwise keep the upload open).
+constexpr qint64 kAnswerLimit = 64 * 1024;
 
 QByteArray textPart(const QByteArray &boundary, const char *name, const QString &value)
 {
@@ -265,7 +268,7 @@ void FileUpload::onReadable()
         if (m_answer.size() < kAnswerKept)
             m_answer += data.left(kAnswerKept - m_answer.size());
     }
-    if (m_answerLength >= 0 && m_answerRead >= m_answerLength)
+    if ((m_answerLength >= 0 && m_answerRead >= m_answerLength) || m_answerRead > kAnswerLimit)
         finishWithAnswer();
 }
 

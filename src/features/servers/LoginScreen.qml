@@ -99,7 +99,6 @@ Page {
         Item { Layout.fillWidth: true }
     }
 
-    StoreStartNotice {}
     // A failed attempt says which server and why, in plain words.
     SnackBar {
         id: failureBar

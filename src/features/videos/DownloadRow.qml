@@ -22,7 +22,14 @@ ItemDelegate {
     readonly property string titleText: row.title === undefined || row.title === null ? "" : String(row.title)
     readonly property string urlText: row.url === undefined || row.url === null ? "" : String(row.url)
     readonly property bool admin: YtController.isAdmin
-    readonly property real percent: Number(row.percent_value) || 0
+    // The player's progress as a whole percent within 0..100; -1 while it sends no number.
+    readonly property int percent: {
+        const v = row.percent_value
+        const n = typeof v === "number" ? v
+                : typeof v === "string" && v.trim() !== "" ? Number(v) : NaN
+        return isNaN(n) ? -1 : Math.round(Math.min(100, Math.max(0, n)))
+    }
+    readonly property string percentText: row.percent < 0 ? "" : row.percent + "%"
 
     signal startRequested(string url)
     signal cancelRequested(string url, string title)
@@ -73,7 +80,7 @@ ItemDelegate {
                     font.pixelSize: Theme.captionFontSize
                     color: Theme.secondaryTextColor
                     text: "  " + row.status.toUpperCase()
-                          + (row.status === "downloading" ? "  " + String(row.percent_value) + "%" : "")
+                          + (row.status === "downloading" && row.percentText !== "" ? "  " + row.percentText : "")
                 }
                 IconButton {
                     objectName: "startDownload_" + row.index
@@ -91,8 +98,9 @@ ItemDelegate {
                 visible: row.status === "downloading"
                 from: 0
                 to: 100
-                value: row.percent
-                Accessible.name: qsTr("%1 percent").arg(String(row.percent_value))
+                value: Math.max(0, row.percent)
+                Accessible.name: row.percent < 0 ? qsTr("Progress not known")
+                                                 : qsTr("%1 percent").arg(row.percent)
             }
         }
         IconButton {
