@@ -76,7 +76,7 @@ void LocalFileController::startLookup()
     }
     const VideoPlayerService::Endpoint e = m_service->endpoint();
     m_service->fetchVideoUrl(
-        VideoPlayerService::baseUrl(e), m_filePath, e.password,
+        tvmode::baseUrl(e), m_filePath, e.password,
         [this, self = QPointer<LocalFileController>(this), lookup](const VideoPlayerService::Result &r) {
             if (!self || lookup != m_lookup)
                 return;

@@ -28,18 +28,6 @@ VideoPlayerService::VideoPlayerService(EndpointSource endpoint, QObject *parent)
 {
 }
 
-QString VideoPlayerService::baseUrl(const Endpoint &e)
-{
-    return QStringLiteral("http://") + e.host + QLatin1Char(':') + e.port;
-}
-
-QUrl VideoPlayerService::tvModePageUrl(const Endpoint &e)
-{
-    const QString address = baseUrl(e) + QStringLiteral("/video_page?password=")
-                            + QString::fromLatin1(QUrl::toPercentEncoding(e.password));
-    return QUrl(address, QUrl::StrictMode);
-}
-
 QNetworkAccessManager *VideoPlayerService::network()
 {
     // Made on the first lookup: a start that plays nothing never sets up the HTTP stack.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/playback/TvModeAddress.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -27,23 +29,13 @@ public:
     };
     using Done = std::function<void(const Result &)>;
 
-    // Where the TV Mode port is: the current server's address and the settings' port and
-    // password, read at the time of asking.
-    struct Endpoint
-    {
-        QString host;
-        QString port;
-        QString password;
-    };
+    // Where the TV Mode port is, read at the time of asking.
+    using Endpoint = TvModeEndpoint;
     using EndpointSource = std::function<Endpoint()>;
 
     explicit VideoPlayerService(EndpointSource endpoint, QObject *parent = nullptr);
 
     Endpoint endpoint() const { return m_endpoint ? m_endpoint() : Endpoint{}; }
-    // "http://host:port"
-    static QString baseUrl(const Endpoint &e);
-    // The TV Mode page, with the password percent-encoded as a query value.
-    static QUrl tvModePageUrl(const Endpoint &e);
 
     // baseUrl is "http://host:port". done is called once, on this thread, unless the service is
     // destroyed first.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace tuneloft {
+
+// Where the player server's TV Mode port is: the current server's address and the settings'
+// port and password.
+struct TvModeEndpoint
+{
+    QString host;
+    QString port;
+    QString password;
+};
+
+namespace tvmode {
+
+// "http://host:port"
+QString baseUrl(const TvModeEndpoint &e);
+// The TV Mode page, with the password percent-encoded as a query value.
+QUrl pageUrl(const TvModeEndpoint &e);
+
+} // namespace tvmode
+} // namespace tuneloft
