@@ -1,6 +1,7 @@
 #include "features/playback/PlayerLoad.h"
 
 #include "features/playback/VideoAddress.h"
+#include "ui/DisplayText.h"
 
 #include <QLoggingCategory>
 
@@ -92,7 +93,7 @@ void PlayerLoad::fail(const QString &error)
     m_initLimit.stop();
     ++m_number; // whatever the old player still reports is stale now
     qCInfo(lcVideo) << "video failed to load";
-    m_errorMessage = tr("Failed to load video: %1").arg(error);
+    m_errorMessage = tr("Failed to load video: %1").arg(clipForDisplay(error));
     dispose();
     m_loading = false;
     m_buffering = false;

@@ -21,11 +21,13 @@ class VideoPlayerService : public QObject
 public:
     // A server that never answers would otherwise keep the screen waiting for ever.
     static constexpr int kTimeLimitMs = 15000;
+    // The answer is a few hundred bytes of JSON; a longer one is not read on.
+    static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
 
     struct Result
     {
         QString fileUrl; // the address to play, when error is empty
-        QString error;   // the text the screen shows
+        QString error;   // the text the screen shows, the server's part of it cut to a readable length
     };
     using Done = std::function<void(const Result &)>;
 
@@ -38,7 +40,7 @@ public:
     Endpoint endpoint() const { return m_endpoint ? m_endpoint() : Endpoint{}; }
 
     // baseUrl is "http://host:port". done is called once, on this thread, unless the service is
-    // destroyed first.
+    // destroyed first. At most kMaxAnswerBytes of the answer are read.
     void fetchVideoUrl(const QString &baseUrl, const QString &filePath, const QString &password, Done done);
 
     // The request body: compact JSON, file_path before password.
