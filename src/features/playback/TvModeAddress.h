@@ -20,6 +20,8 @@ namespace tvmode {
 QString baseUrl(const TvModeEndpoint &e);
 // The TV Mode page, with the password percent-encoded as a query value.
 QUrl pageUrl(const TvModeEndpoint &e);
+// Whether the page's view may go to `target`: only to the page's own scheme, host and port.
+bool staysOnPageHost(const QUrl &page, const QUrl &target);
 
 } // namespace tvmode
 } // namespace tuneloft

@@ -85,6 +85,11 @@ QUrl VideoController::tvModePageAddress() const
     return m_service ? tvmode::pageUrl(m_service->endpoint()) : QUrl();
 }
 
+bool VideoController::tvModeAllows(const QUrl &page, const QUrl &target) const
+{
+    return tvmode::staysOnPageHost(page, target);
+}
+
 QString VideoController::clockText(qint64 ms) const
 {
     return VideoTexts::clockText(ms);

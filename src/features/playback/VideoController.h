@@ -100,6 +100,8 @@ public:
     Q_INVOKABLE bool queue(tuneloft::QueueAction::Action action);
     // "http://host:port/video_page?password=…" for the current server and settings.
     Q_INVOKABLE QUrl tvModePageAddress() const;
+    // Whether the TV Mode page's view may go to `target`: only to the host and port of `page`.
+    Q_INVOKABLE bool tvModeAllows(const QUrl &page, const QUrl &target) const;
 
     // A player position or length, "MM:SS" or "H:MM:SS".
     Q_INVOKABLE QString clockText(qint64 ms) const;
