@@ -163,8 +163,7 @@ private slots:
     void tvModeAddressEncodesThePassword()
     {
         QFETCH(QString, password);
-        const QUrl url = VideoPlayerService::tvModePageUrl(
-            {QStringLiteral("127.0.0.1"), QStringLiteral("5000"), password});
+        const QUrl url = tvmode::pageUrl({QStringLiteral("127.0.0.1"), QStringLiteral("5000"), password});
         QTEST(url.toString(QUrl::FullyEncoded), "address");
         QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded), password);
     }

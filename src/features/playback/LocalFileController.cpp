@@ -5,6 +5,7 @@
 #include "features/library/LibraryDetailController.h"
 #include "features/playback/VideoPlayerService.h"
 #include "shell/ScreenTable.h"
+#include "ui/DisplayText.h"
 
 #include <QPointer>
 
@@ -33,6 +34,7 @@ void LocalFileController::takeLibrarySelection()
     m_playTitle = m_library->playTitle();
     m_filePath = m_library->playFilePath();
     m_networkRef.clear();
+    m_failed = false;
     emit selectionChanged();
 }
 
@@ -42,6 +44,7 @@ void LocalFileController::selectNetworkFile(const QString &folder, const QString
     m_playTitle = name;
     m_filePath = fullPath;
     m_networkRef = folder + QStringLiteral(",,") + name;
+    m_failed = false;
     emit selectionChanged();
 }
 
@@ -61,28 +64,37 @@ int LocalFileController::backIndex() const
     return networkFile() ? ScreenTable::NetworkDrive : ScreenTable::LibraryDetail;
 }
 
+void LocalFileController::screenShown()
+{
+    if (!m_failed)
+        startLookup();
+}
+
 void LocalFileController::startLookup()
 {
     const int lookup = ++m_lookup;
     m_pending = true;
+    m_failed = false;
     m_error.clear();
     m_fileUrl.clear();
     emit lookupChanged();
     if (!m_service) {
         m_pending = false;
-        m_error = tr("Playing on this device is not available");
+        setFailed(tr("Playing on this device is not available"));
         emit lookupChanged();
         return;
     }
     const VideoPlayerService::Endpoint e = m_service->endpoint();
     m_service->fetchVideoUrl(
-        VideoPlayerService::baseUrl(e), m_filePath, e.password,
+        tvmode::baseUrl(e), m_filePath, e.password,
         [this, self = QPointer<LocalFileController>(this), lookup](const VideoPlayerService::Result &r) {
             if (!self || lookup != m_lookup)
                 return;
             m_pending = false;
-            m_error = r.error;
-            m_fileUrl = r.error.isEmpty() ? QUrl(r.fileUrl) : QUrl();
+            if (r.error.isEmpty())
+                m_fileUrl = QUrl(r.fileUrl);
+            else
+                setFailed(r.error);
             emit lookupChanged();
         });
 }
@@ -92,9 +104,15 @@ void LocalFileController::playerFailed(int lookup, const QString &error)
     if (lookup != m_lookup || m_pending)
         return;
     ++m_lookup;
-    m_error = error.isEmpty() ? tr("The video could not be played") : error;
+    setFailed(error.isEmpty() ? tr("The video could not be played") : error);
     m_fileUrl.clear();
     emit lookupChanged();
+}
+
+void LocalFileController::setFailed(const QString &error)
+{
+    m_failed = true;
+    m_error = clipForDisplay(error);
 }
 
 void LocalFileController::screenLeft()

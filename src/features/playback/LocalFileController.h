@@ -59,6 +59,10 @@ public:
     // The network drive's pick; the library's comes from the library browser.
     void selectNetworkFile(const QString &folder, const QString &name, const QString &fullPath);
 
+    // The screen was made: asks for the picked file's address, unless this pick already ended in
+    // an error. That error stays until Retry, so a screen made again (when the link comes back)
+    // does not ask by itself.
+    Q_INVOKABLE void screenShown();
     // Asks for the picked file's address (again, for Retry).
     Q_INVOKABLE void startLookup();
     // The player made for a looked-up address could not open it.
@@ -79,6 +83,7 @@ signals:
 
 private:
     void takeLibrarySelection();
+    void setFailed(const QString &error);
 
     SendCommand m_send;
     VideoPlayerService *m_service;
@@ -92,6 +97,8 @@ private:
     int m_lookup = 0;
     bool m_pending = false;
     QString m_error;
+    // The pick's last lookup or play ended in m_error.
+    bool m_failed = false;
     QUrl m_fileUrl;
 };
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebEngine
+import Tuneloft.Playback
 
 // The player server's TV Mode page. Kept apart from its screen so that the web engine is
 // loaded only once the page is asked for.
@@ -7,6 +8,8 @@ WebEngineView {
     id: view
     objectName: "tvModeView"
 
+    // The page asked for; the view goes nowhere but its host and port.
+    property url home
     // Reports how the page's load ended: ok, or the reason.
     signal loadEnded(bool ok, string detail)
 
@@ -14,6 +17,13 @@ WebEngineView {
     Accessible.name: qsTr("TV Mode page")
     settings.playbackRequiresUserGesture: false
     settings.javascriptCanOpenWindows: false
+    // A script in the page could take the view to another server.
+    onNavigationRequested: request => {
+        if (!VideoController.tvModeAllows(view.home, request.url))
+            request.reject()
+    }
+    // The page opens no window: a request not opened in a view is dropped.
+    onNewWindowRequested: request => {}
     // The page's console names the page's address, which carries the password.
     onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {}
     onLoadingChanged: info => {

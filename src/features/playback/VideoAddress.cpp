@@ -89,4 +89,11 @@ QString embedUrl(const QString &videoId)
     return QLatin1String(kEmbedPrefix) + videoId + QLatin1String(kEmbedOptions);
 }
 
+QUrl embeddedPlayerUrl(const QString &url)
+{
+    // An empty id would open the embedded player on nothing.
+    const std::optional<QString> id = extractYouTubeVideoId(url);
+    return id && !id->isEmpty() ? QUrl(embedUrl(*id)) : QUrl();
+}
+
 } // namespace tuneloft::video

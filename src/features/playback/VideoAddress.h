@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -32,5 +33,7 @@ bool isValidYouTubeUrl(const QString &url);
 std::optional<QString> extractYouTubeVideoId(const QString &url);
 // The embedded player's address for a non-empty id.
 QString embedUrl(const QString &videoId);
+// The embedded player's address for the video an address names; empty when it names none.
+QUrl embeddedPlayerUrl(const QString &url);
 
 } // namespace tuneloft::video

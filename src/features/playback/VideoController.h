@@ -2,15 +2,14 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
+#include "features/playback/PlayerLoad.h"
+#include "features/playback/VideoScreenOpener.h"
 #include "protocol/QueueAction.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
 
 namespace tuneloft {
 
@@ -18,9 +17,8 @@ class LocalFileController;
 class ShellController;
 class VideoPlayerService;
 
-// Plays an address on this device: a stream or file address in the media player, an online
-// video in its embedded web player. The player itself lives in the video screen, which hands
-// its events back here; every load carries a number, and events of an older load are dropped.
+// What QML sees of playing an address on this device. It forwards to the parts that do the
+// work: the screen opener, the player's load, the TV Mode address and the screens' texts.
 class VideoController : public QObject
 {
     Q_OBJECT
@@ -50,8 +48,8 @@ class VideoController : public QObject
     Q_PROPERTY(int loadNumber READ loadNumber NOTIFY stateChanged)
 
 public:
-    static constexpr int kInitTimeLimitMs = 15000;
-    static constexpr int kPlayPauseLockMs = 100;
+    static constexpr int kInitTimeLimitMs = PlayerLoad::kInitTimeLimitMs;
+    static constexpr int kPlayPauseLockMs = PlayerLoad::kPlayPauseLockMs;
 
     struct Parts
     {
@@ -62,24 +60,24 @@ public:
     };
     VideoController(Parts parts, QObject *parent);
 
-    bool loading() const { return m_loading; }
-    QString errorMessage() const { return m_errorMessage; }
-    QString currentUrl() const { return m_currentUrl; }
-    bool playing() const { return m_playing; }
-    bool buffering() const { return m_buffering; }
-    int returnMenuIndex() const { return m_returnMenuIndex; }
-    QString title() const { return m_title; }
-    bool processing() const { return m_processing; }
-    bool youTube() const { return m_youTube; }
-    bool webViewReady() const { return m_webViewReady; }
-    QString sourceTag() const { return m_sourceTag; }
-    QString youTubeTitle() const { return m_youTubeTitle; }
-    bool titleLoading() const { return m_titleLoading; }
+    bool loading() const { return m_load.loading(); }
+    QString errorMessage() const { return m_load.errorMessage(); }
+    QString currentUrl() const { return m_opener.currentUrl(); }
+    bool playing() const { return m_load.playing(); }
+    bool buffering() const { return m_load.buffering(); }
+    int returnMenuIndex() const { return m_opener.returnMenuIndex(); }
+    QString title() const { return m_opener.title(); }
+    bool processing() const { return m_load.processing(); }
+    bool youTube() const { return m_load.embedded(); }
+    bool webViewReady() const { return m_load.webViewReady(); }
+    QString sourceTag() const { return m_load.sourceTag(); }
+    QString youTubeTitle() const { return m_opener.onlineTitle(); }
+    bool titleLoading() const { return false; }
     QString displayTitle() const;
-    bool isVideoReady() const;
-    QUrl playerSource() const { return m_playerSource; }
-    QUrl embedUrl() const { return m_embedUrl; }
-    int loadNumber() const { return m_load; }
+    bool isVideoReady() const { return m_load.isReady(); }
+    QUrl playerSource() const { return m_load.playerSource(); }
+    QUrl embedUrl() const { return m_load.embedUrl(); }
+    int loadNumber() const { return m_load.number(); }
 
     // Where other screens send a video: a TV channel's stream (shown at 781) or an online
     // video (shown at 871); returnIndex is the screen that leaving it selects.
@@ -102,6 +100,8 @@ public:
     Q_INVOKABLE bool queue(tuneloft::QueueAction::Action action);
     // "http://host:port/video_page?password=…" for the current server and settings.
     Q_INVOKABLE QUrl tvModePageAddress() const;
+    // Whether the TV Mode page's view may go to `target`: only to the host and port of `page`.
+    Q_INVOKABLE bool tvModeAllows(const QUrl &page, const QUrl &target) const;
 
     // A player position or length, "MM:SS" or "H:MM:SS".
     Q_INVOKABLE QString clockText(qint64 ms) const;
@@ -112,7 +112,7 @@ public:
     Q_INVOKABLE void playerStateChanged(int load, bool playing, bool buffering);
     Q_INVOKABLE void webViewCreated(int load);
 
-    void setInitTimeLimitMs(int ms) { m_initLimit.setInterval(ms); }
+    void setInitTimeLimitMs(int ms) { m_load.setInitTimeLimitMs(ms); }
 
 signals:
     void stateChanged();
@@ -125,37 +125,10 @@ signals:
     void pauseRequested();
 
 private:
-    void open(const QString &url, const QString &title, int returnIndex, int screen);
-    void startEmbedded(const QString &url);
-    void succeed();
-    void fail(const QString &error);
-    void dispose();
-    void setProcessing(bool on);
-    void setYouTubeTitle(const QString &title);
-
-    Parts m_parts;
-    QTimer m_initLimit;
-    QTimer m_playPauseLock;
-    int m_load = 0;
-
-    bool m_loading = true;
-    QString m_errorMessage;
-    QString m_currentUrl;
-    bool m_playing = false;
-    bool m_buffering = false;
-    // Where back leads; the channel list until a screen hands over its own index.
-    int m_returnMenuIndex;
-    QString m_title;
-    bool m_processing = false;
-    bool m_youTube = false;
-    bool m_webViewReady = false;
-    QString m_sourceTag = QStringLiteral("[TV Show]");
-    QString m_youTubeTitle;
-    bool m_titleLoading = false;
-    QUrl m_playerSource;
-    QUrl m_embedUrl;
-    bool m_playerInitialised = false;
-    bool m_webViewCreated = false;
+    SendCommand m_send;
+    VideoPlayerService *m_service;
+    VideoScreenOpener m_opener;
+    PlayerLoad m_load;
 };
 
 } // namespace tuneloft

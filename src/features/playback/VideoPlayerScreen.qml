@@ -24,7 +24,7 @@ Page {
         }
     }
 
-    Component.onCompleted: LocalFileController.startLookup()
+    Component.onCompleted: LocalFileController.screenShown()
     Component.onDestruction: {
         LocalFileController.screenLeft()
         Platform.wakeLock = false

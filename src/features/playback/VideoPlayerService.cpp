@@ -1,11 +1,15 @@
 #include "features/playback/VideoPlayerService.h"
 
+#include "core/BoundedRead.h"
+#include "ui/DisplayText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,18 +30,6 @@ VideoPlayerService::VideoPlayerService(EndpointSource endpoint, QObject *parent)
     : QObject(parent)
     , m_endpoint(std::move(endpoint))
 {
-}
-
-QString VideoPlayerService::baseUrl(const Endpoint &e)
-{
-    return QStringLiteral("http://") + e.host + QLatin1Char(':') + e.port;
-}
-
-QUrl VideoPlayerService::tvModePageUrl(const Endpoint &e)
-{
-    const QString address = baseUrl(e) + QStringLiteral("/video_page?password=")
-                            + QString::fromLatin1(QUrl::toPercentEncoding(e.password));
-    return QUrl(address, QUrl::StrictMode);
 }
 
 QNetworkAccessManager *VideoPlayerService::network()
@@ -72,7 +64,7 @@ VideoPlayerService::Result VideoPlayerService::readAnswer(int httpStatus, const 
         return {QString::fromStdString(fileUrl->get<std::string>()), {}};
     const auto message = answer.find("message");
     if (message != answer.end() && message->is_string())
-        return {{}, exception(QString::fromStdString(message->get<std::string>()))};
+        return {{}, exception(clipForDisplay(QString::fromStdString(message->get<std::string>())))};
     return {{}, exception(tr("Invalid server response"))};
 }
 
@@ -82,6 +74,8 @@ void VideoPlayerService::fetchVideoUrl(const QString &baseUrl, const QString &fi
     QNetworkRequest request(QUrl(baseUrl + QStringLiteral("/play_video")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply *reply = network()->post(request, requestBody(filePath, password));
+    // The network thread reads no further ahead of this thread than the limit.
+    reply->setReadBufferSize(kMaxAnswerBytes + 1);
 
     auto *limit = new QTimer(reply);
     limit->setSingleShot(true);
@@ -91,22 +85,23 @@ void VideoPlayerService::fetchVideoUrl(const QString &baseUrl, const QString &fi
     });
     limit->start(m_timeLimitMs);
 
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done), seconds = m_timeLimitMs / 1000.0] {
-        reply->deleteLater();
-        Result result;
-        if (reply->property("timedOut").toBool()) {
-            result.error = tr("The server did not answer within %1 seconds").arg(seconds);
-        } else {
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            if (status.isValid())
-                result = readAnswer(status.toInt(), reply->readAll());
+    const QPointer<VideoPlayerService> self(this);
+    BoundedRead::start(
+        reply, kMaxAnswerBytes,
+        [self, reply, done = std::move(done), seconds = m_timeLimitMs / 1000.0](const BoundedRead::Answer &answer) {
+            if (!self)
+                return;
+            Result result;
+            if (reply->property("timedOut").toBool())
+                result.error = tr("The server did not answer within %1 seconds").arg(seconds);
+            else if (!answer.error.isEmpty())
+                result.error = clipForDisplay(answer.error);
             else
-                result.error = reply->errorString();
-        }
-        if (!result.error.isEmpty())
-            qCInfo(lcStreamLookup) << "stream lookup failed";
-        done(result);
-    });
+                result = readAnswer(answer.status, answer.body);
+            if (!result.error.isEmpty())
+                qCInfo(lcStreamLookup) << "stream lookup failed";
+            done(result);
+        });
 }
 
 } // namespace tuneloft

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/playback/TvModeAddress.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -19,34 +21,26 @@ class VideoPlayerService : public QObject
 public:
     // A server that never answers would otherwise keep the screen waiting for ever.
     static constexpr int kTimeLimitMs = 15000;
+    // The answer is a few hundred bytes of JSON; a longer one is not read on.
+    static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
 
     struct Result
     {
         QString fileUrl; // the address to play, when error is empty
-        QString error;   // the text the screen shows
+        QString error;   // the text the screen shows, the server's part of it cut to a readable length
     };
     using Done = std::function<void(const Result &)>;
 
-    // Where the TV Mode port is: the current server's address and the settings' port and
-    // password, read at the time of asking.
-    struct Endpoint
-    {
-        QString host;
-        QString port;
-        QString password;
-    };
+    // Where the TV Mode port is, read at the time of asking.
+    using Endpoint = TvModeEndpoint;
     using EndpointSource = std::function<Endpoint()>;
 
     explicit VideoPlayerService(EndpointSource endpoint, QObject *parent = nullptr);
 
     Endpoint endpoint() const { return m_endpoint ? m_endpoint() : Endpoint{}; }
-    // "http://host:port"
-    static QString baseUrl(const Endpoint &e);
-    // The TV Mode page, with the password percent-encoded as a query value.
-    static QUrl tvModePageUrl(const Endpoint &e);
 
     // baseUrl is "http://host:port". done is called once, on this thread, unless the service is
-    // destroyed first.
+    // destroyed first. At most kMaxAnswerBytes of the answer are read.
     void fetchVideoUrl(const QString &baseUrl, const QString &filePath, const QString &password, Done done);
 
     // The request body: compact JSON, file_path before password.

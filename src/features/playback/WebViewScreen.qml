@@ -36,7 +36,7 @@ Page {
 
     function initializeWebView() {
         const page = ShellParts.tvModeView
-        viewLoader.setSource(page, { url: screen.address })
+        viewLoader.setSource(page, { home: screen.address, url: screen.address })
         if (viewLoader.status === Loader.Error) {
             const reason = Qt.createComponent(page).errorString().trim()
             console.info("WebView initialization error: " + reason)
