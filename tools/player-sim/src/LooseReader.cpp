@@ -108,22 +108,26 @@ std::string LooseReader::string()
 {
     const char quote = m_text[m_pos];
     const size_t start = m_pos;
-    if (quote == '\'') {
-        const size_t end = m_text.find('\'', m_pos + 1);
-        if (end == std::string_view::npos)
-            fail("unterminated string");
-        m_pos = end + 1;
-        return std::string(m_text.substr(start + 1, end - start - 1));
-    }
-    // Double quotes follow JSON's rules, escapes included: let the JSON reader decode it.
+    // Either quote follows JSON's rules, escapes included: the text is handed to the JSON
+    // reader in double quotes (a double quote inside single ones escaped on the way).
+    std::string json = "\"";
     size_t i = m_pos + 1;
-    while (i < m_text.size() && m_text[i] != '"')
-        i += m_text[i] == '\\' ? 2 : 1;
+    while (i < m_text.size() && m_text[i] != quote) {
+        if (m_text[i] == '\\') {
+            json.append(m_text.substr(i, 2));
+            i += 2;
+        } else {
+            if (m_text[i] == '"')
+                json += '\\';
+            json += m_text[i++];
+        }
+    }
     if (i >= m_text.size())
         fail("unterminated string");
+    json += '"';
     m_pos = i + 1;
     try {
-        return Json::parse(m_text.substr(start, m_pos - start)).get<std::string>();
+        return Json::parse(json).get<std::string>();
     } catch (const nlohmann::json::exception &) {
         m_pos = start;
         fail("bad escape in string");

@@ -11,8 +11,8 @@ namespace tuneloft::sim {
 using Json = nlohmann::ordered_json;
 
 // Reads the remote's command texts, which mix single-quoted object notation
-// with real JSON: strings in single or double quotes (no escapes inside single
-// quotes), integers and reals, true/false/null (also True/False/None), lists
+// with real JSON: strings in single or double quotes (JSON's escapes in both),
+// integers and reals, true/false/null (also True/False/None), lists
 // and nested objects; blanks anywhere, a trailing comma is forgiven.
 class LooseReader
 {

@@ -41,8 +41,8 @@ private slots:
             "{\"getytdata\":\"rock  rolls\",\"SearchResultKey\":\"k-1\"}");
         row("double quote inside single", "{'cmdsendmessage': 'say \"hi\"'}",
             "{\"cmdsendmessage\":\"say \\\"hi\\\"\"}");
-        row("backslash kept in single", "{'addnetworkfileplaynow':'D:\\Films,,a.mkv'}",
-            "{\"addnetworkfileplaynow\":\"D:\\\\Films,,a.mkv\"}");
+        row("escapes in single", "{'addnetworkfileplaynow':'D:\\\\Films,,a\\tb\\\\'}",
+            "{\"addnetworkfileplaynow\":\"D:\\\\Films,,a\\tb\\\\\"}");
         row("escaped json", "{\"pcplaynow\":[\"/live/1\",\"[TV Show] \\\"News\\\" \\u00e9\"]}",
             "{\"pcplaynow\":[\"/live/1\",\"[TV Show] \\\"News\\\" é\"]}");
         row("reals stay reals", "{\"seteq\":[[10.0,7.5],12.0,1e1]}", "{\"seteq\":[[10.0,7.5],12.0,10.0]}");
@@ -65,8 +65,8 @@ private slots:
     void rejectsBrokenTexts_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *t : {"", "{'a':'b'", "{'a' 'b'}", "{'a':'b'} x", "{a:'b'}", "{'a':\"\\q\"}", "{'a':-}",
-                              "{'a':maybe}", "'unterminated"})
+        for (const char *t : {"", "{'a':'b'", "{'a' 'b'}", "{'a':'b'} x", "{a:'b'}", "{'a':\"\\q\"}", "{'a':'\\q'}",
+                              "{'a':-}", "{'a':maybe}", "'unterminated"})
             QTest::newRow(t) << QString::fromUtf8(t);
         QTest::newRow("deep") << QString(QString(200, QLatin1Char('[')) + QString(200, QLatin1Char(']')));
     }
