@@ -58,6 +58,7 @@ public:
     // No answer comes over a link that is gone: nothing waits, and nothing is overdue.
     void linkLost();
 
+    // Tests shorten it from C++; screens have no say in it.
     void setAnswerTimeLimitMs(int ms) { m_answerLimit.setInterval(ms); }
 
 signals:
