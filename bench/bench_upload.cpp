@@ -158,8 +158,7 @@ int main(int argc, char **argv)
     server.serverName = QStringLiteral("Simulator");
     server.serverIP = QStringLiteral("127.0.0.1");
     server.serverPort = QString::number(wsPort);
-    FileUploadController files({.send = [](const QString &) { return true; }, .currentServer = [&] { return server; }},
-                               nullptr);
+    FileUploadController files({.currentServer = [&] { return server; }}, nullptr);
 
     // Each stored upload is removed before the next, so the disk holds one copy at a time.
     const auto clearUploads = [&] {

@@ -16,6 +16,7 @@
 #include "features/equalizer/EqualizerController.h"
 #include "features/files/FileUploadController.h"
 #include "features/files/NetworkDriveController.h"
+#include "features/files/UserFilesController.h"
 #include "features/library/ArtistsController.h"
 #include "features/library/KeyboardController.h"
 #include "features/library/LibraryContentController.h"
@@ -82,8 +83,6 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         QObject::connect(connection, &Connection::connectionEstablished, content,
                          &LibraryContentController::initialRequestsSent);
         QObject::connect(connection, &Connection::connectionLost, content, &LibraryContentController::linkDropped);
-        QObject::connect(connection, &Connection::connectionLost, r.find<FileUploadController>(),
-                         &FileUploadController::linkDropped);
         r.find<LifeCycleController>()->setConnection(connection);
         return connection;
     });
@@ -137,13 +136,15 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
     });
     r.lazyPut<EqualizerController>([send] { return new EqualizerController(send, nullptr); });
     r.lazyPut<EmojiMessageController>([send] { return new EmojiMessageController(send, nullptr); });
-    r.lazyPut<FileUploadController>([&r, send] {
+    r.lazyPut<UserFilesController>([send] { return new UserFilesController(send, nullptr); });
+    r.lazyPut<FileUploadController>([&r] {
         // Read when an upload starts: the connection is made after this controller.
         const auto server = [&r] {
             auto *connection = r.find<Connection>();
             return connection ? connection->currentServer() : ServerItem::placeholder();
         };
-        return new FileUploadController({.send = send, .currentServer = server}, nullptr);
+        return new FileUploadController({.currentServer = server, .userFiles = r.find<UserFilesController>()->folder()},
+                                        nullptr);
     });
     r.lazyPut<NetworkDriveController>([&r, send] {
         auto *drive = new NetworkDriveController(

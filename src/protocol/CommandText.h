@@ -4,10 +4,15 @@
 // character for character, so a builder lists the literal pieces and values in sending order,
 // keeping the exact quotes and blanks.
 //
-// Values are inserted unescaped: a value holding the quote character of its template (single
-// quote in single-quote texts, double quote in double-quote texts) could end its field early,
-// so such a text is refused as a whole and the builder returns a null QString. The caller
-// must not send it and reports "couldn't send command". A valid command is never empty.
+// Values go in as they are. In double-quote texts, which the player reads as JSON, a backslash
+// and the control characters (U+0000 to U+001F) are escaped the way JSON writes them (\\, \n,
+// \t, \u0001, ...): a raw "trail\" would swallow the closing quote and a raw "x\u0041" would
+// read as "xA". Single-quote texts carry their values raw, as the player reads them: Windows
+// paths travel there with their backslashes ('C:\,,'). Ordinary text is sent byte for byte.
+// A value holding the quote character of its template (single quote in single-quote texts,
+// double quote in double-quote texts) could end its field early, so such a text is refused as
+// a whole and the builder returns a null QString. The caller must not send it and reports
+// "couldn't send command". A valid command is never empty.
 #include "protocol/CommandKey.h"
 
 #include <QString>
@@ -43,7 +48,10 @@ public:
     {
         if (value.contains(m_quote))
             m_refused = true;
-        m_out += value;
+        if (m_quote == QLatin1Char('"'))
+            appendEscaped(value);
+        else
+            m_out += value;
         return *this;
     }
     CommandText &operator()(const QString &value) { return (*this)(QStringView(value)); }
@@ -59,6 +67,8 @@ public:
     operator QString() const { return result(); }
 
 private:
+    void appendEscaped(QStringView value);
+
     QChar m_quote;
     QString m_out;
     bool m_refused = false;

@@ -1,6 +1,11 @@
 #include "TestPeer.h"
 
 #include "connection/WebsocketController.h"
+#include "core/Registry.h"
+#include "features/files/FolderBrowser.h"
+#include "features/files/NetworkDriveController.h"
+#include "features/files/UserFilesController.h"
+#include "features/videos/YtController.h"
 #include "models/ServerItem.h"
 
 #include <QCryptographicHash>
@@ -183,4 +188,13 @@ void TestPeer::shortenLinkTiming()
 {
     if (m_remote)
         m_remote->setLinkTiming({200, 1500, 50});
+}
+
+void TestPeer::setAnswerTimeLimits(int ms)
+{
+    using namespace tuneloft;
+    Registry &r = Registry::instance();
+    r.find<YtController>()->setAnswerTimeLimitMs(ms > 0 ? ms : YtController::kAnswerTimeLimitMs);
+    for (FolderBrowser *folder : {r.find<UserFilesController>()->folder(), r.find<NetworkDriveController>()->folder()})
+        folder->setAnswerTimeLimitMs(ms > 0 ? ms : FolderBrowser::kAnswerTimeLimitMs);
 }

@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE void rawSend(const QString &what);
     // Pings and the silence limit short enough to wait for in a test.
     Q_INVOKABLE void shortenLinkTiming();
+    // How long the video search and both folder listings wait for the player's answer; 0 gives
+    // each its own limit back.
+    Q_INVOKABLE void setAnswerTimeLimits(int ms);
 
 signals:
     void framesChanged();

@@ -79,6 +79,10 @@ TestCase {
         TestPeer.clearFrames()
     }
 
+    function cleanup() {
+        TestPeer.setAnswerTimeLimits(0)
+    }
+
     // Without a file "Selected: None" and Upload is off; the bar fits every width class.
     function test_upload_screen_data() {
         return [ { tag: "phone", width: 390 }, { tag: "tablet", width: 820 }, { tag: "desktop", width: 1440 } ]
@@ -138,20 +142,34 @@ TestCase {
         compare(empty.text, "No User Files!")
     }
 
-    // A folder the player never answers: after the limit "no answer" instead of "Loading…",
-    // with a named Retry reached by Tab that asks again; an answer clears it.
-    function test_user_files_no_answer() {
-        FileUploadController.setFolderTimeLimitMs(300)
-        userFiles({ root: "a", dirs: ["slow"], files: [] })
-        var item = make(userFilesComponent, 390)
-        var noAnswer = control(item, "userFilesNoAnswer")
+    // A folder the player never answers, on either listing: after the limit "no answer"
+    // instead of "Loading…", with a named Retry reached by Tab that asks again; an answer
+    // clears it.
+    function test_no_answer_data() {
+        return [
+            { tag: "user files", component: userFilesComponent, name: "userFiles",
+              listing: { getuserfiles: { root: "a", dirs: ["slow"], files: [] } },
+              answer: { getuserfiles: { root: "a/slow", dirs: [], files: [] } },
+              empty: "No User Files!", frame: "{'getuserfiles': 'a,,slow' }" },
+            { tag: "network drive", component: driveComponent, name: "networkDrive",
+              listing: { getnetworkfiles: { root: "a", filelist: [{ name: "slow", type: "dir" }] } },
+              answer: { getnetworkfiles: { root: "a/slow", filelist: [] } },
+              empty: "No Network Drive Path!", frame: '{"getnetworkfiles": "a,,slow" }' }
+        ]
+    }
+    function test_no_answer(data) {
+        TestPeer.setAnswerTimeLimits(300)
+        verify(TestPeer.push(JSON.stringify(data.listing)))
+        var item = make(data.component, 390)
+        var noAnswer = control(item, data.name + "NoAnswer")
         verify(!noAnswer.visible)
         mouseClick(control(item, "folderEntry_0"))
         tryCompare(noAnswer, "visible", true)
         verify(!control(item, "folderLoading").visible)
-        compare(control(item, "userFilesNoAnswerText").text, "The player did not answer.")
+        verify(!control(item, "folderEmpty").visible)
+        compare(control(item, data.name + "NoAnswerText").text, "The player did not answer.")
 
-        var retry = control(item, "userFilesRetry")
+        var retry = control(item, data.name + "Retry")
         compare(retry.Accessible.name, "Retry")
         item.forceActiveFocus()
         for (var i = 0; i < 10 && !retry.activeFocus; ++i)
@@ -163,11 +181,12 @@ TestCase {
         verify(control(item, "folderLoading").visible)
         tryCompare(noAnswer, "visible", true)
 
-        userFiles({ root: "a/slow", dirs: [], files: [] })
+        verify(TestPeer.push(JSON.stringify(data.answer)))
         verify(!noAnswer.visible)
-        compare(control(item, "folderEmpty").text, "No User Files!")
-        compare(framesUpToMarker(), ["{'getuserfiles': 'a,,slow' }", "{'getuserfiles': 'a,,slow' }"])
-        FileUploadController.setFolderTimeLimitMs(10000)
+        var empty = control(item, "folderEmpty")
+        compare(empty.text, data.empty)
+        tryVerify(function() { return empty.visible })
+        compare(framesUpToMarker(), [data.frame, data.frame])
     }
 
     // Folders open, files play here only with the player's "ar" switch, and the queue entries

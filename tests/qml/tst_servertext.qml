@@ -101,10 +101,10 @@ TestCase {
                                      message: each(function(t, i) { return [i + 1, t] }) } },
                     function() { return EmojiMessageController.messages.count === texts.length })
         pushAndWait({ getuserfiles: { root: mixed, dirs: texts, files: each(function(t) { return { name: t + ".mp3", ext: "mp3" } }) } },
-                    function() { return FileUploadController.root === mixed })
+                    function() { return UserFilesController.folder.root === mixed })
         pushAndWait({ getnetworkfiles: { root: mixed, filelist: each(function(t, i) {
             return i % 2 ? { name: t, type: "dir" } : { name: t + ".mkv", type: "file", ext: "mkv", full_path: "/s/" + t + ".mkv" } }) } },
-                    function() { return NetworkDriveController.root === mixed })
+                    function() { return NetworkDriveController.folder.root === mixed })
         pushAndWait({ gettvshowfile: [{ filename: mixed, groupdata: each(function(t) { return [t, 1] }) }] },
                     function() { return HomeTvShowController.channelFiles.length === 1 })
         pushAndWait({ gettvshowitems: each(function(t) { return ["none", t, "/tv/" + t] }) },

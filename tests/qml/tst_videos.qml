@@ -102,7 +102,7 @@ TestCase {
     }
 
     function cleanup() {
-        YtController.setAnswerTimeLimitMs(15000)
+        TestPeer.setAnswerTimeLimits(0)
     }
 
     function searchFrame(text) {
@@ -329,7 +329,7 @@ TestCase {
     // and Retry, reached by the keyboard, sends the same search again; an answer clears it.
     function test_8_unanswered_search_offers_retry() {
         pushResults([], false)
-        YtController.setAnswerTimeLimitMs(300)
+        TestPeer.setAnswerTimeLimits(300)
         var screen = make(searchComponent, 390)
         var band = findChild(screen, "ytNoAnswer")
         YtController.searchText = "quiet"

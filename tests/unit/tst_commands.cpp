@@ -13,6 +13,8 @@
 #include "protocol/CommandKey.h"
 #include "protocol/Requests.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace tuneloft::protocol;
@@ -45,8 +47,8 @@ QVariantList pairOf(const QString &a, const QString &b)
     return {a, b};
 }
 
-// Reads a command text loosely: objects, lists, texts in either quote (escapes only in double
-// quotes: the hand-built texts have none) and bare numbers or words. The first key of the
+// Reads a command text loosely: objects, lists, texts in either quote (a backslash takes the
+// character after it as it is) and bare numbers or words. The first key of the
 // outermost object goes to *firstKey. False when the text does not read that way.
 bool readLoose(const QString &s, qsizetype &i, QVariant *out, QString *firstKey = nullptr)
 {
@@ -103,7 +105,7 @@ bool readLoose(const QString &s, qsizetype &i, QVariant *out, QString *firstKey 
     if (c == u'\'' || c == u'"') {
         QString text;
         for (++i; i < s.size() && s[i] != c; ++i) {
-            if (c == u'"' && s[i] == u'\\' && i + 1 < s.size())
+            if (s[i] == u'\\' && i + 1 < s.size())
                 ++i;
             text += s[i];
         }
@@ -153,6 +155,8 @@ private slots:
     void commandWordsAreDeclared();
     void everyDeclaredWordIsSent();
     void queueActionsSendTheirCommand();
+    void escapedNamesReadBack_data();
+    void escapedNamesReadBack();
 };
 
 namespace {
@@ -463,6 +467,62 @@ void TestCommands::queueActionsSendTheirCommand()
     QVERIFY(sent.first().isNull());
     QVERIFY(!sendQueueAction(send, Action(3), kLibraryItemQueue, QStringLiteral("12_video")));
     QCOMPARE(sent.size(), 1);
+}
+
+// A backslash or a control character in a name goes out escaped, in both quote styles: the
+// frame reads as JSON (a single-quote text once its quotes are swapped, as the player reads
+// it) and gives back exactly the name.
+void TestCommands::escapedNamesReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value"); // what the command's key must read as
+
+    const QList<std::pair<const char *, QString>> names = {
+        {"trailing backslash", QStringLiteral("trail\\")},
+        {"newline", QStringLiteral("two\nlines")},
+        {"tab", QStringLiteral("a\tb")},
+        {"escape lookalike", QStringLiteral("x\\u0041")},
+        {"other control", QStringLiteral("bell\a\x1f")},
+        {"backslash before the separator", QStringLiteral("D:\\films\\")},
+    };
+    const QString root = QStringLiteral("/share");
+    for (const auto &[tag, name] : names) {
+        const QString ref = root + QStringLiteral(",,") + name;
+        const QList<std::pair<const char *, std::pair<QString, QString>>> forms = {
+            {"getnetworkfiles dir", {getNetworkFilesDir(root, name), ref}},
+            {"getnetworkfiles up", {getNetworkFilesUp(name + QStringLiteral("/x")), name + QStringLiteral(",,")}},
+            {"addnetworkfileplaynow", {addNetworkFilePlayNow(root, name), ref}},
+            {"addnetworkfiletonext", {addNetworkFileToNext(root, name), ref}},
+            {"addnetworkfiletoplaylist", {addNetworkFileToPlaylist(root, name), ref}},
+            {"getuserfiles dir", {getUserFilesDir(root, name), ref}},
+            {"getuserfiles up", {getUserFilesUp(name + QStringLiteral("/x")), name + QStringLiteral(",,")}},
+            {"adduserfileplaynow", {addUserFilePlayNow(root, name), ref}},
+            {"addnetworkfileplaynow ref", {addNetworkFilePlayNowRef(ref), ref}},
+            {"cmdsendmessage", {cmdSendMessage(name), name}},
+        };
+        for (const auto &[form, textAndValue] : forms)
+            QTest::addRow("%s: %s", form, tag) << textAndValue.first << textAndValue.second;
+    }
+}
+
+void TestCommands::escapedNamesReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+
+    QVERIFY(!text.isNull());
+    // Single-quote texts carry their values raw, as the player reads them.
+    if (text.startsWith(QLatin1String("{'"))) {
+        QVERIFY2(text.contains(QLatin1Char('\'') + value + QLatin1Char('\'')), qPrintable(text));
+        return;
+    }
+    const QString json = text;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString() + QStringLiteral(": ") + text));
+    const QJsonObject command = doc.object();
+    QCOMPARE(command.size(), 1);
+    QCOMPARE(command.begin().value().toString(), value);
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

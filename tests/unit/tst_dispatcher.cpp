@@ -8,8 +8,8 @@
 #include "features/admin/AdminController.h"
 #include "features/channels/HomeTvShowController.h"
 #include "features/equalizer/EqualizerController.h"
-#include "features/files/FileUploadController.h"
 #include "features/files/NetworkDriveController.h"
+#include "features/files/UserFilesController.h"
 #include "features/library/ArtistsController.h"
 #include "features/library/LibraryContentController.h"
 #include "features/messages/EmojiMessageController.h"
@@ -135,7 +135,7 @@ void TestDispatcher::init()
                {"artists", r.find<ArtistsController>()},
                {"equalizer", r.find<EqualizerController>()},
                {"emoji", r.find<EmojiMessageController>()},
-               {"files", r.find<FileUploadController>()},
+               {"files", r.find<UserFilesController>()},
                {"drive", r.find<NetworkDriveController>()},
                {"tv", r.find<HomeTvShowController>()},
                {"yt", r.find<YtController>()},
@@ -444,9 +444,10 @@ void TestDispatcher::frames_data()
                                                        {"notified.adminAccess.grantedChanged", 2}};
     QTest::newRow("file listings") << QByteArrayList{R"({"getuserfiles":{"root":"a/b","dirs":["c"],"files":[]},
             "getnetworkfiles":{"root":"/share","filelist":[{"name":"f","type":"dir"}]}})"}
-                                   << QVariantMap{{"files.userFiles.root", "a/b"},
-                                                  {"files.userFiles.dirs.0", "c"},
-                                                  {"drive.networkFiles.filelist.0.name", "f"}};
+                                   << QVariantMap{{"files.folder.root", "a/b"},
+                                                  {"files.folder.entries.length", 1},
+                                                  {"drive.folder.root", "/share"},
+                                                  {"drive.folder.entries.length", 1}};
     QTest::newRow("collections and favourites")
         << QByteArrayList{R"({"getplaylistcollection":[{"filename":"Party"}],
             "getcollectionitems":{"getcollectionitems":[["T","L"]]},"getfavoriteitems":[[1]],"gas":{"ar":true}})"}

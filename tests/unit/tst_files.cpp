@@ -3,6 +3,7 @@
 #include "features/files/FileUploadController.h"
 #include "features/files/FolderEntryModel.h"
 #include "features/files/NetworkDriveController.h"
+#include "features/files/UserFilesController.h"
 #include "features/playback/LocalFileController.h"
 #include "shell/ScreenTable.h"
 #include "shell/ShellController.h"
@@ -169,6 +170,7 @@ class TestFiles : public QObject
     QTemporaryDir m_dir;
     QStringList m_sent;
     ServerItem m_server;
+    std::unique_ptr<UserFilesController> m_userFiles;
     std::unique_ptr<FileUploadController> m_files;
 
 private slots:
@@ -177,12 +179,18 @@ private slots:
     {
         m_sent.clear();
         m_server = ServerItem::placeholder();
+        m_userFiles = std::make_unique<UserFilesController>(
+            [this](const QString &t) { return !t.isNull() && (m_sent << t, true); }, nullptr);
         m_files = std::make_unique<FileUploadController>(
-            FileUploadController::Parts{.send = [this](const QString &t) { return !t.isNull() && (m_sent << t, true); },
-                                        .currentServer = [this] { return m_server; }},
+            FileUploadController::Parts{.currentServer = [this] { return m_server; },
+                                        .userFiles = m_userFiles->folder()},
             nullptr);
     }
-    void cleanup() { m_files.reset(); }
+    void cleanup()
+    {
+        m_files.reset();
+        m_userFiles.reset();
+    }
 
     // The folder above a root, as the up row asks for it; the top and file-system roots have
     // no up row.
@@ -222,12 +230,13 @@ private slots:
         QTest::newRow("/ itself") << "/"
                                   << ""
                                   << "";
+        // A backslash goes out escaped.
         QTest::newRow("windows folder") << "C:\\Films"
                                         << "{'getuserfiles': 'C:\\,,'}"
-                                        << "{\"getnetworkfiles\": \"C:\\,,\"}";
+                                        << "{\"getnetworkfiles\": \"C:\\\\,,\"}";
         QTest::newRow("windows subfolder") << "D:\\Media\\Films\\"
                                            << "{'getuserfiles': 'D:\\Media,,'}"
-                                           << "{\"getnetworkfiles\": \"D:\\Media,,\"}";
+                                           << "{\"getnetworkfiles\": \"D:\\\\Media,,\"}";
         QTest::newRow("windows forward") << "C:/Films/2024"
                                          << "{'getuserfiles': 'C:/Films,,'}"
                                          << "{\"getnetworkfiles\": \"C:/Films,,\"}";
@@ -241,14 +250,14 @@ private slots:
         QFETCH(QString, userUp);
         QFETCH(QString, networkUp);
 
-        m_files->setUserFiles(userListing(root, {}, {}));
+        m_userFiles->setListing(userListing(root, {}, {}));
         NetworkDriveController drive({.send = [this](const QString &t) { return m_sent << t, true; }}, nullptr);
-        drive.setNetworkFiles({{"root", root}, {"filelist", QVariantList{}}});
+        drive.setListing({{"root", root}, {"filelist", QVariantList{}}});
 
-        QCOMPARE(m_files->upShown(), !userUp.isEmpty());
-        QCOMPARE(drive.upShown(), !networkUp.isEmpty());
-        QCOMPARE(m_files->goUp(), !userUp.isEmpty());
-        QCOMPARE(drive.goUp(), !networkUp.isEmpty());
+        QCOMPARE(m_userFiles->folder()->upShown(), !userUp.isEmpty());
+        QCOMPARE(drive.folder()->upShown(), !networkUp.isEmpty());
+        QCOMPARE(m_userFiles->folder()->goUp(), !userUp.isEmpty());
+        QCOMPARE(drive.folder()->goUp(), !networkUp.isEmpty());
         const QStringList expected = userUp.isEmpty() ? QStringList{} : QStringList{userUp, networkUp};
         QCOMPARE(m_sent, expected);
     }
@@ -256,9 +265,9 @@ private slots:
     // Folders first, then files; the icon is looked up by the exact extension.
     void listingRows()
     {
-        m_files->setUserFiles(userListing(
+        m_userFiles->setListing(userListing(
             "a", {"Films"}, {fileEntry("clip.mp4", "mp4"), fileEntry("LOUD.MP4", "MP4"), fileEntry("notes", "txt")}));
-        FolderEntryModel *model = m_files->entries();
+        FolderEntryModel *model = m_userFiles->folder()->entries();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model->rowCount(), 4);
         const auto role = [model](int row, const char *name) {
@@ -273,14 +282,14 @@ private slots:
         // A new listing of the same folder changes only what changed.
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         QSignalSpy reset(model, &QAbstractItemModel::modelReset);
-        m_files->setUserFiles(userListing(
+        m_userFiles->setListing(userListing(
             "a", {"Films"}, {fileEntry("clip.mp4", "mp4"), fileEntry("LOUD.MP4", "mp4"), fileEntry("notes", "txt")}));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(reset.size(), 0);
         QCOMPARE(role(2, "icon"), "qrc:/assets/images/mp4.png");
 
         // A listing without "dirs" or "files" has no entries.
-        m_files->setUserFiles({{"root", "a"}});
+        m_userFiles->setListing({{"root", "a"}});
         QCOMPARE(model->rowCount(), 0);
     }
 
@@ -292,7 +301,7 @@ private slots:
         QVERIFY(remote.start());
         LoopbackPeer peer;
         QVERIFY(remote.connectTo(peer));
-        auto *files = remote.find<FileUploadController>();
+        auto *files = remote.find<UserFilesController>();
         auto *drive = remote.find<NetworkDriveController>();
         auto *ws = remote.find<Connection>();
 
@@ -302,15 +311,15 @@ private slots:
             "\"getnetworkfiles\":{\"root\":\"root\",\"filelist\":[{\"name\":\"name\",\"type\":\"dir\"},"
             "{\"name\":\"it's\",\"type\":\"dir\"},{\"name\":\"name\",\"type\":\"file\",\"ext\":\"mkv\",\"full_path\":"
             "\"/s/root/name\"}]}}");
-        QTRY_COMPARE(drive->entries()->rowCount(), 3);
-        QTRY_COMPARE(files->entries()->rowCount(), 3);
+        QTRY_COMPARE(drive->folder()->entries()->rowCount(), 3);
+        QTRY_COMPARE(files->folder()->entries()->rowCount(), 3);
 
         QSignalSpy refused(ws, &Connection::commandRefused);
-        QVERIFY(files->openFolder(0));
-        QVERIFY(!files->openFolder(1));
+        QVERIFY(files->folder()->openFolder(0));
+        QVERIFY(!files->folder()->openFolder(1));
         QCOMPARE(refused.size(), 1);
         QVERIFY(!refused.first().first().toString().isEmpty());
-        QVERIFY(!files->openFolder(2)); // a file is no folder
+        QVERIFY(!files->folder()->openFolder(2)); // a file is no folder
         QVERIFY(files->queue(2, QueueAction::AddToPlaylist));
         QVERIFY(files->queue(2, QueueAction::AddToNext));
         QVERIFY(files->queue(2, QueueAction::PlayNow));
@@ -336,8 +345,8 @@ private slots:
         };
         QTRY_COMPARE(peer.frames.size(), expected.size());
         QCOMPARE(peer.frames, expected);
-        QVERIFY(files->entries()->loading());
-        QVERIFY(drive->entries()->loading());
+        QVERIFY(files->folder()->entries()->loading());
+        QVERIFY(drive->folder()->entries()->loading());
     }
 
     // Local play needs the player's "ar" switch: then it picks the file and shows the player.
@@ -354,7 +363,7 @@ private slots:
         peer.last()->sendTextMessage(
             "{\"getnetworkfiles\":{\"root\":\"/share\",\"filelist\":["
             "{\"name\":\"a.mkv\",\"type\":\"file\",\"ext\":\"mkv\",\"full_path\":\"/share/a.mkv\"}]}}");
-        QTRY_COMPARE(drive->entries()->rowCount(), 1);
+        QTRY_COMPARE(drive->folder()->entries()->rowCount(), 1);
         const int before = shell->selectedMenuIndex();
         QVERIFY(!drive->localPlayAllowed());
         QVERIFY(!drive->activate(0));
@@ -539,47 +548,80 @@ private slots:
 
     // A folder request the player never answers ends in "no answer" after the limit, with a way
     // to ask again; an answer, a new request or a lost link clears it, and the screen coming
-    // back asks anew rather than showing an old "no answer".
+    // back asks anew rather than showing an old "no answer". The same for both listings.
+    void folderTimeLimit_data()
+    {
+        QTest::addColumn<bool>("drive");
+        QTest::addColumn<QString>("listing"); // a/b holding the folder c
+        QTest::addColumn<QString>("answer");  // a/b/c, empty
+        QTest::addColumn<QString>("openC");
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<bool>("lostUnanswered"); // the link goes after the limit, or before it
+
+        for (const bool lostUnanswered : {false, true}) {
+            const char *lost = lostUnanswered ? "link lost unanswered" : "link lost waiting";
+            QTest::addRow("user files, %s", lost)
+                << false << R"({"getuserfiles":{"root":"a/b","dirs":["c"],"files":[]}})"
+                << R"({"getuserfiles":{"root":"a/b/c","dirs":[],"files":[]}})"
+                << "{'getuserfiles': 'a/b,,c' }"
+                << "{'getuserfiles': 'a/b,,'}" << lostUnanswered;
+            QTest::addRow("network drive, %s", lost)
+                << true << R"({"getnetworkfiles":{"root":"a/b","filelist":[{"name":"c","type":"dir"}]}})"
+                << R"({"getnetworkfiles":{"root":"a/b/c","filelist":[]}})"
+                << R"({"getnetworkfiles": "a/b,,c" })"
+                << R"({"getnetworkfiles": "a/b,,"})" << lostUnanswered;
+        }
+    }
     void folderTimeLimit()
     {
+        QFETCH(bool, drive);
+        QFETCH(QString, listing);
+        QFETCH(QString, answer);
+        QFETCH(QString, openC);
+        QFETCH(QString, up);
+        QFETCH(bool, lostUnanswered);
+
         StartedRemote remote;
         QVERIFY(remote.start());
         LoopbackPeer peer;
         QVERIFY(remote.connectTo(peer));
-        auto *files = remote.find<FileUploadController>();
-        files->setFolderTimeLimitMs(200);
-        peer.last()->sendTextMessage("{\"getuserfiles\":{\"root\":\"a/b\",\"dirs\":[\"c\"],\"files\":[]}}");
-        QTRY_COMPARE(files->entries()->rowCount(), 1);
+        FolderBrowser *folder = drive ? remote.find<NetworkDriveController>()->folder()
+                                      : remote.find<UserFilesController>()->folder();
+        folder->setAnswerTimeLimitMs(200);
+        peer.last()->sendTextMessage(listing);
+        QTRY_COMPARE(folder->entries()->rowCount(), 1);
 
         // No answer: loading ends, and the request goes out again on Retry.
-        QVERIFY(files->openFolder(0));
-        QVERIFY(files->entries()->loading());
-        QVERIFY(!files->folderUnanswered());
-        QTRY_VERIFY(files->folderUnanswered());
-        QVERIFY(!files->entries()->loading());
-        QVERIFY(files->retryFolder());
-        QVERIFY(files->entries()->loading());
-        QVERIFY(!files->folderUnanswered());
-        QTRY_VERIFY(files->folderUnanswered());
+        QVERIFY(folder->openFolder(0));
+        QVERIFY(folder->entries()->loading());
+        QVERIFY(!folder->unanswered());
+        QTRY_VERIFY(folder->unanswered());
+        QVERIFY(!folder->entries()->loading());
+        QVERIFY(folder->retry());
+        QVERIFY(folder->entries()->loading());
+        QVERIFY(!folder->unanswered());
+        QTRY_VERIFY(folder->unanswered());
 
         // The screen coming back asks anew; an answer clears the wait for good.
-        files->folderScreenShown();
-        QVERIFY(!files->folderUnanswered());
-        QVERIFY(files->entries()->loading());
-        peer.last()->sendTextMessage("{\"getuserfiles\":{\"root\":\"a/b/c\",\"dirs\":[],\"files\":[]}}");
-        QTRY_VERIFY(!files->entries()->loading());
-        QVERIFY(!files->folderUnanswered());
-        files->folderScreenShown(); // answered: nothing is asked
+        folder->screenShown();
+        QVERIFY(!folder->unanswered());
+        QVERIFY(folder->entries()->loading());
+        peer.last()->sendTextMessage(answer);
+        QTRY_VERIFY(!folder->entries()->loading());
+        QVERIFY(!folder->unanswered());
+        folder->screenShown(); // answered: nothing is asked
 
-        // A lost link leaves no "no answer" behind for the screen to show when it comes back.
-        QVERIFY(files->goUp());
-        QTRY_VERIFY(files->folderUnanswered());
-        const QStringList expected = {"{'getuserfiles': 'a/b,,c' }", "{'getuserfiles': 'a/b,,c' }",
-                                      "{'getuserfiles': 'a/b,,c' }", "{'getuserfiles': 'a/b,,'}"};
-        QTRY_COMPARE(peer.frames, expected);
+        // A lost link ends the wait, or the "no answer" it ended in: neither is left for the
+        // screen to show when it comes back. The listing keeps what the player listed.
+        QVERIFY(folder->goUp());
+        QTRY_COMPARE(peer.frames, (QStringList{openC, openC, openC, up}));
+        if (lostUnanswered)
+            QTRY_VERIFY(folder->unanswered());
+        else
+            QVERIFY(folder->entries()->loading());
         peer.last()->close();
-        QTRY_VERIFY(!files->folderUnanswered());
-        QVERIFY(!files->entries()->loading());
+        QTRY_VERIFY(!folder->entries()->loading() && !folder->unanswered());
+        QCOMPARE(folder->root(), "a/b/c");
     }
 
     // An upload that cannot start says why at once and never shows itself as running.

@@ -233,7 +233,7 @@ private slots:
         QTRY_VERIFY(area.errorShownWithRetry());
         QCOMPARE(server.posts, 1);
 
-        auto *ws = remote.find<WebsocketController>();
+        auto *ws = remote.find<Connection>();
         peer.last()->close();
         QTRY_VERIFY(!ws->isConnected());
         QTRY_VERIFY(!area.find("videoPlayerScreen"));

@@ -4,10 +4,20 @@
 // initial requests, protocol/Requests.h). Texts follow the rules of protocol/CommandText.h (a
 // null text is a refused command).
 #include "protocol/QueueAction.h"
+#include "protocol/Requests.h"
 
 #include <QString>
 
 namespace tuneloft::protocol {
+
+// How one kind of folder listing is asked for: its top folder, the folder above a root and a
+// folder inside it.
+struct FolderCommands
+{
+    QString (*top)();
+    QString (*up)(const QString &root);
+    QString (*dir)(const QString &root, const QString &name);
+};
 
 // --- User files (single quotes) --------------------------------------------
 
@@ -20,6 +30,7 @@ QString addUserFileToNext(const QString &root, const QString &name);
 QString addUserFileToPlaylist(const QString &root, const QString &name);
 inline constexpr QueueCommands<const QString &, const QString &> kUserFileQueue{
     &addUserFileToPlaylist, &addUserFileToNext, &addUserFilePlayNow};
+inline constexpr FolderCommands kUserFolders{&getUserFilesTop, &getUserFilesUp, &getUserFilesDir};
 
 // --- Network drive ---------------------------------------------------------
 
@@ -34,6 +45,7 @@ QString addNetworkFileToNext(const QString &folder, const QString &name);
 QString addNetworkFileToPlaylist(const QString &folder, const QString &name);
 inline constexpr QueueCommands<const QString &, const QString &> kNetworkFileQueue{
     &addNetworkFileToPlaylist, &addNetworkFileToNext, &addNetworkFilePlayNow};
+inline constexpr FolderCommands kNetworkFolders{&getNetworkFilesTop, &getNetworkFilesUp, &getNetworkFilesDir};
 
 // The local video player queues the same file in single quotes, with the
 // reference (folder + ",," + name) it was given: {'addnetworkfileplaynow':'<ref>'}.

@@ -1,15 +1,12 @@
 #include "features/files/FileUploadController.h"
 
-#include "features/files/FileCommands.h"
-#include "features/files/FolderPath.h"
-#include "protocol/Requests.h"
+#include "features/files/FolderBrowser.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QVariantList>
 
 namespace tuneloft {
 
@@ -18,18 +15,7 @@ Q_LOGGING_CATEGORY(lcUpload, "tuneloft.files.upload")
 FileUploadController::FileUploadController(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(std::move(parts))
-    , m_userFiles{{QStringLiteral("root"), QString()},
-                  {QStringLiteral("dirs"), QVariantList{}},
-                  {QStringLiteral("files"), QVariantList{}}}
-    , m_entries(new FolderEntryModel(this))
 {
-    m_folderLimit.setSingleShot(true);
-    m_folderLimit.setInterval(kFolderTimeLimitMs);
-    connect(&m_folderLimit, &QTimer::timeout, this, [this] {
-        qCWarning(lcUpload) << "the player did not answer a folder request";
-        m_entries->setLoading(false);
-        setFolderUnanswered(true);
-    });
 }
 
 FileUploadController::~FileUploadController() = default;
@@ -51,78 +37,6 @@ QStringList FileUploadController::nameFilters() const
     for (const QString &e : extensions())
         patterns << QStringLiteral("*.") + e;
     return {tr("Media files (%1)").arg(patterns.join(QLatin1Char(' ')))};
-}
-
-// --- The user files ---------------------------------------------------------
-
-void FileUploadController::setUserFiles(const QVariantMap &listing)
-{
-    m_folderLimit.stop();
-    setFolderUnanswered(false);
-    m_userFiles = listing;
-    m_root = listing.value(QStringLiteral("root")).toString();
-    m_entries->setEntries(FolderEntryModel::fromUserListing(listing.value(QStringLiteral("dirs")).toList(),
-                                                            listing.value(QStringLiteral("files")).toList()));
-    emit userFilesChanged();
-}
-
-bool FileUploadController::requestFolder(const QString &text)
-{
-    if (!m_parts.send(text))
-        return false;
-    m_folderRequest = text;
-    setFolderUnanswered(false);
-    m_entries->setLoading(true);
-    m_folderLimit.start();
-    return true;
-}
-
-bool FileUploadController::retryFolder()
-{
-    return requestFolder(m_folderRequest.isEmpty() ? protocol::getUserFilesTop() : m_folderRequest);
-}
-
-void FileUploadController::folderScreenShown()
-{
-    if (m_folderUnanswered)
-        retryFolder();
-}
-
-void FileUploadController::linkDropped()
-{
-    m_folderLimit.stop();
-    m_entries->setLoading(false);
-    setFolderUnanswered(false);
-}
-
-void FileUploadController::setFolderUnanswered(bool unanswered)
-{
-    if (unanswered == m_folderUnanswered)
-        return;
-    m_folderUnanswered = unanswered;
-    emit folderUnansweredChanged();
-}
-
-bool FileUploadController::upShown() const
-{
-    return FolderPath::hasParent(m_root);
-}
-
-bool FileUploadController::goUp()
-{
-    return upShown() && requestFolder(protocol::getUserFilesUp(m_root));
-}
-
-bool FileUploadController::openFolder(int row)
-{
-    const FolderEntryModel::Entry *e = m_entries->entry(row);
-    return e && e->folder && requestFolder(protocol::getUserFilesDir(m_root, e->name));
-}
-
-bool FileUploadController::queue(int row, QueueAction::Action action)
-{
-    const FolderEntryModel::Entry *e = m_entries->entry(row);
-    return e && !e->folder && sendQueueAction(m_parts.send, action, protocol::kUserFileQueue, m_root, e->name);
 }
 
 // --- The picked file --------------------------------------------------------
@@ -249,7 +163,8 @@ void FileUploadController::finishUpload(const FileUpload::Result &result)
         qCInfo(lcUpload) << "upload done, status" << result.status;
         if (m_selectedFileName == m_uploadName)
             clearSelectedFile();
-        requestFolder(protocol::getUserFilesTop());
+        if (m_parts.userFiles)
+            m_parts.userFiles->openTop();
         tell(tr("%1 uploaded.").arg(m_uploadName));
         break;
     case O::Refused:

@@ -1,9 +1,10 @@
 #include "features/files/FilesFeature.h"
 
 #include "connection/ServerMessageDispatcher.h"
+#include "connection/SessionCoordinator.h"
 #include "core/Registry.h"
-#include "features/files/FileUploadController.h"
 #include "features/files/NetworkDriveController.h"
+#include "features/files/UserFilesController.h"
 #include "protocol/FrameReader.h"
 #include "shell/ScreenTable.h"
 
@@ -37,10 +38,10 @@ void screens(ScreenTable &table)
 
 void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
 {
-    auto *files = registry.find<FileUploadController>();
+    auto *files = registry.find<UserFilesController>();
     auto *drive = registry.find<NetworkDriveController>();
     dispatcher.onKey(280, "getuserfiles", [files](const Value &v, Steps &out) {
-        out.then([files, map = wire::toVariantMap(wire::object(v, "getuserfiles"))] { files->setUserFiles(map); });
+        out.then([files, map = wire::toVariantMap(wire::object(v, "getuserfiles"))] { files->setListing(map); });
     });
     dispatcher.onKey(290, "getnetworkfiles", [drive](const Value &v, Steps &out) {
         out.then([drive, listing = wire::toVariantMap(wire::object(v, "getnetworkfiles"))] {
@@ -48,16 +49,24 @@ void serverKeys(ServerMessageDispatcher &dispatcher, Registry &registry)
             qCInfo(lcDispatch).noquote() << "network drive listing:" << listing.value(QStringLiteral("root")).toString()
                                          << "-" << listing.value(QStringLiteral("filelist")).toList().size()
                                          << "entries";
-            drive->setNetworkFiles(listing);
+            drive->setListing(listing);
         });
     });
+}
+
+void session(SessionCoordinator &session, Registry &registry)
+{
+    // The listings stay; a request still waiting will get no answer over a new link.
+    for (FolderBrowser *folder :
+         {registry.find<UserFilesController>()->folder(), registry.find<NetworkDriveController>()->folder()})
+        QObject::connect(&session, &SessionCoordinator::clearOnLinkLost, folder, &FolderBrowser::linkLost);
 }
 
 } // namespace
 
 Feature filesFeature()
 {
-    return {.name = "files", .screens = screens, .serverKeys = serverKeys};
+    return {.name = "files", .screens = screens, .serverKeys = serverKeys, .session = session};
 }
 
 } // namespace tuneloft

@@ -2,7 +2,7 @@
 
 #include "connection/SendCommand.h"
 #include "core/Registry.h"
-#include "features/files/FolderEntryModel.h"
+#include "features/files/FolderBrowser.h"
 #include "protocol/QueueAction.h"
 
 #include <QObject>
@@ -15,7 +15,8 @@ namespace tuneloft {
 class PlayerFeatures;
 class ShellController;
 
-// The network-drive folder the player listed last; it survives a lost connection.
+// The folders the player shares as its network drive: browse them, queue a file on the
+// player or play it on this device.
 class NetworkDriveController : public QObject
 {
     Q_OBJECT
@@ -23,13 +24,7 @@ class NetworkDriveController : public QObject
     QML_SINGLETON
     TUNELOFT_REGISTRY_SINGLETON(NetworkDriveController)
 
-    // As the player sends it: "root" text and "filelist", entries of name, type, ext, full_path.
-    Q_PROPERTY(QVariantMap networkFiles READ networkFiles NOTIFY networkFilesChanged)
-    Q_PROPERTY(QString root READ root NOTIFY networkFilesChanged)
-    Q_PROPERTY(bool upShown READ upShown NOTIFY networkFilesChanged)
-    // The listed folder's entries; they show as loading from a folder request until the
-    // player's answer.
-    Q_PROPERTY(tuneloft::FolderEntryModel *entries READ entries CONSTANT)
+    Q_PROPERTY(tuneloft::FolderBrowser *folder READ folder CONSTANT)
     // The player's "ar" switch: files play on this device only while it is on.
     Q_PROPERTY(bool localPlayAllowed READ localPlayAllowed NOTIFY localPlayAllowedChanged)
     // The drive file picked last for the local player: its name, its path on the player, and
@@ -48,11 +43,9 @@ public:
 
     NetworkDriveController(Parts parts, QObject *parent);
 
-    QVariantMap networkFiles() const { return m_networkFiles; }
-    void setNetworkFiles(const QVariantMap &listing);
-    QString root() const { return m_root; }
-    bool upShown() const;
-    FolderEntryModel *entries() const { return m_entries; }
+    FolderBrowser *folder() const { return m_folder; }
+    // As the player sends it: "root" text and "filelist", entries of name, type, ext, full_path.
+    void setListing(const QVariantMap &listing);
     bool localPlayAllowed() const;
 
     QString playTitle() const { return m_playTitle; }
@@ -60,27 +53,20 @@ public:
     QString networkFileRef() const { return m_networkFileRef; }
 
     // Each returns whether it did what it says (a command went out, or the player was shown).
-    Q_INVOKABLE bool goUp();
     // A folder opens; a file plays on this device when that is allowed.
     Q_INVOKABLE bool activate(int row);
     Q_INVOKABLE bool playLocal(int row);
     Q_INVOKABLE bool queue(int row, tuneloft::QueueAction::Action action);
 
 signals:
-    void networkFilesChanged();
     void localPlayAllowedChanged();
     void playSelectionChanged();
     // A drive file was picked for the local player, which is shown next.
     void localPlayRequested(const QString &folder, const QString &name, const QString &fullPath);
 
 private:
-    // Sends a folder request; the listing shows it is loading until the answer.
-    bool requestFolder(const QString &text);
-
     Parts m_parts;
-    QVariantMap m_networkFiles;
-    QString m_root;
-    FolderEntryModel *m_entries;
+    FolderBrowser *m_folder;
     QString m_playTitle;
     QString m_playFilePath;
     QString m_networkFileRef;

@@ -31,14 +31,11 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 10
-        model: NetworkDriveController.entries
-        root: NetworkDriveController.root
-        upShown: NetworkDriveController.upShown
+        browser: NetworkDriveController.folder
+        noticeName: "networkDrive"
         emptyText: qsTr("No Network Drive Path!")
         folderColor: screen.folderYellow
         localOffered: NetworkDriveController.localPlayAllowed
-        onUpClicked: NetworkDriveController.goUp()
         onActivated: row => NetworkDriveController.activate(row)
         onPlayLocal: row => NetworkDriveController.playLocal(row)
         onAddToPlaylist: row => NetworkDriveController.queue(row, QueueAction.AddToPlaylist)

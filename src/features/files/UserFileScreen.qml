@@ -10,9 +10,6 @@ Item {
 
     property real layoutWidth: Window.width
 
-    // A folder asked for while the screen was away and never answered is asked for again.
-    Component.onCompleted: FileUploadController.folderScreenShown()
-
     ScreenBackground {
         anchors.fill: parent
         layoutWidth: screen.layoutWidth
@@ -24,39 +21,20 @@ Item {
         title: qsTr("User Files")
     }
 
-    // The player left a folder request unanswered: say so, and offer to ask again.
-    NoAnswerNotice {
-        id: noAnswer
-        objectName: "userFilesNoAnswer"
-        textObjectName: "userFilesNoAnswerText"
-        retryObjectName: "userFilesRetry"
-        retryDescription: qsTr("Asks the player for this folder again")
-        anchors.top: appBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        visible: FileUploadController.folderUnanswered
-        height: visible ? implicitHeight : 0
-        onRetryClicked: FileUploadController.retryFolder()
-    }
-
     FolderListing {
         objectName: "userFileListing"
-        anchors.top: noAnswer.bottom
+        anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 10
-        model: FileUploadController.entries
-        root: FileUploadController.root
-        upShown: FileUploadController.upShown
-        // Without an answer an empty listing says nothing about the player's folder.
-        emptyText: FileUploadController.folderUnanswered ? "" : qsTr("No User Files!")
+        browser: UserFilesController.folder
+        noticeName: "userFiles"
+        emptyText: qsTr("No User Files!")
         upLeadingGlyph: "folder"
         upTrailingGlyph: "arrow_circle_up"
-        onUpClicked: FileUploadController.goUp()
-        onActivated: row => FileUploadController.openFolder(row)
-        onAddToPlaylist: row => FileUploadController.queue(row, QueueAction.AddToPlaylist)
-        onAddToNext: row => FileUploadController.queue(row, QueueAction.AddToNext)
-        onPlayNow: row => FileUploadController.queue(row, QueueAction.PlayNow)
+        onActivated: row => UserFilesController.folder.openFolder(row)
+        onAddToPlaylist: row => UserFilesController.queue(row, QueueAction.AddToPlaylist)
+        onAddToNext: row => UserFilesController.queue(row, QueueAction.AddToNext)
+        onPlayNow: row => UserFilesController.queue(row, QueueAction.PlayNow)
     }
 }

@@ -105,7 +105,8 @@ public:
     Q_INVOKABLE bool more();
     // After no answer: the same request again, byte for byte.
     Q_INVOKABLE bool retrySearch();
-    Q_INVOKABLE void setAnswerTimeLimitMs(int ms) { m_answerLimit.setInterval(ms); }
+    // Tests shorten it from C++; screens have no say in it.
+    void setAnswerTimeLimitMs(int ms) { m_answerLimit.setInterval(ms); }
     // Queues a result on the player.
     Q_INVOKABLE bool queue(int row, tuneloft::QueueAction::Action action);
     // Asks the player to download a result; once sent, the result offers no second download.
