@@ -165,6 +165,13 @@
     </message>
 </context>
 <context>
+    <name>BoundedRead</name>
+    <message>
+        <source>The answer is longer than %1; it was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CardMenuButton</name>
     <message>
         <source>More</source>
@@ -349,6 +356,10 @@
     </message>
     <message>
         <source>Cancel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -574,6 +585,10 @@ Please Wait</source>
     </message>
     <message>
         <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks the player for this folder again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1885,10 +1900,6 @@ Please Wait</source>
         <source>No User Files!</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Asks the player for this folder again</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>VideoAppBar</name>
@@ -2069,6 +2080,17 @@ Please check your network connection.</source>
     </message>
     <message>
         <source>Seeking is off for this server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoTexts</name>
+    <message>
+        <source>YouTube Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2600,6 +2622,29 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
+    <name>tuneloft::PlayerLoad</name>
+    <message>
+        <source>TimeoutException: Video initialization timed out after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception: Invalid YouTube URL: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player could not open the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::ReconnectController</name>
     <message>
         <source>Reconnecting to %1…</source>
@@ -2745,35 +2790,36 @@ Setting ထဲက Port Number, Password
         <source>Your saved servers and settings are damaged and could not be kept aside. They are left as they are, the remote starts empty, and nothing you change is saved until it restarts.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>tuneloft::VideoController</name>
     <message>
-        <source>YouTube Video</source>
+        <source>Some of your saved settings could not be read; the remote uses their default values. Your other settings are kept, and the saved file is left as it is until you save the settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video</source>
+        <source>The saved file is left as it is until it is saved again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the player could not open the address</source>
+        <source>Your saved server list could not be read and is left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TimeoutException: Video initialization timed out after %1 seconds</source>
+        <source>Your saved server to connect to at start could not be read and is left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid address: %1</source>
+        <source>Your saved watched list could not be read and is left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exception: Invalid YouTube URL: %1</source>
+        <source>Your saved watched marker could not be read and is left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to load video: %1</source>
+        <source>Your saved favourite channels could not be read and are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your saved data could not be read and is left out.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
