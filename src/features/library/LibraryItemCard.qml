@@ -28,7 +28,9 @@ Item {
     signal menuRequested(Item anchor)
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: String(card.title)
+    // Read with its length and whether it was watched, as the card shows them.
+    Accessible.name: [String(card.title), LibraryItemText.durationText(card.duration).trim(),
+                      card.watched ? WatchedItems.marker : ""].filter(t => t !== "").join(", ")
 
     LibraryThumbnail {
         id: picture
@@ -89,6 +91,7 @@ Item {
         anchors.right: picture.right
         anchors.top: picture.top
         backing: true
+        itemName: String(card.title)
         onActivated: card.menuRequested(menuButton)
     }
 }

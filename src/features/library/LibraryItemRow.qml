@@ -37,7 +37,9 @@ Item {
 
     implicitHeight: 90
     Accessible.role: Accessible.ListItem
-    Accessible.name: String(row.title)
+    // Read with its length and whether it was watched, as the row shows them.
+    Accessible.name: [String(row.title), LibraryItemText.durationText(row.duration).trim(),
+                      row.watched ? WatchedItems.marker : ""].filter(t => t !== "").join(", ")
 
     Rectangle {
         anchors.fill: parent
@@ -115,6 +117,7 @@ Item {
         objectName: "rowMenu_" + row.index
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        itemName: String(row.title)
         onActivated: row.menuRequested(menuButton)
     }
 }
