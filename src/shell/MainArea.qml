@@ -67,10 +67,15 @@ Item {
         onLoaded: {
             area.firstScreenShown = true
             // Once laid out: the focus never stays on the screen that went.
-            Qt.callLater(area.focusScreen, false)
+            focusTimer.restart()
         }
     }
     property bool firstScreenShown: false
+    Timer {
+        id: focusTimer
+        interval: 0
+        onTriggered: area.focusScreen(false)
+    }
 
     // The mouse's back button goes back like the screen's own arrow, while the screen offers
     // one (see BackShortcut). Other buttons pass through.

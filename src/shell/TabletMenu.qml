@@ -35,7 +35,12 @@ RaisedPane {
                 rows.push(list.itemAtIndex(i))
             TabOrder.arrange(rows)
         }
-        onCountChanged: Qt.callLater(list.restack)
+        onCountChanged: restackTimer.restart()
+        Timer {
+            id: restackTimer
+            interval: 0
+            onTriggered: list.restack()
+        }
         // A short window hides the last rows: the bar stays on screen to say there are more.
         ScrollBar.vertical: ScrollBar {
             objectName: "menuScrollBar"
@@ -53,7 +58,7 @@ RaisedPane {
             required property bool dividerBefore
             required property bool logout
             width: list.width
-            Component.onCompleted: Qt.callLater(list.restack)
+            Component.onCompleted: restackTimer.restart()
 
             Rectangle {
                 visible: entry.dividerBefore

@@ -31,8 +31,8 @@ Item {
 
     // The card is an entry of its grid of its own for a screen reader, named with its state.
     Accessible.role: Accessible.ListItem
-    Accessible.name: [card.nameText, card.favourite ? qsTr("favourite") : "",
-                      card.watched ? WatchedItems.marker : ""].filter(t => t !== "").join(", ")
+    Accessible.name: card.nameText + (card.favourite ? ", " + qsTr("favourite") : "")
+                     + (card.watched ? ", " + WatchedItems.marker : "")
     Accessible.onPressAction: card.tapped()
 
     // A glyph button of the card without a styled control's weight: a tab stop that Space,

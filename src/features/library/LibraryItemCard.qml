@@ -29,8 +29,9 @@ Item {
 
     Accessible.role: Accessible.ListItem
     // Read with its length and whether it was watched, as the card shows them.
-    Accessible.name: [String(card.title), LibraryItemText.durationText(card.duration).trim(),
-                      card.watched ? WatchedItems.marker : ""].filter(t => t !== "").join(", ")
+    readonly property string spokenDuration: LibraryItemText.durationText(card.duration).trim()
+    Accessible.name: String(card.title) + (card.spokenDuration !== "" ? ", " + card.spokenDuration : "")
+                     + (card.watched ? ", " + WatchedItems.marker : "")
 
     LibraryThumbnail {
         id: picture

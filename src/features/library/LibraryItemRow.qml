@@ -38,8 +38,9 @@ Item {
     implicitHeight: 90
     Accessible.role: Accessible.ListItem
     // Read with its length and whether it was watched, as the row shows them.
-    Accessible.name: [String(row.title), LibraryItemText.durationText(row.duration).trim(),
-                      row.watched ? WatchedItems.marker : ""].filter(t => t !== "").join(", ")
+    readonly property string spokenDuration: LibraryItemText.durationText(row.duration).trim()
+    Accessible.name: String(row.title) + (row.spokenDuration !== "" ? ", " + row.spokenDuration : "")
+                     + (row.watched ? ", " + WatchedItems.marker : "")
 
     Rectangle {
         anchors.fill: parent
