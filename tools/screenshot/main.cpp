@@ -53,14 +53,18 @@ int main(int argc, char *argv[])
                 // A key first: the focus mark shows while the keyboard is in use.
                 QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
                 QCoreApplication::sendEvent(qw, &shift);
-                const auto items = qw->contentItem()->findChildren<QQuickItem *>(focus);
-                for (QQuickItem *item : items) {
-                    if (item->isVisible()) {
-                        item->forceActiveFocus(Qt::TabFocusReason);
-                        break;
-                    }
+                // The shown item of that name, popups included, by the visual tree.
+                QList<QQuickItem *> todo{qw->contentItem()};
+                QQuickItem *found = nullptr;
+                while (!todo.isEmpty() && !found) {
+                    QQuickItem *item = todo.takeFirst();
+                    if (item->objectName() == focus && item->isVisible())
+                        found = item;
+                    todo += item->childItems();
                 }
-                if (items.isEmpty())
+                if (found)
+                    found->forceActiveFocus(Qt::TabFocusReason);
+                else
                     std::fprintf(stderr, "no item named %s\n", qPrintable(focus));
             }
         });
