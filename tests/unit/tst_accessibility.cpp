@@ -70,6 +70,17 @@ bool buildingAScreen(QQuickItem *item)
     return std::any_of(children.begin(), children.end(), buildingAScreen);
 }
 
+// Shown buttons that cannot be used, depth first.
+void collectDisabled(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (!item->isEnabled() && item->inherits("QQuickAbstractButton"))
+        out << item;
+    for (QQuickItem *child : item->childItems())
+        collectDisabled(child, out);
+}
+
 // Shown, usable items, depth first in tree order.
 void collect(QQuickItem *item, QList<QQuickItem *> &out)
 {
@@ -332,6 +343,15 @@ private slots:
                 else if (!named)
                     faults << QStringLiteral("unnamed value: ") + describe(item);
             }
+        }
+        // A button that cannot be used says so: this Qt reports no disabled state, so in words.
+        QList<QQuickItem *> disabled;
+        collectDisabled(m_window->contentItem(), disabled);
+        for (QQuickItem *item : disabled) {
+            QAccessibleInterface *iface = accessible(item);
+            if (iface && !iface->state().disabled
+                && iface->text(QAccessible::Description) != QLatin1String("Not available"))
+                faults << QStringLiteral("disabled but not told: ") + describe(item);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
