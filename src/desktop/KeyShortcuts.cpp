@@ -38,6 +38,9 @@ const HelpRow kHelpRows[] = {
      QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Play, pause, stop, next, previous, volume, mute")},
     {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Tab / Shift+Tab"),
      QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Move between controls")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "F6 / Shift+F6"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts",
+                       "Move between the menu, the screen, the playlist and the control bar")},
     {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "F1 or ?"), QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "This list")},
 };
 
