@@ -358,7 +358,12 @@ private slots:
 
     // Press acts like a click: the control's clicked (or its own activated) signal follows.
     // The shell's own controls are pressed on the remote control screen, the others on theirs.
-    void pressActs_data() { screenRows({1440}); }
+    void pressActs_data()
+    {
+        screenRows({1440});
+        // The phone's rails.
+        QTest::addRow("RemoteControlScreen 0 390") << int(ScreenTable::RemoteControl) << 390;
+    }
     void pressActs()
     {
         QFETCH(int, index);
@@ -396,7 +401,12 @@ private slots:
 
     // Focus on any stop draws a mark around it (or around a list's current entry) that stands
     // out at least 3:1 from what was there, two pixels deep all the way round.
-    void focusIsMarked_data() { screenRows({1440}); }
+    void focusIsMarked_data()
+    {
+        screenRows({1440});
+        // The phone's rails.
+        QTest::addRow("RemoteControlScreen 0 390") << int(ScreenTable::RemoteControl) << 390;
+    }
     void focusIsMarked()
     {
         QFETCH(int, index);
