@@ -32,13 +32,11 @@ using namespace tuneloft;
 
 namespace {
 
-// Screens left out, by component name: they need a media stream, a web engine or a file dialog
-// to show their controls, and have tests of their own.
-const QStringList kNotWalked = {
-    QStringLiteral("VideoScreen"),      QStringLiteral("VideoPlayerScreen"), QStringLiteral("WebViewScreen"),
-    QStringLiteral("FileUploadScreen"), QStringLiteral("UserFileScreen"),    QStringLiteral("NetworkDriveScreen"),
-    QStringLiteral("YtScreen"),         QStringLiteral("YtDownloadScreen"),
-};
+// Screens left out, by component name: the players need a media stream or a web engine to
+// show their controls, and the upload screen's dimmed Upload button does not say yet that it
+// is unavailable.
+const QStringList kNotWalked = {QStringLiteral("VideoScreen"), QStringLiteral("VideoPlayerScreen"),
+                                QStringLiteral("WebViewScreen"), QStringLiteral("FileUploadScreen")};
 
 // Presses that end the session the walk runs in.
 const QStringList kNotPressed = {QStringLiteral("Logout")};
