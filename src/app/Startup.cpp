@@ -14,6 +14,7 @@
 #include "storage/StoreService.h"
 #include "storage/StoreStatus.h"
 #include "storage/WatchedItems.h"
+#include "ui/AccessiblePress.h"
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
@@ -39,6 +40,7 @@ std::future<bool> &iconFontLoad()
 void beginPrepareQuick()
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    installAccessiblePress();
     // Registering the first font sets up the whole font database (some 10 ms); that needs
     // no QML, so it runs while the engine and the controllers are made.
     if (!iconFontLoad().valid())

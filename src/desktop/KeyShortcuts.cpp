@@ -38,6 +38,9 @@ const HelpRow kHelpRows[] = {
      QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Play, pause, stop, next, previous, volume, mute")},
     {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Tab / Shift+Tab"),
      QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "Move between controls")},
+    {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "F6 / Shift+F6"),
+     QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts",
+                       "Move between the menu, the screen, the playlist and the control bar")},
     {QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "F1 or ?"), QT_TRANSLATE_NOOP("tuneloft::KeyShortcuts", "This list")},
 };
 
@@ -54,6 +57,39 @@ QQuickItem *searchField(QQuickItem *item, bool named)
             return found;
     }
     return nullptr;
+}
+
+// Keys a list, a grid or a slider moves with: at its ends it leaves them unused, and they must
+// not then reach the player.
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool movesWithKeys(const QQuickItem *item)
+{
+    // A list that leaves its keys alone (the menu's) is a column of buttons.
+    if (item->inherits("QQuickItemView"))
+        return item->property("keyNavigationEnabled").toBool();
+    for (const char *kind : {"QQuickPathView", "QQuickSlider", "QQuickRangeSlider", "QQuickDial", "QQuickSpinBox",
+                             "QQuickTumbler", "QQuickComboBox", "QQuickScrollBar"}) {
+        if (item->inherits(kind))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -94,6 +130,18 @@ bool KeyShortcuts::isEditingText(const QQuickItem *item)
     return !item->property("readOnly").toBool();
 }
 
+bool KeyShortcuts::keptByFocusedControl(const QQuickItem *focused, int key)
+{
+    if (!isNavigationKey(key))
+        return false;
+    // Keys a control leaves go on to its parents: an entry's button in a list counts as the list.
+    for (const QQuickItem *item = focused; item; item = item->parentItem()) {
+        if (movesWithKeys(item))
+            return true;
+    }
+    return false;
+}
+
 bool KeyShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !m_window || watched != m_window->contentItem())
@@ -101,6 +149,8 @@ bool KeyShortcuts::eventFilter(QObject *watched, QEvent *event)
     if (isEditingText(m_window->activeFocusItem()))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (keptByFocusedControl(m_window->activeFocusItem(), key->key()))
+        return false;
     if (!keyPressed(key->key(), key->modifiers(), key->text()))
         return false;
     key->accept();

@@ -20,7 +20,8 @@ class ShellController;
 
 // The keyboard's shortcuts and media keys on the main window. A key counts only when no
 // focused control took it (a focused button keeps Space, a slider its arrows) and no text
-// field is being edited. Each calls what its on-screen control calls.
+// field is being edited, and the keys a focused list, grid or slider moves with stay there.
+// Each calls what its on-screen control calls.
 class KeyShortcuts : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     // Acts on a key press; true when it was a shortcut.
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString &text);
     static bool isEditingText(const QQuickItem *item);
+    // Whether the key belongs to the focused list, grid or slider (or the one holding the
+    // focused control), even where it has no use for it: then it is no shortcut.
+    static bool keptByFocusedControl(const QQuickItem *focused, int key);
 
 signals:
     void helpRequested();

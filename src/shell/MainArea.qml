@@ -25,6 +25,34 @@ Item {
         function onSelectedScreenChanged() { area.rebuild() }
     }
     Component.onCompleted: rebuild()
+
+    // Whether item lies within outer (or is it).
+    function holds(outer, item) {
+        for (let i = item; i; i = i.parent) {
+            if (i === outer)
+                return true
+        }
+        return false
+    }
+    // Gives the keyboard focus to the screen: to the control it names as its first
+    // (initialFocus), else to its first stop of the Tab chain. A screen that already put the
+    // focus somewhere of its own keeps it.
+    function focusScreen(always) {
+        const s = loader.item
+        if (!s || (!always && area.holds(s, area.Window.activeFocusItem)))
+            return s !== null
+        const wanted = s["initialFocus"] as Item
+        if (wanted && wanted.visible && wanted.enabled) {
+            wanted.forceActiveFocus(Qt.TabFocusReason)
+            return true
+        }
+        const first = s.nextItemInFocusChain(true)
+        if (first && area.holds(s, first)) {
+            first.forceActiveFocus(Qt.TabFocusReason)
+            return true
+        }
+        return false
+    }
     // A Loader destroyed while it builds asynchronously can leave the screen it was building
     // alive and unowned (main screens coming and going fast on a busy machine): stop it first.
     Component.onDestruction: loader.active = false
@@ -36,9 +64,18 @@ Item {
         objectName: "mainAreaLoader"
         anchors.fill: parent
         asynchronous: !area.firstScreenShown
-        onLoaded: area.firstScreenShown = true
+        onLoaded: {
+            area.firstScreenShown = true
+            // Once laid out: the focus never stays on the screen that went.
+            focusTimer.restart()
+        }
     }
     property bool firstScreenShown: false
+    Timer {
+        id: focusTimer
+        interval: 0
+        onTriggered: area.focusScreen(false)
+    }
 
     // The mouse's back button goes back like the screen's own arrow, while the screen offers
     // one (see BackShortcut). Other buttons pass through.

@@ -18,4 +18,6 @@ Item {
         tablet: Component { WideLayout { card: false } }
         desktop: Component { WideLayout { card: true } }
     }
+
+    KeyboardFocusMark {}
 }

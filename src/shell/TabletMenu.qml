@@ -27,6 +27,20 @@ RaisedPane {
         model: rows
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
+        // Tab follows the order of the rows: a row the player switches on later is made last,
+        // so the rows are stacked in menu order whenever the list changes.
+        function restack() {
+            const rows = []
+            for (let i = 0; i < list.count; ++i)
+                rows.push(list.itemAtIndex(i))
+            TabOrder.arrange(rows)
+        }
+        onCountChanged: restackTimer.restart()
+        Timer {
+            id: restackTimer
+            interval: 0
+            onTriggered: list.restack()
+        }
         // A short window hides the last rows: the bar stays on screen to say there are more.
         ScrollBar.vertical: ScrollBar {
             objectName: "menuScrollBar"
@@ -44,6 +58,7 @@ RaisedPane {
             required property bool dividerBefore
             required property bool logout
             width: list.width
+            Component.onCompleted: restackTimer.restart()
 
             Rectangle {
                 visible: entry.dividerBefore

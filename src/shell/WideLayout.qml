@@ -72,6 +72,43 @@ Item {
         onTriggered: wide.settlePanels()
     }
 
+    // F6 and Shift+F6 move the keyboard focus between the menu, the main area, the side
+    // playlist and the bottom bar, to the first control of the next one that has any.
+    readonly property list<Item> regions: [menuLoader, mainSlot, sidePanel, bottomBarLoader]
+    function focusRegion(step) {
+        const focused = wide.Window.activeFocusItem
+        let at = -1
+        for (let i = 0; i < regions.length; ++i) {
+            if (mainArea.holds(regions[i], focused))
+                at = i
+        }
+        if (at < 0 && step < 0)
+            at = 0
+        for (let n = 1; n <= regions.length; ++n) {
+            const region = regions[(at + step * n + 2 * regions.length) % regions.length]
+            if (!region.visible || region.width <= 1)
+                continue
+            if (region === mainSlot) {
+                if (mainArea.focusScreen(true))
+                    return
+                continue
+            }
+            const first = region.nextItemInFocusChain(true)
+            if (first && mainArea.holds(region, first)) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
+    Shortcut {
+        sequence: "F6"
+        onActivated: wide.focusRegion(1)
+    }
+    Shortcut {
+        sequence: "Shift+F6"
+        onActivated: wide.focusRegion(-1)
+    }
+
     Rectangle {
         id: topBar
         objectName: "themeBar"
@@ -127,6 +164,7 @@ Item {
                 source: ShellParts.shadowCard
             }
             MainArea {
+                id: mainArea
                 anchors.fill: parent
                 anchors.margins: wide.card ? 4 : 0
                 clip: true

@@ -56,6 +56,10 @@ class Theme : public QObject
     Q_PROPERTY(QColor infoColor READ infoColor CONSTANT)
     Q_PROPERTY(QColor warningColor READ warningColor CONSTANT)
     Q_PROPERTY(QColor successColor READ successColor CONSTANT)
+    Q_PROPERTY(QColor focusColor READ focusColor CONSTANT)
+    Q_PROPERTY(QColor focusHaloColor READ focusHaloColor CONSTANT)
+    Q_PROPERTY(int focusLineWidth READ focusLineWidth CONSTANT)
+    Q_PROPERTY(int focusHaloWidth READ focusHaloWidth CONSTANT)
     Q_PROPERTY(qreal highlightOpacity READ highlightOpacity CONSTANT)
     Q_PROPERTY(qreal selectedOpacity READ selectedOpacity CONSTANT)
 
@@ -151,6 +155,12 @@ public:
     static QColor infoColor() { return QColor(0x21, 0x96, 0xF3); }
     static QColor warningColor() { return QColor(0xFF, 0x98, 0x00); }
     static QColor successColor() { return QColor(0x43, 0xA0, 0x47); }
+    // The keyboard focus mark: a light line with a dark line on each side, whatever the theme
+    // colour, so it never looks like a lit control and reads on light and dark surfaces alike.
+    static QColor focusColor() { return QColor(Qt::white); }
+    static QColor focusHaloColor() { return QColor(Qt::black); }
+    static int focusLineWidth() { return 2; }
+    static int focusHaloWidth() { return 1; }
     // The theme colour under a highlighted menu row and a selected list row.
     static qreal highlightOpacity() { return 0.1; }
     static qreal selectedOpacity() { return 0.18; }

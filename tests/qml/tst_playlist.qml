@@ -99,8 +99,10 @@ TestCase {
     }
 
     function openRowMenu(screen, i) {
-        mouseClick(findChild(row(screen, i), "rowMenu_" + i))
         var menu = findChild(screen, "playlistRowMenu")
+        // A menu still closing would take the tap.
+        tryCompare(menu, "visible", false)
+        mouseClick(findChild(row(screen, i), "rowMenu_" + i))
         tryCompare(menu, "opened", true)
         return menu
     }

@@ -1,5 +1,6 @@
-// tuneloft_screenshot WIDTH HEIGHT OUT.png [WAIT_MS [SCREEN]] — the remote's window as a picture,
-// optionally after showing a screen by its index (as the menu would).
+// tuneloft_screenshot WIDTH HEIGHT OUT.png [WAIT_MS [SCREEN [FOCUS]]] — the remote's window as a
+// picture, optionally after showing a screen by its index (as the menu would) and giving the
+// keyboard focus to the item of that object name (as Tab would, so its focus mark shows).
 // Uses XDG_DATA_HOME like the remote, so a seeded data directory shows a connected state.
 #include "app/Application.h"
 #include "app/EmbeddedWeb.h"
@@ -8,6 +9,8 @@
 #include "shell/ShellController.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -28,6 +31,7 @@ int main(int argc, char *argv[])
     const QString out = QString::fromLocal8Bit(argv[3]);
     const int wait = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 3000;
     const int screen = argc > 5 ? QString::fromLocal8Bit(argv[5]).toInt() : -1;
+    const QString focus = argc > 6 ? QString::fromLocal8Bit(argv[6]) : QString();
 
     QTimer::singleShot(200, [=] {
         for (QWindow *w : QGuiApplication::topLevelWindows())
@@ -38,6 +42,31 @@ int main(int argc, char *argv[])
         QTimer::singleShot(wait / 2, [=] {
             if (auto *shell = tuneloft::Registry::instance().find<tuneloft::ShellController>())
                 shell->show(screen);
+        });
+    }
+    if (!focus.isEmpty()) {
+        QTimer::singleShot(wait * 3 / 4, [=] {
+            for (QWindow *w : QGuiApplication::topLevelWindows()) {
+                auto *qw = qobject_cast<QQuickWindow *>(w);
+                if (!qw)
+                    continue;
+                // A key first: the focus mark shows while the keyboard is in use.
+                QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+                QCoreApplication::sendEvent(qw, &shift);
+                // The shown item of that name, popups included, by the visual tree.
+                QList<QQuickItem *> todo{qw->contentItem()};
+                QQuickItem *found = nullptr;
+                while (!todo.isEmpty() && !found) {
+                    QQuickItem *item = todo.takeFirst();
+                    if (item->objectName() == focus && item->isVisible())
+                        found = item;
+                    todo += item->childItems();
+                }
+                if (found)
+                    found->forceActiveFocus(Qt::TabFocusReason);
+                else
+                    std::fprintf(stderr, "no item named %s\n", qPrintable(focus));
+            }
         });
     }
     QTimer::singleShot(wait, [=] {

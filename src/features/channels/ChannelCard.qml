@@ -26,6 +26,15 @@ Item {
     signal heartPressed()
     signal menuRequested(Item anchor)
 
+    // Where the card's menu opens from the keyboard.
+    readonly property Item menuAnchor: menuButton
+
+    // The card is an entry of its grid of its own for a screen reader, named with its state.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: card.nameText + (card.favourite ? ", " + qsTr("favourite") : "")
+                     + (card.watched ? ", " + WatchedItems.marker : "")
+    Accessible.onPressAction: card.tapped()
+
     // A glyph button of the card without a styled control's weight: a tab stop that Space,
     // Enter and Return press, tinted on hover and press, outlined with the keyboard focus.
     component CardIcon: MouseArea {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Tuneloft.Core
 
 // Channel cards at most 300 wide, 4 apart, with room under the last row. The model's rows
 // carry logo, name and stream (and, for the favourites, entry).
@@ -24,6 +25,27 @@ GridView {
     pixelAligned: true
     bottomMargin: 10
     ScrollBar.vertical: ScrollBar {}
+    // Tab gives the grid the focus: the arrows move the ring, Enter plays the current channel,
+    // Space or Menu open its menu.
+    FocusRing {
+        parent: grid.contentItem
+        target: grid.currentItem
+        shown: grid.activeFocus
+    }
+    function playCurrent() {
+        const card = grid.currentItem as ChannelCard
+        if (card)
+            card.tapped()
+    }
+    function openCurrent() {
+        const card = grid.currentItem as ChannelCard
+        if (card)
+            card.menuRequested(card.menuAnchor)
+    }
+    Keys.onReturnPressed: grid.playCurrent()
+    Keys.onEnterPressed: grid.playCurrent()
+    Keys.onSpacePressed: grid.openCurrent()
+    Keys.onMenuPressed: grid.openCurrent()
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Channels")
     delegate: ChannelCard {

@@ -57,6 +57,11 @@ Rectangle {
                 // Read as "65 Hz, 11 dB": the caption's units spoken apart from the number.
                 Accessible.name: qsTr("%1, %2 dB").arg(card.spokenBand).arg(Math.round(slider.value))
                 onMovedTo: (v) => EqualizerController.setBandValue(card.index, v)
+                // A band reached by Tab past the row's edge scrolls into view.
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        card.ListView.view.positionViewAtIndex(card.index, ListView.Contain)
+                }
             }
             TickColumn { Layout.fillHeight: true }
         }

@@ -18,6 +18,9 @@ Slider {
     stepSize: 1
     snapMode: Slider.SnapAlways
     focusPolicy: Qt.StrongFocus
+    // A screen reader reads a slider's range under these names.
+    readonly property real minimumValue: Math.min(from, to)
+    readonly property real maximumValue: Math.max(from, to)
 
     onMoved: {
         movedTo(value)

@@ -42,6 +42,9 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             // A band's slider takes vertical drags; sideways drags scroll the row.
             flickableDirection: Flickable.HorizontalFlick
+            // Every band is made, also those out of view: Tab reaches only what exists, and a
+            // band it reaches scrolls itself into view.
+            cacheBuffer: 2000
             model: EqualizerController.bands
             delegate: BandCard {
                 height: bandList.height

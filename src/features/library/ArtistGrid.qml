@@ -42,6 +42,7 @@ GridView {
     Keys.onEnterPressed: grid.toggleCurrent()
     Keys.onSpacePressed: grid.toggleCurrent()
     Accessible.role: Accessible.List
+    Accessible.name: qsTr("Artists")
 
     delegate: ArtistCell {
         id: cell

@@ -72,6 +72,9 @@ Item {
                     objectName: "libraryViews"
                     anchors.fill: parent
                     clip: true
+                    // The list and the grid are the stops, not the pages around them.
+                    focusPolicy: Qt.NoFocus
+                    activeFocusOnTab: false
 
                     // The page beside the shown one is hidden unless a swipe is under way: the
                     // software renderer lets its cards draw past the view's clip.

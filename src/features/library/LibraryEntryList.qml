@@ -11,6 +11,8 @@ Item {
     property RecordListModel model
     property string glyph
     property string emptyText
+    // What a screen reader calls the list.
+    property string listName
 
     function openCurrent() {
         const card = list.currentItem as LibraryEntryCard
@@ -38,6 +40,7 @@ Item {
         Keys.onEnterPressed: tab.openCurrent()
         Keys.onSpacePressed: tab.openCurrent()
         Accessible.role: Accessible.List
+        Accessible.name: tab.listName
         delegate: LibraryEntryCard {
             id: card
             required property int index

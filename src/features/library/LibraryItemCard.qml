@@ -28,7 +28,10 @@ Item {
     signal menuRequested(Item anchor)
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: String(card.title)
+    // Read with its length and whether it was watched, as the card shows them.
+    readonly property string spokenDuration: LibraryItemText.durationText(card.duration).trim()
+    Accessible.name: String(card.title) + (card.spokenDuration !== "" ? ", " + card.spokenDuration : "")
+                     + (card.watched ? ", " + WatchedItems.marker : "")
 
     LibraryThumbnail {
         id: picture
@@ -89,6 +92,7 @@ Item {
         anchors.right: picture.right
         anchors.top: picture.top
         backing: true
+        itemName: String(card.title)
         onActivated: card.menuRequested(menuButton)
     }
 }

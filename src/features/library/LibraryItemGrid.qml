@@ -40,6 +40,7 @@ GridView {
     Keys.onSpacePressed: grid.openCurrent()
     Keys.onMenuPressed: grid.openCurrent()
     Accessible.role: Accessible.List
+    Accessible.name: grid.favorites ? qsTr("Favourites") : qsTr("Items")
 
     delegate: LibraryItemCard {
         id: card

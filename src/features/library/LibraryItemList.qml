@@ -35,6 +35,7 @@ ListView {
     Keys.onSpacePressed: list.openCurrent()
     Keys.onMenuPressed: list.openCurrent()
     Accessible.role: Accessible.List
+    Accessible.name: list.favorites ? qsTr("Favourites") : qsTr("Items")
 
     delegate: LibraryItemRow {
         id: row

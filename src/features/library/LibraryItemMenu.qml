@@ -53,8 +53,11 @@ Menu {
         menu.open()
     }
 
+    // The title heads the menu; it is read as the menu's name, not as an entry.
+    title: menu.itemTitle
     MenuItem {
         enabled: false
+        Accessible.ignored: true
         contentItem: Label {
             padding: 4
             text: "  " + menu.itemTitle + "  "
@@ -97,10 +100,14 @@ Menu {
     LibraryMenuEntry {
         objectName: "itemFavorite"
         text: LibraryItemText.favoriteText(menu.favorite, menu.heartTexts)
+        // Without the heart the list shows before it.
+        Accessible.name: LibraryItemText.favoriteText(menu.favorite, false)
         onTriggered: menu.toggleFavorite(menu.row)
     }
     LibraryMenuEntry {
         objectName: "itemWatched"
+        tickable: true
+        ticked: menu.watched
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
         text: qsTr("Mark as %1").arg(WatchedItems.marker)
@@ -110,6 +117,8 @@ Menu {
         objectName: "itemFullPath"
         visible: menu.showFullPath
         enabled: menu.showFullPath
+        tickable: true
+        ticked: LibraryDetailController.fullPath
         glyph: LibraryDetailController.fullPath ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
         text: qsTr("Show Full Path")

@@ -37,7 +37,10 @@ Item {
 
     implicitHeight: 90
     Accessible.role: Accessible.ListItem
-    Accessible.name: String(row.title)
+    // Read with its length and whether it was watched, as the row shows them.
+    readonly property string spokenDuration: LibraryItemText.durationText(row.duration).trim()
+    Accessible.name: String(row.title) + (row.spokenDuration !== "" ? ", " + row.spokenDuration : "")
+                     + (row.watched ? ", " + WatchedItems.marker : "")
 
     Rectangle {
         anchors.fill: parent
@@ -115,6 +118,7 @@ Item {
         objectName: "rowMenu_" + row.index
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        itemName: String(row.title)
         onActivated: row.menuRequested(menuButton)
     }
 }

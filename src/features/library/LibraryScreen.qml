@@ -37,12 +37,14 @@ Item {
 
             LibraryEntryList {
                 objectName: "videoLibraries"
+                listName: qsTr("Video libraries")
                 model: LibraryContentController.videoLibraries
                 glyph: "movie"
                 emptyText: qsTr("No Video Library DATA!")
             }
             LibraryEntryList {
                 objectName: "audioLibraries"
+                listName: qsTr("Audio libraries")
                 model: LibraryContentController.audioLibraries
                 glyph: "music_note"
                 emptyText: qsTr("No Audio Library DATA!")

@@ -21,8 +21,10 @@ ListView {
         required property string presetText
 
         width: ListView.view.width
-        // Tapping a row only takes the focus from the message box, closing any keyboard.
-        focusPolicy: Qt.StrongFocus
+        // Tapping a row only takes the focus from the message box, closing any keyboard; Tab
+        // goes to its send button, which is what the row is for.
+        focusPolicy: Qt.ClickFocus
+        Accessible.name: row.presetText
         onClicked: row.forceActiveFocus()
 
         contentItem: RowLayout {

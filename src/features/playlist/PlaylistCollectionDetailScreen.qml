@@ -50,6 +50,7 @@ Item {
         Keys.onSpacePressed: list.openCurrent()
         Keys.onMenuPressed: list.openCurrent()
         Accessible.role: Accessible.List
+        Accessible.name: qsTr("Collection items")
 
         function openCurrent() {
             const card = list.currentItem as CollectionCard
@@ -68,6 +69,7 @@ Item {
             CardMenuButton {
                 id: menuButton
                 objectName: "itemMenu_" + card.index
+                itemName: String(card.title)
                 onActivated: itemMenu.openFor(card.index, String(card.title), menuButton)
             }
         }

@@ -49,6 +49,7 @@ Item {
         Keys.onEnterPressed: list.openCurrent()
         Keys.onSpacePressed: list.openCurrent()
         Accessible.role: Accessible.List
+        Accessible.name: qsTr("Collections")
 
         function openCurrent() {
             const card = list.currentItem as CollectionCard

@@ -34,7 +34,22 @@ ListView {
     Keys.onEnterPressed: PlaylistController.playRow(list.currentIndex)
     Keys.onSpacePressed: list.openCurrent()
     Keys.onMenuPressed: list.openCurrent()
+    // Ctrl+Up and Ctrl+Down move the current entry, as a drag of its handle does.
+    Keys.onPressed: event => {
+        if ((event.modifiers & Qt.ControlModifier) && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+            list.moveCurrent(event.key === Qt.Key_Up ? -1 : 1)
+            event.accepted = true
+        }
+    }
     Accessible.role: Accessible.List
+    Accessible.name: qsTr("Playlist")
+
+    // The ring goes with the entry; the rows change when the player sends the new order.
+    function moveCurrent(step) {
+        const from = list.currentIndex
+        if (PlaylistController.moveRow(from, step < 0 ? from - 1 : from + 2))
+            list.currentIndex = from + step
+    }
 
     function openCurrent() {
         const row = list.currentItem as PlaylistRow

@@ -66,7 +66,7 @@ Item {
                 iconSize: 22
                 iconName: row.playingRow && PlaylistController.playing ? "pause" : "play_arrow"
                 color: row.playingRow && PlaylistController.playing ? Theme.primary : Theme.faintTextColor
-                accessibleName: row.playingRow ? qsTr("Play or pause") : qsTr("Play now")
+                accessibleName: row.playingRow ? qsTr("Play or pause %1").arg(row.title) : qsTr("Play %1 now").arg(row.title)
                 onClicked: PlaylistController.playRow(row.index)
             }
         }
@@ -158,6 +158,7 @@ Item {
                 id: menuButton
                 objectName: "rowMenu_" + row.index
                 anchors.verticalCenter: parent.verticalCenter
+                itemName: String(row.title)
                 onActivated: row.menuRequested(menuButton)
             }
         }

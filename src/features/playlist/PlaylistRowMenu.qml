@@ -30,8 +30,24 @@ Menu {
     }
 
     MenuEntry {
+        objectName: "menuMoveUp"
+        visible: menu.row > 0
+        glyph: "arrow_upward"
+        text: qsTr("Move up")
+        onTriggered: PlaylistController.moveRow(menu.row, menu.row - 1)
+    }
+    MenuEntry {
+        objectName: "menuMoveDown"
+        visible: menu.row >= 0 && menu.row < PlaylistController.playlist.count - 1
+        glyph: "arrow_downward"
+        text: qsTr("Move down")
+        onTriggered: PlaylistController.moveRow(menu.row, menu.row + 2)
+    }
+    MenuEntry {
         id: watchedEntry
         objectName: "menuWatched"
+        tickable: true
+        ticked: menu.watched
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
         text: qsTr("Set %1").arg(WatchedItems.marker)
         onTriggered: PlaylistController.toggleWatched(menu.row)
@@ -40,6 +56,8 @@ Menu {
         id: fileNameEntry
         objectName: "menuFileName"
         visible: !menu.currentRow
+        tickable: true
+        ticked: LibraryDetailController.fullPath
         glyph: LibraryDetailController.fullPath ? "check_box" : "check_box_outline_blank"
         text: qsTr("Show File Name")
         onTriggered: LibraryDetailController.fullPath = !LibraryDetailController.fullPath

@@ -14,6 +14,7 @@ Item {
     property color iconColor: Theme.textColor
     property int iconSize: 24
     property alias buttonName: button.objectName
+    readonly property alias button: button
 
     implicitWidth: ring.implicitWidth
     implicitHeight: ring.implicitHeight
@@ -27,6 +28,7 @@ Item {
         progressColor: root.progressColor
         trackColor: root.trackColor
         Accessible.name: qsTr("Progress")
+        valueText: RemoteControlViewModel.positionText
     }
     TransportButton {
         id: button

@@ -15,6 +15,8 @@ Item {
     property real layoutHeight: Window.height
     readonly property bool phone: Responsive.isMobile(layoutWidth)
     readonly property bool desktop: Responsive.isDesktop(layoutWidth)
+    // The screen opens with the keyboard on play/pause.
+    readonly property Item initialFocus: playRing.visible ? playRing.button : null
 
     function railActivated(result) {
         if (result === NavigationModel.LogoutRequested)
@@ -56,6 +58,7 @@ Item {
                 spacing: 6
 
                 PlayPauseRing {
+                    id: playRing
                     visible: RemoteControlViewModel.showsPositionRing(screen.layoutWidth, screen.layoutHeight)
                     Layout.alignment: Qt.AlignHCenter
                     buttonName: "remote_play"

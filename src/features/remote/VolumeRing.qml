@@ -20,7 +20,7 @@ Item {
         fill: RemoteControlViewModel.volumeFill
         progressColor: root.color
         trackColor: Theme.withAlpha(root.color, 0.25)
-        Accessible.name: qsTr("Volume %1").arg(RemoteControlViewModel.volumeText)
+        Accessible.name: qsTr("Volume")
     }
     TransportButton {
         id: button

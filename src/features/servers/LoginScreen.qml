@@ -56,8 +56,11 @@ Page {
         anchors.top: linkNotice.bottom
         clip: true
         model: ServerListModel
-        activeFocusOnTab: true
+        // An empty list is no stop: the hint under it says how to fill it.
+        activeFocusOnTab: count > 0
         keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Servers")
         ScrollIndicator.vertical: ScrollIndicator {}
         delegate: ServerListTile {
             width: ListView.view.width

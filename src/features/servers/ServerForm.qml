@@ -16,6 +16,8 @@ Page {
     property string port
     signal edited(string name, string ip, string port)
     signal saved()
+    // The form opens with the cursor in its first field.
+    readonly property Item initialFocus: nameField
 
     background: ScreenBackground {}
     header: BackTitleBar { title: form.title }

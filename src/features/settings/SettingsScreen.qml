@@ -37,8 +37,14 @@ Page {
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Save")
+            Accessible.description: saveControl.enabled ? "" : qsTr("Not available")
             Keys.onReturnPressed: saveControl.clicked()
-            onClicked: SettingsFormController.save()
+            onClicked: {
+                SettingsFormController.save()
+                // Saved, the button goes dim and takes no focus: the focus goes on, not nowhere.
+                if (!saveControl.enabled)
+                    saveControl.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            }
             contentItem: Row {
                 spacing: Theme.spacingSmall
                 MaterialIcon {

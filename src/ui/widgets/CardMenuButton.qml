@@ -7,6 +7,8 @@ MouseArea {
     id: button
 
     property bool backing: false
+    // The card's item, so that a screen reader tells the menus of a list apart.
+    property string itemName
     signal activated()
 
     implicitWidth: Theme.touchTarget
@@ -14,7 +16,7 @@ MouseArea {
     onClicked: button.activated()
 
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("More")
+    Accessible.name: button.itemName === "" ? qsTr("More") : qsTr("More for %1").arg(button.itemName)
     Accessible.onPressAction: button.activated()
 
     Rectangle {

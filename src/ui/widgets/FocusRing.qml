@@ -2,9 +2,8 @@ import QtQuick
 import Tuneloft.Core
 
 // The ring around the current card or row of a view that has the keyboard focus. One per
-// view, in its content, not one per card; the inner light line keeps it visible on a picture
-// of the theme colour.
-Rectangle {
+// view, in its content, not one per card, so that it scrolls with the entry it marks.
+FocusOutline {
     id: ring
     objectName: "focusRing"
     // The view's current item, and whether the view has the focus.
@@ -17,17 +16,4 @@ Rectangle {
     width: ring.target ? ring.target.width : 0
     height: ring.target ? ring.target.height : 0
     z: 3
-    color: "transparent"
-    radius: Theme.radius
-    border.width: 3
-    border.color: Theme.primary
-
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 3
-        radius: Theme.radius
-        color: "transparent"
-        border.width: 1
-        border.color: Theme.textColor
-    }
 }

@@ -23,6 +23,8 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
+    // This Qt tells a screen reader nothing of a disabled control: it is said in words.
+    Accessible.description: control.enabled ? "" : qsTr("Not available")
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

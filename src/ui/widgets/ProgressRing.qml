@@ -16,6 +16,13 @@ Item {
     implicitWidth: 2 * radius
     implicitHeight: 2 * radius
     Accessible.role: Accessible.ProgressBar
+    // The value as a percentage, under the names a screen reader reads a range by; this Qt
+    // offers a progress bar no value of its own, so it is also told as the description.
+    readonly property int value: Math.round(Math.max(0, Math.min(1, ring.fill)) * 100)
+    readonly property int minimumValue: 0
+    readonly property int maximumValue: 100
+    property string valueText: qsTr("%1%").arg(ring.value)
+    Accessible.description: ring.valueText
 
     RingArc {
         objectName: "ringArc"
