@@ -14,6 +14,8 @@ namespace tuneloft {
 
 namespace {
 
+const char *const kStayConnectedKey = "stayconnectedminimised";
+
 Secrets secretsOf(const Settings &s)
 {
     return {{QStringLiteral("adminkey"), s.adminkey},
@@ -35,6 +37,14 @@ void AppSettings::setSettings(const Settings &settings)
         return;
     m_settings = settings;
     emit settingsChanged();
+}
+
+void AppSettings::setStayConnectedMinimised(bool stay)
+{
+    if (stay == m_stayConnectedMinimised)
+        return;
+    m_stayConnectedMinimised = stay;
+    emit stayConnectedMinimisedChanged();
 }
 
 QString AppSettings::sortDirection() const
@@ -93,6 +103,12 @@ void AppSettings::restore(const Secrets &secrets)
         loaded = Settings::fromMap(map);
     });
     m_generation = generation;
+    bool stay = false;
+    m_store->read(kStayConnectedKey, [&](const Json *stored) {
+        if (stored)
+            stay = json::boolean(*stored, kStayConnectedKey);
+    });
+    setStayConnectedMinimised(stay);
     if (!loaded)
         return;
     m_settings = *loaded;
@@ -113,6 +129,7 @@ void AppSettings::save(std::function<void(const SaveResult &)> done)
     // the store with the previous secrets, so it reads all old or all new, never a mix.
     const qint64 generation = m_generation + 1;
     const Settings saving = m_settings;
+    const bool stay = m_stayConnectedMinimised;
     Secrets secrets = secretsOf(saving);
     secrets.insert(CredentialStore::generationKey(), QString::number(generation));
     Json previous = Json::object();
@@ -121,7 +138,7 @@ void AppSettings::save(std::function<void(const SaveResult &)> done)
         previous[utf8(it.key())] = utf8(it.value());
     secrets.insert(CredentialStore::previousKey(), qstr(previous.dump()));
 
-    m_store->writeSecrets(secrets, [self = QPointer(this), generation, saving, done](const SaveResult &r) {
+    m_store->writeSecrets(secrets, [self = QPointer(this), generation, saving, stay, done](const SaveResult &r) {
         if (!self || !r.ok) {
             if (done)
                 done(r);
@@ -130,6 +147,7 @@ void AppSettings::save(std::function<void(const SaveResult &)> done)
         std::vector<std::pair<std::string, Json>> values;
         values.emplace_back("appsettings", saving.toPlainMap());
         values.emplace_back("settingsgeneration", generation);
+        values.emplace_back(kStayConnectedKey, stay);
         self->m_store->store().write(std::move(values), [self, generation, saving, done](const SaveResult &r) {
             if (self && r.ok) {
                 self->m_generation = generation;
