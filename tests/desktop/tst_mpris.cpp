@@ -233,6 +233,9 @@ private slots:
 
         m_changes.clear();
         push(R"({"currentIndex": 1})");
+        QTRY_COMPARE(m_mpris->trackPath(), QStringLiteral("/org/tuneloft/Remote/track/1_8"));
+        // A round trip on the bus: whatever the first frame led to has been sent meanwhile.
+        QCOMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
         push(R"({"playstatechanged": "play", "durationchanged": 200.0, "positionchanged": 0.0})");
         // Signals keep their order: once this one is in, so is every change before it.
         push(R"({"cuvol": 41})");
