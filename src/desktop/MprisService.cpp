@@ -185,11 +185,8 @@ void MprisService::announceChanges()
     // The player names its new entry before the entry's length: the entry waits a moment for
     // its length, so that an applet hears of each entry once and with its length.
     const QString track = trackPath();
-    const QString announcedTrack = m_announced.value(metadataKey)
-                                       .toMap()
-                                       .value(QStringLiteral("mpris:trackid"))
-                                       .value<QDBusObjectPath>()
-                                       .path();
+    const QString announcedTrack
+        = m_announced.value(metadataKey).toMap().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
     if (changed.contains(metadataKey) && track != announcedTrack && track != kNoTrack && !lengthIsCurrent()) {
         if (m_lengthWaitTrack != track) {
             m_lengthWaitTrack = track;
@@ -251,8 +248,8 @@ void MprisService::positionMoved()
     // While playing the position runs on between reports; a step is what the report adds
     // beyond that.
     const double ran = m_state->playState() == QLatin1String("play") && m_sincePosition.isValid()
-        ? std::min(m_sincePosition.elapsed() / 1000.0, kSeekJumpSeconds)
-        : 0.0;
+                           ? std::min(m_sincePosition.elapsed() / 1000.0, kSeekJumpSeconds)
+                           : 0.0;
     m_lastPosition = now;
     m_sincePosition.start();
     // Judged once the whole report is in: a new entry's length, reported with it, means the

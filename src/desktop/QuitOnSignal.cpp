@@ -53,8 +53,7 @@ QuitOnSignal::~QuitOnSignal()
 void QuitOnSignal::received()
 {
     char bytes[16];
-    while (::read(g_pair[1], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(g_pair[1], bytes, sizeof bytes) > 0) { }
     QCoreApplication::quit();
 }
 

@@ -163,15 +163,15 @@ private slots:
             const char *cmd;
             int steps;
         } cases[] = {
-            {"Seek", 60'000'000, "ff", 6},      {"Seek", -24'000'000, "fb", 2},
-            {"Seek", 3'000'000, "ff", 0},       {"Seek", 1'000'000'000, "ff", MprisService::kMaxSeekSteps},
+            {"Seek", 60'000'000, "ff", 6},        {"Seek", -24'000'000, "fb", 2},
+            {"Seek", 3'000'000, "ff", 0},         {"Seek", 1'000'000'000, "ff", MprisService::kMaxSeekSteps},
             {"SetPosition", 12'000'000, "fb", 3}, {"SetPosition", 97'000'000, "ff", 6},
         };
         for (const auto &c : cases) {
             const QString method = QString::fromLatin1(c.method);
             const QVariantList args = method == QLatin1String("Seek")
-                ? QVariantList{c.microseconds}
-                : QVariantList{QVariant::fromValue(QDBusObjectPath(track)), c.microseconds};
+                                          ? QVariantList{c.microseconds}
+                                          : QVariantList{QVariant::fromValue(QDBusObjectPath(track)), c.microseconds};
             QCOMPARE(call(kPlayer, method, args).type(), QDBusMessage::ReplyMessage);
             QCOMPARE(framesUpToMarker(), QStringList(c.steps, transport(c.cmd)));
         }
