@@ -92,7 +92,14 @@ void AppSettings::restore(const Secrets &secrets)
     });
     const Secrets chosen = matching(secrets, generation);
     std::optional<Settings> loaded;
+    // Kept in the record beside the fields the record's own reading knows; anything but true
+    // is the default.
+    bool stay = false;
     m_store->read("appsettings", [&](const Json *stored) {
+        if (stored && stored->is_object()) {
+            auto it = stored->find(kStayConnectedKey);
+            stay = it != stored->end() && it->is_boolean() && it->get<bool>();
+        }
         Json map = stored ? *stored : Settings().toMap();
         if (!map.is_object())
             json::fail("appsettings", "an object", map);
@@ -103,14 +110,9 @@ void AppSettings::restore(const Secrets &secrets)
         loaded = Settings::fromMap(map);
     });
     m_generation = generation;
-    bool stay = false;
-    m_store->read(kStayConnectedKey, [&](const Json *stored) {
-        if (stored)
-            stay = json::boolean(*stored, kStayConnectedKey);
-    });
-    setStayConnectedMinimised(stay);
     if (!loaded)
         return;
+    setStayConnectedMinimised(stay);
     m_settings = *loaded;
     m_savedSecrets = secretsOf(m_settings);
     emit settingsChanged();
@@ -145,9 +147,10 @@ void AppSettings::save(std::function<void(const SaveResult &)> done)
             return;
         }
         std::vector<std::pair<std::string, Json>> values;
-        values.emplace_back("appsettings", saving.toPlainMap());
+        Json plain = saving.toPlainMap();
+        plain[kStayConnectedKey] = stay;
+        values.emplace_back("appsettings", std::move(plain));
         values.emplace_back("settingsgeneration", generation);
-        values.emplace_back(kStayConnectedKey, stay);
         self->m_store->store().write(std::move(values), [self, generation, saving, done](const SaveResult &r) {
             if (self && r.ok) {
                 self->m_generation = generation;

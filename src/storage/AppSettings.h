@@ -26,7 +26,7 @@ class AppSettings : public QObject
     // Follows the sorting setting: "DESC" for "ZA", else "ASC".
     Q_PROPERTY(QString sortDirection READ sortDirection NOTIFY settingsChanged)
     // On a desktop: a minimised window keeps the link, so the media controls go on working.
-    // Stored beside the settings record and saved with it.
+    // Stored in the settings record and saved with it.
     Q_PROPERTY(bool stayConnectedMinimised READ stayConnectedMinimised WRITE setStayConnectedMinimised NOTIFY
                    stayConnectedMinimisedChanged)
 

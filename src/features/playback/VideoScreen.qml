@@ -198,7 +198,7 @@ Page {
             visible: embeddedLoader.engineMissing
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("Online videos need the web engine, which is not installed. Install the package %1 and start the remote again.").arg("qml6-module-qtwebengine")
+            text: qsTr("Online videos need the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.")
             color: Theme.textColor
         }
         VideoErrorView {

@@ -176,7 +176,7 @@ Page {
                 font.pixelSize: 18
                 font.bold: true
                 text: screen.webEngineMissing
-                      ? qsTr("The TV Mode page needs the web engine, which is not installed. Install the package %1 and start the remote again.").arg("qml6-module-qtwebengine")
+                      ? qsTr("The TV Mode page needs the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.")
                       : qsTr("ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ\n\nSetting ထဲက Port Number, Password\n\nမှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ")
             }
             PlainLabel {
