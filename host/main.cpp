@@ -5,10 +5,12 @@
 #include "core/AppInfo.h"
 #include "core/Platform.h"
 #include "desktop/CommandLine.h"
+#include "desktop/DesktopSession.h"
 #include "desktop/InstanceChannel.h"
 #include "desktop/MprisService.h"
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -27,9 +29,18 @@ int main(int argc, char *argv[])
         return command.exitCode;
     }
 
+    // The names place the store; an unknown --connect name is told without a display too.
+    tuneloft::AppInfo::applyPackageInformation();
+    if (!command.launch.connectName.isEmpty()) {
+        const QString store = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (const auto refused = tuneloft::DesktopSession::refuseConnectName(store, command.launch.connectName)) {
+            std::fprintf(stderr, "%s\n", qPrintable(*refused));
+            return 1;
+        }
+    }
+
     tuneloft::prepareEmbeddedWeb();
     QGuiApplication app(argc, argv);
-    tuneloft::AppInfo::applyPackageInformation();
     QGuiApplication::setDesktopFileName(tuneloft::MprisService::desktopEntry());
     QGuiApplication::setQuitOnLastWindowClosed(true);
 

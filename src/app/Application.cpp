@@ -4,9 +4,12 @@
 #include "app/Translations.h"
 #include "core/Registry.h"
 #include "desktop/DesktopSession.h"
+#include "desktop/MprisService.h"
+#include "desktop/QuitOnSignal.h"
 #include "shell/LifeCycleController.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -18,6 +21,10 @@ int runApplication(QGuiApplication &app, const LaunchRequest &launch)
 {
     beginPrepareQuick();
     installTranslations();
+    // The installed theme's icon, the one the application menu shows.
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(MprisService::desktopEntry()));
+    // A terminated remote ends as a closed one: its instance socket goes with it.
+    QuitOnSignal quitOnSignal;
 
     Registry &registry = Registry::instance();
     auto desktop = std::make_unique<DesktopSession>(registry, launch);

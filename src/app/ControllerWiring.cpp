@@ -56,7 +56,11 @@ void ControllerWiring::dependencies(Registry &r, const StartupOptions &options)
         return connection && connection->sendCommandToPlayer(text);
     };
 
-    r.lazyPut<LifeCycleController>();
+    r.lazyPut<LifeCycleController>([&r] {
+        auto *lifeCycle = new LifeCycleController(nullptr);
+        lifeCycle->setStayConnectedMinimised([&r] { return r.find<AppSettings>()->stayConnectedMinimised(); });
+        return lifeCycle;
+    });
     r.lazyPut<ShellController>([] {
         auto *shell = new ShellController(nullptr);
         screens(*shell->screens());

@@ -3,9 +3,12 @@
 #include "connection/Connection.h"
 #include "core/Registry.h"
 #include "desktop/MprisService.h"
+#include "features/servers/ServerList.h"
 #include "features/servers/ServerListModel.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 
@@ -34,14 +37,49 @@ int DesktopSession::rowOfName(const ServerListModel &servers, const QString &nam
     return -1;
 }
 
-QString DesktopSession::unknownServerText(const ServerListModel &servers, const QString &name)
+namespace {
+
+QStringList namesOf(const ServerListModel &servers)
 {
     QStringList names;
     for (const ServerItem &s : servers.servers())
         names.append(s.serverName);
+    return names;
+}
+
+} // namespace
+
+QString DesktopSession::unknownServerText(const QStringList &names, const QString &name)
+{
     if (names.isEmpty())
         return tr("No stored server is named \"%1\"; no servers are stored yet.").arg(name);
     return tr("No stored server is named \"%1\". Stored servers: %2").arg(name, names.join(QStringLiteral(", ")));
+}
+
+std::optional<QString> DesktopSession::refuseConnectName(const QString &directory, const QString &name)
+{
+    // Only read: a remote already running on this data may be writing it.
+    QStringList names;
+    QFile file(QDir(directory).filePath(QStringLiteral("store.json")));
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        const Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        if (!doc.is_object())
+            return std::nullopt;
+        if (auto it = doc.find("serverlist"); it != doc.end()) {
+            try {
+                for (const ServerItem &s : ServerList::fromMap(*it).servers)
+                    names.append(s.serverName);
+            } catch (const TypeError &) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (names.contains(name))
+        return std::nullopt;
+    return unknownServerText(names, name);
 }
 
 bool DesktopSession::applyLaunchRequest()
@@ -51,7 +89,7 @@ bool DesktopSession::applyLaunchRequest()
     auto *servers = m_registry.find<ServerListModel>();
     const int row = rowOfName(*servers, m_launch.connectName);
     if (row < 0) {
-        std::fprintf(stderr, "%s\n", qPrintable(unknownServerText(*servers, m_launch.connectName)));
+        std::fprintf(stderr, "%s\n", qPrintable(unknownServerText(namesOf(*servers), m_launch.connectName)));
         QCoreApplication::exit(1);
         return false;
     }
@@ -96,7 +134,7 @@ InstanceChannel::Reply DesktopSession::takeRequest(const LaunchRequest &request)
     auto *servers = m_registry.find<ServerListModel>();
     const int row = rowOfName(*servers, request.connectName);
     if (row < 0)
-        return {1, unknownServerText(*servers, request.connectName)};
+        return {1, unknownServerText(namesOf(*servers), request.connectName)};
     // What the server list's Connect does.
     auto *connection = m_registry.find<Connection>();
     connection->selectServer(row);

@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+
+#include <optional>
 
 class QQuickWindow;
 
@@ -32,7 +35,11 @@ public:
 
     // The row of the first server of that name, -1 for none.
     static int rowOfName(const ServerListModel &servers, const QString &name);
-    static QString unknownServerText(const ServerListModel &servers, const QString &name);
+    static QString unknownServerText(const QStringList &storedNames, const QString &name);
+    // Before the application object, which needs a display: why a --connect name cannot be
+    // taken, read from the store in `directory` without changing anything there. Nothing when
+    // the name is stored, or when the store cannot tell (the start then checks again).
+    Q_DECL_EXPORT static std::optional<QString> refuseConnectName(const QString &directory, const QString &name);
 
 private:
     InstanceChannel::Reply takeRequest(const LaunchRequest &request);

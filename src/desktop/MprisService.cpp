@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tuneloft {
 
@@ -59,6 +60,12 @@ MprisService::MprisService(PlayerController *player, PlayerStateController *stat
     , m_playlist(playlist)
     , m_connection(connection)
 {
+    m_announceTimer.setSingleShot(true);
+    m_announceTimer.setInterval(0);
+    connect(&m_announceTimer, &QTimer::timeout, this, &MprisService::announceChanges);
+    m_lengthWait.setSingleShot(true);
+    m_lengthWait.setInterval(kLengthWaitMs);
+    connect(&m_lengthWait, &QTimer::timeout, this, &MprisService::announceChanges);
 }
 
 MprisService::~MprisService()
@@ -72,13 +79,14 @@ void MprisService::start()
         return;
     connect(m_connection, &Connection::connectedChanged, this, &MprisService::followConnection);
     for (auto signal : {&PlayerStateController::playStateChanged, &PlayerStateController::volumeChanged,
-                        &PlayerStateController::durationChanged})
-        connect(m_state, signal, this, &MprisService::announceChanges);
-    connect(m_playlist, &PlaylistModel::currentIndexChanged, this, &MprisService::announceChanges);
-    connect(m_playlist, &QAbstractItemModel::dataChanged, this, &MprisService::announceChanges);
-    connect(m_playlist, &QAbstractItemModel::rowsInserted, this, &MprisService::announceChanges);
-    connect(m_playlist, &QAbstractItemModel::rowsRemoved, this, &MprisService::announceChanges);
-    connect(m_playlist, &QAbstractItemModel::modelReset, this, &MprisService::announceChanges);
+                        &PlayerStateController::mutedChanged})
+        connect(m_state, signal, this, &MprisService::announceSoon);
+    connect(m_state, &PlayerStateController::durationChanged, this, &MprisService::durationMoved);
+    connect(m_playlist, &PlaylistModel::currentIndexChanged, this, &MprisService::announceSoon);
+    connect(m_playlist, &QAbstractItemModel::dataChanged, this, &MprisService::announceSoon);
+    connect(m_playlist, &QAbstractItemModel::rowsInserted, this, &MprisService::announceSoon);
+    connect(m_playlist, &QAbstractItemModel::rowsRemoved, this, &MprisService::announceSoon);
+    connect(m_playlist, &QAbstractItemModel::modelReset, this, &MprisService::announceSoon);
     connect(m_state, &PlayerStateController::positionChanged, this, &MprisService::positionMoved);
     connect(m_state, &PlayerStateController::volumeChanged, this, &MprisService::stepVolume);
     followConnection();
@@ -115,6 +123,10 @@ void MprisService::publish()
     }
     m_serviceName = name;
     m_lastPosition = m_state->position();
+    m_sincePosition.start();
+    // A length known before the link is the entry's the player was on.
+    if (m_state->duration() > 0 && m_lengthIndex < 0)
+        takeLengthOwner();
     m_announced = {{QStringLiteral("PlaybackStatus"), playbackStatus()},
                    {QStringLiteral("Metadata"), metadata()},
                    {QStringLiteral("Volume"), volume()}};
@@ -124,6 +136,10 @@ void MprisService::publish()
 void MprisService::withdraw()
 {
     m_volumeTarget = -1;
+    m_probeDirection = 0;
+    m_probeJump.reset();
+    m_announceTimer.stop();
+    m_lengthWait.stop();
     if (m_serviceName.isEmpty())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -133,21 +149,60 @@ void MprisService::withdraw()
     emit serviceNameChanged();
 }
 
+void MprisService::announceSoon()
+{
+    if (!m_serviceName.isEmpty())
+        m_announceTimer.start();
+}
+
+void MprisService::learnSeekStep()
+{
+    if (m_probeDirection == 0 || !m_probeJump)
+        return;
+    const double jump = *std::exchange(m_probeJump, std::nullopt);
+    if (jump * m_probeDirection > kStepNoiseSeconds) {
+        m_seekStep = std::abs(jump);
+        m_probeDirection = 0;
+    } else if (--m_probeReportsLeft <= 0) {
+        m_probeDirection = 0;
+    }
+}
+
 void MprisService::announceChanges()
 {
     if (m_serviceName.isEmpty())
         return;
+    learnSeekStep();
+    const QString metadataKey = QStringLiteral("Metadata");
     const QVariantMap now{{QStringLiteral("PlaybackStatus"), playbackStatus()},
-                          {QStringLiteral("Metadata"), metadata()},
+                          {metadataKey, metadata()},
                           {QStringLiteral("Volume"), volume()}};
     QVariantMap changed;
     for (auto it = now.begin(); it != now.end(); ++it) {
         if (m_announced.value(it.key()) != it.value())
             changed.insert(it.key(), it.value());
     }
+    // The player names its new entry before the entry's length: the entry waits a moment for
+    // its length, so that an applet hears of each entry once and with its length.
+    const QString track = trackPath();
+    const QString announcedTrack
+        = m_announced.value(metadataKey).toMap().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
+    if (changed.contains(metadataKey) && track != announcedTrack && track != kNoTrack && !lengthIsCurrent()) {
+        if (m_lengthWaitTrack != track) {
+            m_lengthWaitTrack = track;
+            m_lengthWait.start();
+        }
+        if (m_lengthWait.isActive())
+            changed.remove(metadataKey);
+    } else if (changed.contains(metadataKey)) {
+        m_lengthWait.stop();
+    }
     if (changed.isEmpty())
         return;
-    m_announced = now;
+    if (changed.contains(metadataKey))
+        m_lengthWaitTrack.clear();
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        m_announced.insert(it.key(), it.value());
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
                                                      QStringLiteral("PropertiesChanged"));
@@ -155,11 +210,54 @@ void MprisService::announceChanges()
     QDBusConnection::sessionBus().send(signal);
 }
 
+void MprisService::takeLengthOwner()
+{
+    const Playlist &playlist = m_playlist->playlist();
+    m_lengthIndex = playlist.currentIndex;
+    m_lengthFile.reset();
+    if (playlist.currentIndex >= 0 && playlist.currentIndex < playlist.items.size())
+        m_lengthFile = playlist.items.at(playlist.currentIndex).fileid;
+}
+
+bool MprisService::lengthIsCurrent() const
+{
+    if (!(m_state->duration() > 0) || m_lengthIndex < 0)
+        return false;
+    const Playlist &playlist = m_playlist->playlist();
+    // The file tells best (an entry moved in the list keeps its length); before the list has
+    // arrived the place does.
+    if (m_lengthFile && playlist.currentIndex >= 0 && playlist.currentIndex < playlist.items.size())
+        return playlist.items.at(playlist.currentIndex).fileid == *m_lengthFile;
+    return playlist.currentIndex == m_lengthIndex;
+}
+
+void MprisService::durationMoved()
+{
+    if (m_state->duration() > 0)
+        takeLengthOwner();
+    // A new length is a new entry: a step sent before it says nothing about the step's size.
+    m_probeDirection = 0;
+    m_probeJump.reset();
+    announceSoon();
+}
+
 void MprisService::positionMoved()
 {
     const double now = m_state->position();
     const double moved = now - m_lastPosition;
+    // While playing the position runs on between reports; a step is what the report adds
+    // beyond that.
+    const double ran = m_state->playState() == QLatin1String("play") && m_sincePosition.isValid()
+                           ? std::min(m_sincePosition.elapsed() / 1000.0, kSeekJumpSeconds)
+                           : 0.0;
     m_lastPosition = now;
+    m_sincePosition.start();
+    // Judged once the whole report is in: a new entry's length, reported with it, means the
+    // move was no step.
+    if (m_probeDirection != 0) {
+        m_probeJump = moved - ran;
+        announceSoon();
+    }
     if (m_serviceName.isEmpty() || (moved >= 0 && moved <= kSeekJumpSeconds))
         return;
     const qint64 at = positionMicroseconds();
@@ -196,14 +294,15 @@ QVariantMap MprisService::metadata() const
     const Playlist &playlist = m_playlist->playlist();
     if (playlist.currentIndex >= 0 && playlist.currentIndex < playlist.items.size())
         map.insert(QStringLiteral("xesam:title"), playlist.items.at(playlist.currentIndex).title);
-    if (m_state->duration() > 0)
+    if (lengthIsCurrent())
         map.insert(QStringLiteral("mpris:length"), qint64(std::llround(m_state->duration() * 1e6)));
     return map;
 }
 
 double MprisService::volume() const
 {
-    return m_state->volumePercent() / 100.0;
+    // Muted, nothing is heard.
+    return m_state->muted() ? 0.0 : m_state->volumePercent() / 100.0;
 }
 
 qint64 MprisService::positionMicroseconds() const
@@ -245,12 +344,34 @@ void MprisService::previous()
     m_player->transport(PlayerController::Previous);
 }
 
+// As many steps as bring the position closest to the asked one; one while the step is unknown,
+// and that one teaches it.
 void MprisService::seek(qint64 offsetMicroseconds)
 {
-    if (offsetMicroseconds < 0)
-        m_player->transport(PlayerController::StepBackward);
-    else if (offsetMicroseconds > 0)
-        m_player->transport(PlayerController::StepForward);
+    if (offsetMicroseconds == 0)
+        return;
+    const int direction = offsetMicroseconds > 0 ? 1 : -1;
+    if (!(m_seekStep > 0)) {
+        sendSeekSteps(direction);
+        return;
+    }
+    const double steps = std::round(std::abs(offsetMicroseconds / 1e6) / m_seekStep);
+    sendSeekSteps(direction * int(std::min(steps, double(kMaxSeekSteps))));
+}
+
+void MprisService::sendSeekSteps(int steps)
+{
+    if (steps == 0)
+        return;
+    const auto action = steps > 0 ? PlayerController::StepForward : PlayerController::StepBackward;
+    // A single step is measured: the next reports show how far it went.
+    m_probeDirection = std::abs(steps) == 1 ? (steps > 0 ? 1 : -1) : 0;
+    m_probeReportsLeft = kProbeReports;
+    m_probeJump.reset();
+    for (int i = 0; i < std::abs(steps); ++i) {
+        if (!m_player->transport(action))
+            return;
+    }
 }
 
 void MprisService::setPosition(const QString &track, qint64 positionMicroseconds)
@@ -267,6 +388,11 @@ void MprisService::setVolume(double target)
         return;
     m_volumeTarget = std::clamp(target, 0.0, 1.0) * 100;
     m_volumeDirection = 0;
+    // A volume to hear ends the silence first.
+    if (m_state->muted() && m_volumeTarget > 0 && !m_player->transport(PlayerController::Mute)) {
+        m_volumeTarget = -1;
+        return;
+    }
     m_volumeStepsLeft = kMaxVolumeSteps;
     stepVolume();
 }

@@ -25,7 +25,8 @@ void LifeCycleController::attachWindow(QWindow *window)
 
 void LifeCycleController::onVisibilityChanged(QWindow::Visibility visibility)
 {
-    const bool nowHidden = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
+    const bool minimisedCounts = !(m_stayConnectedMinimised && m_stayConnectedMinimised());
+    const bool nowHidden = visibility == QWindow::Hidden || (visibility == QWindow::Minimized && minimisedCounts);
     if (nowHidden == m_isHidden)
         return;
     m_isHidden = nowHidden;

@@ -14,6 +14,8 @@ namespace tuneloft {
 
 namespace {
 
+const char *const kStayConnectedKey = "stayconnectedminimised";
+
 Secrets secretsOf(const Settings &s)
 {
     return {{QStringLiteral("adminkey"), s.adminkey},
@@ -35,6 +37,14 @@ void AppSettings::setSettings(const Settings &settings)
         return;
     m_settings = settings;
     emit settingsChanged();
+}
+
+void AppSettings::setStayConnectedMinimised(bool stay)
+{
+    if (stay == m_stayConnectedMinimised)
+        return;
+    m_stayConnectedMinimised = stay;
+    emit stayConnectedMinimisedChanged();
 }
 
 QString AppSettings::sortDirection() const
@@ -98,7 +108,14 @@ void AppSettings::restore(const Secrets &secrets)
     });
     const Secrets chosen = matching(secrets, generation);
     std::optional<Settings> loaded;
+    // Kept in the record beside the fields the record's own reading knows; anything but true
+    // is the default.
+    bool stay = false;
     m_store->read("appsettings", [&](const Json *stored) {
+        if (stored && stored->is_object()) {
+            auto it = stored->find(kStayConnectedKey);
+            stay = it != stored->end() && it->is_boolean() && it->get<bool>();
+        }
         Json map = stored ? *stored : Settings().toMap();
         if (!map.is_object())
             json::fail("appsettings", "an object", map);
@@ -117,6 +134,7 @@ void AppSettings::restore(const Secrets &secrets)
     m_generation = generation;
     if (!loaded)
         return;
+    setStayConnectedMinimised(stay);
     m_settings = *loaded;
     m_savedSecrets = secretsOf(m_settings);
     emit settingsChanged();
@@ -135,6 +153,7 @@ void AppSettings::save(std::function<void(const SaveResult &)> done)
     // the store with the previous secrets, so it reads all old or all new, never a mix.
     const qint64 generation = m_generation + 1;
     const Settings saving = m_settings;
+    const bool stay = m_stayConnectedMinimised;
     Secrets secrets = secretsOf(saving);
     secrets.insert(CredentialStore::generationKey(), QString::number(generation));
     Json previous = Json::object();
@@ -143,14 +162,16 @@ void AppSettings::save(std::function<void(const SaveResult &)> done)
         previous[utf8(it.key())] = utf8(it.value());
     secrets.insert(CredentialStore::previousKey(), qstr(previous.dump()));
 
-    m_store->writeSecrets(secrets, [self = QPointer(this), generation, saving, done](const SaveResult &r) {
+    m_store->writeSecrets(secrets, [self = QPointer(this), generation, saving, stay, done](const SaveResult &r) {
         if (!self || !r.ok) {
             if (done)
                 done(r);
             return;
         }
         std::vector<std::pair<std::string, Json>> values;
-        values.emplace_back("appsettings", saving.toPlainMap());
+        Json plain = saving.toPlainMap();
+        plain[kStayConnectedKey] = stay;
+        values.emplace_back("appsettings", std::move(plain));
         values.emplace_back("settingsgeneration", generation);
         self->m_store->store().write(std::move(values), [self, generation, saving, done](const SaveResult &r) {
             if (!self || !r.ok) {

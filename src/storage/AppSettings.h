@@ -25,6 +25,10 @@ class AppSettings : public QObject
     Q_PROPERTY(tuneloft::Settings settings READ settings WRITE setSettings NOTIFY settingsChanged)
     // Follows the sorting setting: "DESC" for "ZA", else "ASC".
     Q_PROPERTY(QString sortDirection READ sortDirection NOTIFY settingsChanged)
+    // On a desktop: a minimised window keeps the link, so the media controls go on working.
+    // Stored in the settings record and saved with it.
+    Q_PROPERTY(bool stayConnectedMinimised READ stayConnectedMinimised WRITE setStayConnectedMinimised NOTIFY
+                   stayConnectedMinimisedChanged)
 
 public:
     explicit AppSettings(StoreService *store, QObject *parent = nullptr);
@@ -32,6 +36,8 @@ public:
     Settings settings() const { return m_settings; }
     void setSettings(const Settings &settings);
     QString sortDirection() const;
+    bool stayConnectedMinimised() const { return m_stayConnectedMinimised; }
+    void setStayConnectedMinimised(bool stay);
 
     // Takes the stored settings, with whichever secrets are known; the defaults when none are
     // stored. A stored value of the wrong type takes its default and is reported (the file keeps
@@ -51,6 +57,7 @@ public:
 
 signals:
     void settingsChanged();
+    void stayConnectedMinimisedChanged();
     // The settings were read from the store (again: once more when the secrets arrive).
     void restored();
     void secretsArrived();
@@ -67,6 +74,7 @@ private:
     qint64 m_generation = 0;
     Secrets m_savedSecrets;
     bool m_secretsPending = false;
+    bool m_stayConnectedMinimised = false;
 };
 
 } // namespace tuneloft

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using tuneloft::CommandLine;
 
 class TestCommandLine : public QObject
@@ -131,15 +133,51 @@ private slots:
         QVERIFY(bad.readAllStandardError().contains("Unknown option 'bogus'"));
     }
 
+    // The names are read before a display is needed: without one the answer is the same.
+    void unknownNameListsTheStoredOnes_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::newRow("display") << true;
+        QTest::newRow("no display") << false;
+    }
     void unknownNameListsTheStoredOnes()
     {
+        QFETCH(bool, display);
         seed({{QStringLiteral("Den"), QStringLiteral("1")}, {QStringLiteral("Attic"), QStringLiteral("2")}});
         QProcess p;
-        prepare(p);
+        prepare(p, display);
         QVERIFY(run(p, {QStringLiteral("--connect"), QStringLiteral("Kitchen")}));
         QCOMPARE(p.exitCode(), 1);
         QCOMPARE(p.readAllStandardError().trimmed(),
                  QByteArray("No stored server is named \"Kitchen\". Stored servers: Den, Attic"));
+    }
+
+    // Terminated or interrupted, the remote ends as a closed one: its instance socket goes, so
+    // the next start finds no stale one.
+    void signalEndsItAsAClose_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void signalEndsItAsAClose()
+    {
+        QFETCH(int, signal);
+        const QDir runtime(m_dir.path());
+        const auto sockets = [&runtime] {
+            return runtime.entryList({QStringLiteral("tuneloft-remote-*")}, QDir::AllEntries | QDir::System);
+        };
+        QVERIFY(sockets().isEmpty());
+        QProcess p;
+        prepare(p);
+        p.start(QStringLiteral(REMOTE_EXE), {});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(sockets().size() == 1, 20000);
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        QVERIFY(QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(sockets(), QStringList{});
     }
 
     // The first start connects to the named server; later starts raise it and pass their name

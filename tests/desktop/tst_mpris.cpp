@@ -3,6 +3,8 @@
 // loopback peer, and the player's state reaches the bus.
 #include "desktop/MprisService.h"
 #include "features/remote/PlayerStateController.h"
+#include "shell/LifeCycleController.h"
+#include "storage/AppSettings.h"
 
 #include "../common/LoopbackPeer.h"
 #include "../common/StartedRemote.h"
@@ -56,6 +58,15 @@ class TestMpris : public QObject
         if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 10000))
             return {};
         return pending.reply();
+    }
+    QList<QVariantMap> metadataChanges() const
+    {
+        QList<QVariantMap> out;
+        for (const QVariantMap &change : m_changes) {
+            if (change.contains(QStringLiteral("Metadata")))
+                out.append(qdbus_cast<QVariantMap>(change.value(QStringLiteral("Metadata"))));
+        }
+        return out;
     }
     QVariant property(const QString &name)
     {
@@ -130,6 +141,42 @@ private slots:
         QTEST(framesUpToMarker(), "frames");
     }
 
+    // One step teaches the player's seek step (paused, so nothing but the step moves it); then
+    // a seek or a new position takes as many steps as come closest, at most kMaxSeekSteps.
+    void seekApproachesInLearntSteps()
+    {
+        push(R"({"getplaylistitems":{"currentIndex":0,"items":[{"fileid":3,"filepath":"/m/c.mp3","title":"C"}]}})");
+        push(R"({"durationchanged": 900.0, "positionchanged": 30.0})");
+        push(R"({"playstatechanged": "pause"})");
+        QTRY_COMPARE(state()->playState(), QStringLiteral("pause"));
+        QCOMPARE(m_mpris->seekStep(), 0.0);
+        call(kPlayer, QStringLiteral("Seek"), {qlonglong(60'000'000)});
+        QCOMPARE(framesUpToMarker(), QStringList{transport("ff")});
+        push(R"({"positionchanged": 40.0})");
+        QTRY_COMPARE(m_mpris->seekStep(), 10.0);
+
+        const QString track = m_mpris->trackPath();
+        const struct
+        {
+            const char *method;
+            qlonglong microseconds;
+            const char *cmd;
+            int steps;
+        } cases[] = {
+            {"Seek", 60'000'000, "ff", 6},        {"Seek", -24'000'000, "fb", 2},
+            {"Seek", 3'000'000, "ff", 0},         {"Seek", 1'000'000'000, "ff", MprisService::kMaxSeekSteps},
+            {"SetPosition", 12'000'000, "fb", 3}, {"SetPosition", 97'000'000, "ff", 6},
+        };
+        for (const auto &c : cases) {
+            const QString method = QString::fromLatin1(c.method);
+            const QVariantList args = method == QLatin1String("Seek")
+                                          ? QVariantList{c.microseconds}
+                                          : QVariantList{QVariant::fromValue(QDBusObjectPath(track)), c.microseconds};
+            QCOMPARE(call(kPlayer, method, args).type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(framesUpToMarker(), QStringList(c.steps, transport(c.cmd)));
+        }
+    }
+
     // The player steps; a written volume is reached in its steps, learnt from its reports.
     void writtenVolumeIsApproachedInSteps()
     {
@@ -145,6 +192,64 @@ private slots:
             QTRY_COMPARE(state()->volumePercent(), volume);
         }
         QCOMPARE(framesUpToMarker(), QStringList{});
+    }
+
+    // Muted, the player is silent: Volume reads 0 until the sound comes back. A volume written
+    // while muted ends the silence first.
+    void muteReadsAsVolumeZero()
+    {
+        push(R"({"cuvol": 40, "cumute": false})");
+        QTRY_COMPARE(property(QStringLiteral("Volume")).toDouble(), 0.4);
+        const QList<QPair<QByteArray, double>> steps{{R"({"cumute": true})", 0.0}, {R"({"cumute": false})", 0.4}};
+        for (const auto &[frame, volume] : steps) {
+            m_changes.clear();
+            push(frame);
+            QTRY_VERIFY(!m_changes.isEmpty() && m_changes.last().contains(QStringLiteral("Volume")));
+            QCOMPARE(m_changes.last().value(QStringLiteral("Volume")).toDouble(), volume);
+            QCOMPARE(property(QStringLiteral("Volume")).toDouble(), volume);
+        }
+
+        push(R"({"cumute": true})");
+        QTRY_COMPARE(property(QStringLiteral("Volume")).toDouble(), 0.0);
+        call(kProperties, QStringLiteral("Set"),
+             {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.45))});
+        QCOMPARE(framesUpToMarker(), (QStringList{transport("mute"), transport("vol_plus")}));
+        push(R"({"cumute": false, "cuvol": 45})");
+        QTRY_COMPARE(property(QStringLiteral("Volume")).toDouble(), 0.45);
+        QCOMPARE(framesUpToMarker(), QStringList{});
+    }
+
+    // The player names the next entry, then starts it with its length: an applet hears of the
+    // entry once, with that length. An entry whose length never comes is still told.
+    void oneMetadataChangePerEntry()
+    {
+        push(R"({"getplaylistitems":{"currentIndex":0,"items":[)"
+             R"({"fileid":7,"filepath":"/m/a.mp3","title":"A"},{"fileid":8,"filepath":"/m/b.ogg","title":"B"}]}})");
+        push(R"({"durationchanged": 90.0, "positionchanged": 1.0})");
+        // Every change of the set-up is in before counting starts.
+        QTRY_VERIFY(!metadataChanges().isEmpty()
+                    && metadataChanges().last().value(QStringLiteral("mpris:length")).toLongLong() == 90'000'000);
+        QCOMPARE(metadataChanges().last().value(QStringLiteral("xesam:title")).toString(), QStringLiteral("A"));
+
+        m_changes.clear();
+        push(R"({"currentIndex": 1})");
+        QTRY_COMPARE(m_mpris->trackPath(), QStringLiteral("/org/tuneloft/Remote/track/1_8"));
+        // A round trip on the bus: whatever the first frame led to has been sent meanwhile.
+        QCOMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+        push(R"({"playstatechanged": "play", "durationchanged": 200.0, "positionchanged": 0.0})");
+        // Signals keep their order: once this one is in, so is every change before it.
+        push(R"({"cuvol": 41})");
+        QTRY_VERIFY(!m_changes.isEmpty() && m_changes.last().contains(QStringLiteral("Volume")));
+        QCOMPARE(metadataChanges().size(), 1);
+        const QVariantMap next = metadataChanges().first();
+        QCOMPARE(next.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("B"));
+        QCOMPARE(next.value(QStringLiteral("mpris:length")).toLongLong(), 200'000'000);
+
+        m_changes.clear();
+        push(R"({"currentIndex": 0})");
+        QTRY_COMPARE(metadataChanges().size(), 1);
+        QCOMPARE(metadataChanges().first().value(QStringLiteral("xesam:title")).toString(), QStringLiteral("A"));
+        QVERIFY(!metadataChanges().first().contains(QStringLiteral("mpris:length")));
     }
 
     void playerStateReachesTheBus()
@@ -167,7 +272,8 @@ private slots:
         const QString track = metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
         QCOMPARE(track, m_mpris->trackPath());
 
-        // A position for the current track becomes one step its way; one for another is stale.
+        // A position for the current track is approached in the learnt 10 s steps; one for
+        // another track is stale.
         push(R"({"positionchanged": 30.0})");
         QTRY_COMPARE(state()->position(), 30.0);
         QCOMPARE(property(QStringLiteral("Position")).toLongLong(), 30'000'000);
@@ -175,7 +281,7 @@ private slots:
              {QVariant::fromValue(QDBusObjectPath(track)), qlonglong(5'000'000)});
         call(kPlayer, QStringLiteral("SetPosition"),
              {QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/tuneloft/Remote/track/0_7"))), qlonglong(0)});
-        QCOMPARE(framesUpToMarker(), QStringList{transport("fb")});
+        QCOMPARE(framesUpToMarker(), QStringList(3, transport("fb")));
     }
 
     void positionJumpIsSeeked()
@@ -209,6 +315,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(toggle.state(), QProcess::NotRunning, 20000);
         QCOMPARE(toggle.exitCode(), 0);
         QCOMPARE(framesUpToMarker(), QStringList{transport("play")});
+    }
+
+    // Minimising drops the link (and with it the bus name) unless the user keeps it; kept,
+    // the media controls go on driving the player. Shown again, the link is back either way.
+    void minimisedWindow_data()
+    {
+        QTest::addColumn<bool>("stay");
+        QTest::newRow("setting off") << false;
+        QTest::newRow("setting on") << true;
+    }
+    void minimisedWindow()
+    {
+        QFETCH(bool, stay);
+        m_remote.find<AppSettings>()->setStayConnectedMinimised(stay);
+        auto *lifeCycle = m_remote.find<LifeCycleController>();
+        auto *connection = m_remote.find<WebsocketController>();
+        lifeCycle->onVisibilityChanged(QWindow::Minimized);
+        if (stay) {
+            QVERIFY(connection->isConnected());
+            QCOMPARE(m_mpris->serviceName(), MprisService::baseServiceName());
+            QCOMPARE(call(kPlayer, QStringLiteral("PlayPause")).type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(framesUpToMarker(), QStringList{transport("play")});
+        } else {
+            QVERIFY(!connection->isConnected());
+            QTRY_VERIFY(!m_client.interface()->isServiceRegistered(MprisService::baseServiceName()));
+        }
+        const int clients = m_peer->clients.size();
+        lifeCycle->onVisibilityChanged(QWindow::Windowed);
+        QTRY_COMPARE(m_mpris->serviceName(), MprisService::baseServiceName());
+        QTRY_COMPARE(m_peer->clients.size(), stay ? clients : clients + 1);
+        // A new link asks for the player's state first.
+        QTRY_VERIFY(connection->isConnected() && (stay || m_peer->frames.size() >= 14));
+        m_peer->frames.clear();
     }
 
     // Declared last, so run last: the connection ends.

@@ -63,6 +63,22 @@ TestCase {
         verify(detail.visible && detail.text !== "", detail.text)
     }
 
+    // Where the web engine is not installed the screen names the package that brings it, not
+    // the port and password the page would otherwise be blamed on.
+    function test_missingWebEngineNamesItsPackage() {
+        useTvMode(1, "tvaccess")
+        var screen = createTemporaryObject(webComponent, root, {
+            width: 900, height: root.height, viewPage: Qt.resolvedUrl("NoWebEngineView.qml") })
+        verify(screen)
+        tryVerify(function() { return screen.failed })
+        verify(screen.webEngineMissing)
+        verify(screen.view === null)
+        var message = find(screen, "tvModeErrorMessage")
+        verify(message.visible)
+        verify(message.text.indexOf("qml6-module-qtwebengine") >= 0, message.text)
+        verify(!find(screen, "tvModeErrorDetail").visible)
+    }
+
     function test_backWays_data() {
         return [
             { tag: "phone", width: 390, appBar: true, floating: false },

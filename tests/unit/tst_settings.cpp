@@ -70,6 +70,10 @@ private slots:
             s.form->setTabletCtrlBarGlow(true);
             return true;
         }) << true << true << Check([=](auto s) { return settings(s).tabletctrlbarglow; });
+        QTest::newRow("stay connected while minimised") << Edit([](auto s) {
+            s.form->setStayConnectedMinimised(true);
+            return true;
+        }) << true << true << Check([](auto s) { return s.settings->stayConnectedMinimised(); });
         QTest::newRow("search method") << Edit([](auto s) { return s.form->setSearchMethod(QStringLiteral("start")); })
                                        << true << true
                                        << Check([=](auto s) { return settings(s).searchmethod == "start"; });
@@ -161,6 +165,7 @@ private slots:
         s->editUserKey(QStringLiteral("user-secret"));
         s->editTvModePassword(QStringLiteral("tv-secret"));
         s->editTvModePort(QStringLiteral("8081"));
+        s->setStayConnectedMinimised(true);
         QSignalSpy saved(s, &SettingsFormController::saved);
         s->save();
         QTRY_COMPARE(saved.count(), 1);
@@ -184,6 +189,7 @@ private slots:
         QCOMPARE(again.form->userKeyField(), QStringLiteral("user-secret"));
         QCOMPARE(again.form->tvModePasswordField(), QStringLiteral("tv-secret"));
         QCOMPARE(again.form->tvModePortField(), QStringLiteral("8081"));
+        QVERIFY(again.settings->stayConnectedMinimised());
         QVERIFY(!again.form->unsavedChanges());
     }
 
@@ -192,10 +198,12 @@ private slots:
     {
         const Form s = start();
         s.form->setThemeColor(QColor(0x9C, 0x27, 0xB0));
+        s.form->setStayConnectedMinimised(true);
         s.watched->setMarker(QStringLiteral("seen"));
         m_remote.find<StoreService>()->store().waitForWrites();
         const Form again = start();
         QCOMPARE(again.current().primarythemecolor, Settings().primarythemecolor);
+        QVERIFY(!again.settings->stayConnectedMinimised());
         QCOMPARE(again.watched->marker(), QStringLiteral("seen"));
     }
 };

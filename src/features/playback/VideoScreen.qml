@@ -148,6 +148,8 @@ Page {
         active: VideoController.webViewReady && String(VideoController.embedUrl) !== ""
         source: active ? ShellParts.embeddedVideo : ""
         onLoaded: VideoController.webViewCreated(VideoController.loadNumber)
+        // The web engine is an optional package; without it the view cannot be made.
+        readonly property bool engineMissing: status === Loader.Error
     }
 
     // Loading, error and empty states lie over the players.
@@ -159,7 +161,7 @@ Page {
             objectName: "videoLoadingView"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.spacingLarge
-            visible: VideoController.loading
+            visible: VideoController.loading && !embeddedLoader.engineMissing
             spacing: Theme.spacing
             BusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
@@ -188,6 +190,16 @@ Page {
                 text: qsTr("Buffering...")
                 color: Theme.mutedColor
             }
+        }
+        PlainLabel {
+            objectName: "webEngineMissingNotice"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.spacingLarge
+            visible: embeddedLoader.engineMissing
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("Online videos need the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.")
+            color: Theme.textColor
         }
         VideoErrorView {
             anchors.fill: parent

@@ -21,6 +21,9 @@ Page {
     readonly property var view: viewLoader.item
     readonly property bool mobile: Responsive.isMobile(screen.width)
     property int loadLimitMs: 15000
+    // The page's view; the web engine it needs is an optional package.
+    property url viewPage: ShellParts.tvModeView
+    property bool webEngineMissing: false
 
     header: BackTitleBar {
         visible: screen.mobile
@@ -35,14 +38,17 @@ Page {
     }
 
     function initializeWebView() {
-        const page = ShellParts.tvModeView
-        viewLoader.setSource(page, { home: screen.address, url: screen.address })
-        if (viewLoader.status === Loader.Error) {
-            const reason = Qt.createComponent(page).errorString().trim()
+        const page = screen.viewPage
+        // Tried before the loader, which would print what failed.
+        const view = Qt.createComponent(page)
+        if (view.status === Component.Error) {
+            const reason = view.errorString().trim()
             console.info("WebView initialization error: " + reason)
-            screen.fail(qsTr("Initialization error: %1").arg(reason))
+            screen.webEngineMissing = /module "QtWebEngine"( version \S+)? is not installed/.test(reason)
+            screen.fail(screen.webEngineMissing ? "" : qsTr("Initialization error: %1").arg(reason))
             return
         }
+        viewLoader.setSource(page, { home: screen.address, url: screen.address })
         screen.pageLoading = true
         screen.initialised = true
         loadLimit.start()
@@ -169,7 +175,9 @@ Page {
                 wrapMode: Text.Wrap
                 font.pixelSize: 18
                 font.bold: true
-                text: qsTr("ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ\n\nSetting ထဲက Port Number, Password\n\nမှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ")
+                text: screen.webEngineMissing
+                      ? qsTr("The TV Mode page needs the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.")
+                      : qsTr("ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ\n\nSetting ထဲက Port Number, Password\n\nမှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ")
             }
             PlainLabel {
                 objectName: "tvModeErrorDetail"

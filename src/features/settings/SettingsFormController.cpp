@@ -64,6 +64,14 @@ void SettingsFormController::setTabletCtrlBarGlow(bool glow)
     editSettings([&](Settings &s) { s.tabletctrlbarglow = glow; });
 }
 
+void SettingsFormController::setStayConnectedMinimised(bool stay)
+{
+    if (!m_settings || stay == m_settings->stayConnectedMinimised())
+        return;
+    m_settings->setStayConnectedMinimised(stay);
+    setUnsavedChanges(true);
+}
+
 bool SettingsFormController::setSearchMethod(const QString &method)
 {
     static const QStringList methods = {QStringLiteral("start"), QStringLiteral("contain"), QStringLiteral("end")};
@@ -149,10 +157,11 @@ void SettingsFormController::save()
         return;
     // Edits made while the save runs keep the flag raised.
     const Settings saving = m_settings->settings();
-    m_settings->save([self = QPointer(this), saving](const SaveResult &r) {
+    const bool stay = m_settings->stayConnectedMinimised();
+    m_settings->save([self = QPointer(this), saving, stay](const SaveResult &r) {
         if (!self)
             return;
-        if (r.ok && self->m_settings->settings() == saving)
+        if (r.ok && self->m_settings->settings() == saving && self->m_settings->stayConnectedMinimised() == stay)
             self->setUnsavedChanges(false);
         if (self->m_saveProblem != r.reason) {
             self->m_saveProblem = r.reason;

@@ -51,6 +51,7 @@ public:
     // Picking the colour already in use changes nothing.
     Q_INVOKABLE bool setThemeColor(const QColor &colour);
     Q_INVOKABLE void setTabletCtrlBarGlow(bool glow);
+    Q_INVOKABLE void setStayConnectedMinimised(bool stay);
     // "start", "contain" or "end".
     Q_INVOKABLE bool setSearchMethod(const QString &method);
     // A whole number of items, at least 1.

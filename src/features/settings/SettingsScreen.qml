@@ -124,6 +124,18 @@ Page {
                 }
             }
 
+            SettingsRow {
+                Layout.fillWidth: true
+                label: qsTr("Stay connected while minimised")
+                Switch {
+                    objectName: "stayConnectedSwitch"
+                    Material.accent: Theme.accent
+                    checked: AppSettings.stayConnectedMinimised
+                    Accessible.name: qsTr("Stay connected while minimised")
+                    onToggled: SettingsFormController.setStayConnectedMinimised(checked)
+                }
+            }
+
             SettingsChoiceRow {
                 label: qsTr("Search Method")
                 name: "searchMethod"
