@@ -84,6 +84,13 @@
     </message>
 </context>
 <context>
+    <name>ArtistGrid</name>
+    <message>
+        <source>Artists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArtistMethodBox</name>
     <message>
         <source>Search method: %1</source>
@@ -177,6 +184,10 @@
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -190,6 +201,10 @@
     </message>
     <message>
         <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -690,6 +705,13 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>IconButton</name>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstanceChannel</name>
     <message>
         <source>The running remote did not answer.</source>
@@ -770,6 +792,28 @@ Please Wait</source>
     <name>LibraryEntryList</name>
     <message>
         <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItemGrid</name>
+    <message>
+        <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItemList</name>
+    <message>
+        <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -910,6 +954,10 @@ Please Wait</source>
     </message>
     <message>
         <source>Could not connect to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1154,6 +1202,10 @@ Please Wait</source>
         <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Collection items</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistCollectionScreen</name>
@@ -1169,15 +1221,26 @@ Please Wait</source>
         <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistList</name>
+    <message>
+        <source>Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRow</name>
     <message>
-        <source>Play or pause</source>
+        <source>Play or pause %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play now</source>
+        <source>Play %1 now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1193,6 +1256,14 @@ Please Wait</source>
     </message>
     <message>
         <source>Remove From Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1245,6 +1316,13 @@ Please Wait</source>
     <name>PresetMessageList</name>
     <message>
         <source>Send “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRing</name>
+    <message>
+        <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1632,6 +1710,14 @@ Please Wait</source>
     </message>
     <message>
         <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay connected while minimised</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2031,6 +2117,10 @@ Please check your network connection.</source>
         <source>No video loaded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Online videos need the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoSurface</name>
@@ -2097,15 +2187,15 @@ Please check your network connection.</source>
 <context>
     <name>VolumeRing</name>
     <message>
-        <source>Volume %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2145,6 +2235,10 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Loading the TV Mode page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TV Mode page needs the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2557,6 +2651,14 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>This list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6 / Shift+F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move between the menu, the screen, the playlist and the control bar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -330,7 +330,7 @@ private slots:
         QFETCH(bool, stay);
         m_remote.find<AppSettings>()->setStayConnectedMinimised(stay);
         auto *lifeCycle = m_remote.find<LifeCycleController>();
-        auto *connection = m_remote.find<WebsocketController>();
+        auto *connection = m_remote.find<Connection>();
         lifeCycle->onVisibilityChanged(QWindow::Minimized);
         if (stay) {
             QVERIFY(connection->isConnected());

@@ -2,7 +2,7 @@
 // Tab chain has a name and a visible mark when focused, each button's Press action acts, each
 // slider and progress bar tells its range, and each password field its name.
 #include "app/Startup.h"
-#include "connection/WebsocketController.h"
+#include "connection/Connection.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/remote/PlayerStateController.h"
@@ -248,7 +248,7 @@ class TestAccessibility : public QObject
         QVERIFY(resize(width, width < 650 ? 844 : 900));
         QVERIFY(closePopups());
         QVERIFY2(showScreen(index), qPrintable(QString::number(index)));
-        QVERIFY(m_remote.find<WebsocketController>()->isConnected());
+        QVERIFY(m_remote.find<Connection>()->isConnected());
     }
 
 private slots:

@@ -1,8 +1,10 @@
 // The shared layers know no feature: no file under them includes a header of src/features/,
-// by its path or by its bare name (the build puts every folder on the include path).
+// by its path or by its bare name (the build puts every folder on the include path). And the
+// build names every source.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -58,6 +60,44 @@ private slots:
         QVERIFY2(QDir(sourceDir()).exists(QStringLiteral("features")), qPrintable(sourceDir()));
         const QStringList found = offenders();
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n") + found.join(QLatin1Char('\n'))));
+    }
+
+    // The build names its files (no globs): a source or QML file that no build file names would
+    // silently stay out of the product.
+    void everySourceIsBuilt()
+    {
+        const QDir src(sourceDir());
+        QHash<QString, QString> buildText; // folder -> its CMakeLists.txt
+        QDirIterator lists(src.path(), {QStringLiteral("CMakeLists.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (lists.hasNext()) {
+            QFile f(lists.next());
+            QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+            buildText.insert(QFileInfo(f.fileName()).absolutePath(), QString::fromUtf8(f.readAll()));
+        }
+        QStringList missing;
+        QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            // assets/ holds the pictures and a stand-alone tool that made them, not the product.
+            if (src.relativeFilePath(file.absoluteFilePath()).startsWith(QLatin1String("assets/")))
+                continue;
+            // Named by a build file above it, by its path from there.
+            static const QRegularExpression separator(QStringLiteral("[\\s()\"]"));
+            bool named = false;
+            for (QDir dir = file.absoluteDir(); !named;) {
+                if (buildText.contains(dir.absolutePath()))
+                    named = buildText.value(dir.absolutePath())
+                                .split(separator, Qt::SkipEmptyParts)
+                                .contains(dir.relativeFilePath(file.absoluteFilePath()));
+                if (dir == src || !dir.cdUp())
+                    break;
+            }
+            if (!named)
+                missing << src.relativeFilePath(file.absoluteFilePath());
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("named by no build file:\n") + missing.join(QLatin1Char('\n'))));
     }
 };
 
