@@ -13,8 +13,12 @@
 #include "protocol/CommandKey.h"
 #include "protocol/Requests.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tuneloft::protocol;
@@ -421,8 +425,9 @@ void TestCommands::commandWordsAreDeclared()
         QVERIFY2(names.contains(word), qPrintable(word + QStringLiteral(" is not a declared command word")));
 }
 
-// And the other way round: each word is declared once and has a sample above, so a new
-// command cannot come without its literal text here.
+// And the other way round: each word is declared once and has a literal sample, so a new
+// command cannot come without its exact text: above, or in its own feature's unit test (a
+// feature added later keeps its samples in its folder's test).
 void TestCommands::everyDeclaredWordIsSent()
 {
     QStringList names = commandNames();
@@ -431,6 +436,17 @@ void TestCommands::everyDeclaredWordIsSent()
     QString all;
     for (const auto &sample : sentSamples())
         all += sample.second;
+    // There, only string literals that read as a command frame count: "{'sleep': 30}".
+    static const QRegularExpression frameLiteral(QStringLiteral("\"(\\{(?:[^\"\\\\\\n]|\\\\.)*)\""));
+    QDirIterator tests(QStringLiteral(TUNELOFT_SOURCE_DIR "/tests/unit"), {QStringLiteral("tst_*.cpp")}, QDir::Files);
+    while (tests.hasNext()) {
+        QFile test(tests.next());
+        if (QFileInfo(test).fileName() == QLatin1String("tst_commands.cpp") || !test.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(test.readAll());
+        for (const auto &m : frameLiteral.globalMatch(source))
+            all += m.captured(1).replace(QLatin1String("\\\""), QLatin1String("\"")) + QLatin1Char('\n');
+    }
     for (const QString &name : std::as_const(names)) {
         const bool written = all.contains(QLatin1Char('\'') + name + QLatin1Char('\''))
                              || all.contains(QLatin1Char('"') + name + QLatin1Char('"'));
