@@ -14,6 +14,7 @@ set_target_properties(App tuneloft_core PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS tuneloft_remote RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS App tuneloft_core LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR} NAMELINK_SKIP)
 install(TARGETS tuneloft_qrread tuneloft_qrcamera LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR})
+install(TARGETS tuneloft_webguard LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR})
 # The QML module, its qmldir included, is compiled into the library's resources.
 
 # The date of the release that PROJECT_VERSION names, for the metainfo's release list.
