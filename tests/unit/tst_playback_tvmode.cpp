@@ -207,6 +207,15 @@ Promise.all([picture('/same.png'), picture('OTHER_NAME/x.png'), get('OTHER_NAME/
         QVERIFY(requested(page, "GET /same.png "));
         QVERIFY(!requested(page, "GET /x"));
         QVERIFY(otherPort.requests.isEmpty());
+
+        // The filter is this view's alone: another view (the online video's) loads from any host.
+        QQmlComponent other(&shown.engine);
+        other.setData("import QtWebEngine\nWebEngineView { width: 100; height: 100 }", QUrl());
+        std::unique_ptr<QObject> otherView(other.createWithInitialProperties(
+            {{QStringLiteral("url"), QUrl(QString::fromLatin1(otherName + "/video"))}}));
+        QVERIFY2(otherView, qPrintable(other.errorString()));
+        qobject_cast<QQuickItem *>(otherView.get())->setParentItem(shown.window.contentItem());
+        QTRY_VERIFY_WITH_TIMEOUT(requested(page, "GET /video "), 30000);
     }
 };
 
