@@ -14,6 +14,7 @@ set_target_properties(App tuneloft_core PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS tuneloft_remote RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS App tuneloft_core LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR} NAMELINK_SKIP)
 install(TARGETS tuneloft_qrread tuneloft_qrcamera LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR})
+install(TARGETS tuneloft_webguard LIBRARY DESTINATION ${TUNELOFT_PRIVATE_LIBDIR})
 # The camera tap calls into Qt only; every shared object still names the C library it runs on.
 target_link_libraries(tuneloft_qrcamera PRIVATE "-Wl,--push-state,--no-as-needed" c "-Wl,--pop-state")
 # The QML module, its qmldir included, is compiled into the library's resources.

@@ -31,4 +31,21 @@ bool staysOnPageHost(const QUrl &page, const QUrl &target)
     return target.scheme() == page.scheme() && target.host() == page.host() && portOf(target) == portOf(page);
 }
 
+bool pageMayLoad(const QUrl &page, const QUrl &target)
+{
+    const QString scheme = target.scheme();
+    if (scheme == QLatin1String("data"))
+        return true;
+    // "blob:http://host:port/uuid": an object the page's own origin made.
+    if (scheme == QLatin1String("blob"))
+        return staysOnPageHost(page, QUrl(target.path(QUrl::FullyEncoded), QUrl::StrictMode));
+    // A socket to the page's own server speaks its scheme's socket form.
+    if (scheme == QLatin1String("ws") || scheme == QLatin1String("wss")) {
+        QUrl asPage = target;
+        asPage.setScheme(scheme == QLatin1String("ws") ? QStringLiteral("http") : QStringLiteral("https"));
+        return staysOnPageHost(page, asPage);
+    }
+    return staysOnPageHost(page, target);
+}
+
 } // namespace tuneloft::tvmode

@@ -17,6 +17,11 @@ WebEngineView {
     Accessible.name: qsTr("TV Mode page")
     settings.playbackRequiresUserGesture: false
     settings.javascriptCanOpenWindows: false
+    // A profile of its own: its request filter holds for this page alone, not for the online
+    // video's view, which keeps the default profile.
+    profile: WebEngineProfile {}
+    // Pictures, scripts and fetches of the page's script come from its own host and port only.
+    Component.onCompleted: VideoController.confineTvModeView(view.profile, view.home)
     // A script in the page could take the view to another server.
     onNavigationRequested: request => {
         if (!VideoController.tvModeAllows(view.home, request.url))

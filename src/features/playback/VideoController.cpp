@@ -1,5 +1,6 @@
 #include "features/playback/VideoController.h"
 
+#include "features/playback/TvModeGuard.h"
 #include "features/playback/VideoAddress.h"
 #include "features/playback/VideoPlayerService.h"
 #include "features/playback/VideoTexts.h"
@@ -88,6 +89,11 @@ QUrl VideoController::tvModePageAddress() const
 bool VideoController::tvModeAllows(const QUrl &page, const QUrl &target) const
 {
     return tvmode::staysOnPageHost(page, target);
+}
+
+void VideoController::confineTvModeView(QObject *profile, const QUrl &page) const
+{
+    tvmode::confineProfile(profile, page);
 }
 
 QString VideoController::clockText(qint64 ms) const

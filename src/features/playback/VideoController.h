@@ -102,6 +102,8 @@ public:
     Q_INVOKABLE QUrl tvModePageAddress() const;
     // Whether the TV Mode page's view may go to `target`: only to the host and port of `page`.
     Q_INVOKABLE bool tvModeAllows(const QUrl &page, const QUrl &target) const;
+    // The TV Mode view's own web profile loads nothing from another host than `page`'s.
+    Q_INVOKABLE void confineTvModeView(QObject *profile, const QUrl &page) const;
 
     // A player position or length, "MM:SS" or "H:MM:SS".
     Q_INVOKABLE QString clockText(qint64 ms) const;

@@ -1,13 +1,8 @@
 #include "features/qr/QrDecoder.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QLoggingCategory>
+#include "core/HelperLibrary.h"
 
-#ifdef Q_OS_UNIX
-#include <dlfcn.h>
-#endif
+#include <QLoggingCategory>
 
 namespace tuneloft {
 
@@ -18,22 +13,14 @@ namespace {
 using AttachFrames = QObject *(*)(QObject *sink, QrDecoder *decoder);
 using ReadQr = bool (*)(const QImage &grey, QString *text);
 
-// A helper library beside this one (or the application), loaded on first use and never
-// unloaded; null when it cannot be loaded.
+// A helper library beside the application's; null (and one line in the log) when it cannot be
+// loaded.
 QFunctionPointer besideThisLibrary(const QString &name, const char *symbol)
 {
-    QString dir = QCoreApplication::applicationDirPath();
-#ifdef Q_OS_UNIX
-    static const int anchor = 0;
-    Dl_info info;
-    if (dladdr(&anchor, &info) && info.dli_fname)
-        dir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-#endif
-    QLibrary library(dir + QLatin1Char('/') + name);
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    const QFunctionPointer fn = library.resolve(symbol);
+    QString error;
+    const QFunctionPointer fn = resolveHelperLibrary(name, symbol, &error);
     if (!fn)
-        qCWarning(lcQrDecoder) << name << "cannot be loaded:" << library.errorString();
+        qCWarning(lcQrDecoder) << name << "cannot be loaded:" << error;
     return fn;
 }
 
