@@ -76,6 +76,9 @@ void BoundedRead::start(QNetworkReply *reply, qint64 limit, Done done)
         done(answer);
     };
 
+    // The network thread stops reading past this until the answer is taken, so a busy window
+    // never lets a huge answer pile up in memory before it is cut.
+    reply->setReadBufferSize(limit + 1);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     QObject::connect(reply, &QNetworkReply::finished, reply, finish);

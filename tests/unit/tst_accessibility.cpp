@@ -3,6 +3,7 @@
 // slider and progress bar tells its range, and each password field its name.
 #include "app/Startup.h"
 #include "connection/Connection.h"
+#include "connection/WebsocketController.h"
 #include "features/library/LibraryDetailController.h"
 #include "features/playlist/CollectionDetailController.h"
 #include "features/remote/PlayerStateController.h"
@@ -33,10 +34,9 @@ using namespace tuneloft;
 namespace {
 
 // Screens left out, by component name: the players need a media stream or a web engine to
-// show their controls, and the upload screen's dimmed Upload button does not say yet that it
-// is unavailable.
+// show their controls (tst_qml_video and tst_qml_webview cover those screens).
 const QStringList kNotWalked = {QStringLiteral("VideoScreen"), QStringLiteral("VideoPlayerScreen"),
-                                QStringLiteral("WebViewScreen"), QStringLiteral("FileUploadScreen")};
+                                QStringLiteral("WebViewScreen")};
 
 // Presses that end the session the walk runs in.
 const QStringList kNotPressed = {QStringLiteral("Logout")};
@@ -257,6 +257,9 @@ private slots:
         QAccessible::setActive(true);
         prepareQuick();
         QVERIFY(m_remote.start());
+        // The walk draws every screen at two widths on the thread the peer answers on; on a
+        // busy machine that may hold it past the silence limit, which is not what this tests.
+        m_remote.find<WebsocketController>()->setLinkTiming({.silenceLimitMs = 10 * 60 * 1000});
         m_peer = std::make_unique<LoopbackPeer>();
         QVERIFY(m_remote.connectTo(*m_peer));
 

@@ -92,6 +92,7 @@ Item {
                 Material.accent: Theme.primary
                 activeFocusOnTab: true
                 Accessible.name: text
+                Accessible.description: enabled ? "" : qsTr("Not available")
                 contentItem: Row {
                     spacing: Theme.spacingSmall
                     MaterialIcon {

@@ -228,6 +228,9 @@ FocusScope {
                 value: pressed ? value : surface.position
                 stepSize: 5000
                 activeFocusOnTab: true
+                // A screen reader reads a slider's range under these names.
+                readonly property real minimumValue: from
+                readonly property real maximumValue: to
                 Accessible.name: qsTr("Position")
                 Accessible.description: surface.wholeFileOnly ? qsTr("Seeking is off for this server") : ""
                 Material.accent: Theme.infoColor
@@ -255,6 +258,8 @@ FocusScope {
                 value: 1
                 stepSize: 0.05
                 activeFocusOnTab: true
+                readonly property real minimumValue: from
+                readonly property real maximumValue: to
                 Accessible.name: qsTr("Volume")
                 Material.accent: Theme.infoColor
             }
