@@ -89,6 +89,18 @@
         <source>Search method: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArtistPaginator</name>
@@ -152,15 +164,7 @@
 <context>
     <name>BandCard</name>
     <message>
-        <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 dB</source>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -465,6 +469,14 @@
     <name>EqualizerModel</name>
     <message>
         <source>Band %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1634,6 +1646,28 @@ Please Wait</source>
         <source>Not saved</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <comment>sorting: A to Z</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZA</source>
+        <comment>sorting: Z to A</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsSecretField</name>
@@ -2124,22 +2158,6 @@ Please check your network connection.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TV Mode ကို စတင်နေပါသည်...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TV Mode ကို စတင်ရန် မအောင်မြင်ပါ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ
-
-Setting ထဲက Port Number, Password
-
-မှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Back to the server list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2376,6 +2394,13 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>No stored server is named &quot;%1&quot;. Stored servers: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::EqualizerController</name>
+    <message>
+        <source>%1 dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2843,6 +2868,13 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Invalid server response</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::WatchedItems</name>
+    <message>
+        <source>Watched</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,7 +33,7 @@ Menu {
         id: watchedEntry
         objectName: "menuWatched"
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
-        text: qsTr("Set %1").arg(WatchedItems.marker)
+        text: qsTr("Set %1").arg(WatchedItems.shownMarker)
         onTriggered: PlaylistController.toggleWatched(menu.row)
     }
     MenuEntry {

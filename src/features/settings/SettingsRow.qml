@@ -20,7 +20,8 @@ ColumnLayout {
             text: row.label
             color: Theme.textColor
             font.pixelSize: 15
-            elide: Text.ElideRight
+            // A long label (a longer language) takes a second line rather than losing its end.
+            wrapMode: Text.Wrap
         }
         RowLayout {
             id: slot

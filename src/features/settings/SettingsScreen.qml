@@ -122,6 +122,7 @@ Page {
                 label: qsTr("Search Method")
                 name: "searchMethod"
                 choices: ["start", "contain", "end"]
+                shownChoices: [qsTr("start"), qsTr("contain"), qsTr("end")]
                 value: screen.settings.searchmethod
                 onChosen: (value) => SettingsFormController.setSearchMethod(value)
             }
@@ -138,6 +139,7 @@ Page {
                 label: qsTr("Sorting")
                 name: "sorting"
                 choices: ["AZ", "ZA"]
+                shownChoices: [qsTr("AZ", "sorting: A to Z"), qsTr("ZA", "sorting: Z to A")]
                 value: screen.settings.sorting
                 onChosen: (value) => SettingsFormController.setSorting(value)
             }
@@ -152,7 +154,7 @@ Page {
                     Accessible.name: qsTr("Mark as Text or Symbol")
                     Accessible.description: WatchedItems.markerSaved ? "" : qsTr("Not saved")
                     color: WatchedItems.markerSaved ? Theme.textColor : Theme.dangerColor
-                    text: WatchedItems.marker
+                    text: WatchedItems.shownMarker
                     onTextEdited: WatchedItems.setMarker(text)
                 }
             }
