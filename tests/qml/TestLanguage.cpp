@@ -1,19 +1,12 @@
 #include "TestLanguage.h"
 
+#include "PseudoLanguage.h"
+
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTranslator>
 
-#include <cmath>
-
-class TestLanguage::Translator : public QTranslator
+class TestLanguage::Translator : public PseudoLanguage
 {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return pseudo(QString::fromUtf8(sourceText));
-    }
 };
 
 TestLanguage::TestLanguage(QQmlEngine *engine, QObject *parent)
@@ -30,36 +23,9 @@ TestLanguage::~TestLanguage()
     delete m_translator;
 }
 
-QString TestLanguage::pseudo(const QString &source)
+QString TestLanguage::pseudoText(const QString &source) const
 {
-    if (source.isEmpty())
-        return source;
-    static const QString plain = QStringLiteral("aeiouAEIOUcnyC");
-    static const QString accented = QStringLiteral("àéîöüÀÉÎÖÜçñýÇ");
-    QString out;
-    out.reserve(source.size() * 2 + 2);
-    out += QLatin1Char('[');
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        const QChar c = source.at(i);
-        // Placeholders (%1, %n, %L1) are the code's, not words.
-        if (c == QLatin1Char('%') && i + 1 < source.size()) {
-            qsizetype end = i + 1;
-            if (source.at(end) == QLatin1Char('L') && end + 1 < source.size())
-                ++end;
-            if (source.at(end).isDigit() || source.at(end) == QLatin1Char('n')) {
-                while (end + 1 < source.size() && source.at(end + 1).isDigit())
-                    ++end;
-                out += source.mid(i, end - i + 1);
-                i = end;
-                continue;
-            }
-        }
-        const qsizetype k = plain.indexOf(c);
-        out += k >= 0 ? accented.at(k) : c;
-    }
-    out += QString(qsizetype(std::ceil(source.size() * 0.4)), QLatin1Char('~'));
-    out += QLatin1Char(']');
-    return out;
+    return ::pseudoText(source);
 }
 
 void TestLanguage::usePseudo(bool on)

@@ -14,11 +14,9 @@ public:
     explicit TestLanguage(QQmlEngine *engine, QObject *parent = nullptr);
     ~TestLanguage() override;
 
-    // The made-up form of a text: "Network Drive" reads "[Nétwörk Drîvé~~~~~]".
-    static QString pseudo(const QString &source);
-
     Q_INVOKABLE void usePseudo(bool on);
-    Q_INVOKABLE QString pseudoText(const QString &source) const { return pseudo(source); }
+    // The made-up form of a text (tools/screenshot/PseudoLanguage.h).
+    Q_INVOKABLE QString pseudoText(const QString &source) const;
 
 private:
     QQmlEngine *m_engine;

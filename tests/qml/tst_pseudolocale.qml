@@ -68,6 +68,10 @@ TestCase {
                 ++shown
             if (item.truncated === true && item.text !== undefined && item.text.indexOf("[") >= 0)
                 found.push("cut: " + item.text + " (" + Math.round(item.width) + " wide)")
+            // A field showing a translated text (a drop-down's choice) cuts it when it is narrower.
+            if (item.echoMode !== undefined && String(item.text).indexOf("[") >= 0
+                    && item.contentWidth > item.width - item.leftPadding - item.rightPadding + 1)
+                found.push("cut: " + item.text + " (" + Math.round(item.width) + " wide field)")
             if (item.focusPolicy !== undefined && item.width > 0 && item.height > 0 && !inSidewaysView(item)) {
                 var r = sceneRect(item)
                 if (r.x < -0.5 || r.x + r.w > win.width + 0.5)
@@ -124,6 +128,30 @@ TestCase {
         compare(ShellController.selectedMenuIndex, data.index)
         var found = faults(win)
         verify(found.length === 0, found.join("; "))
+    }
+
+    // A settings label that wraps stays beside its control, on as many lines as its width needs.
+    function test_settingsLabelsBesideControls_data() {
+        return [ { tag: "390", w: 390 }, { tag: "820", w: 820 }, { tag: "1440", w: 1440 } ]
+    }
+    function test_settingsLabelsBesideControls(data) {
+        var win = makeWindow(data.w, 800, ScreenTable.Settings)
+        var column = findChild(win.contentItem, "settingsColumn")
+        verify(column)
+        var rows = 0
+        for (var i = 0; i < column.children.length; ++i) {
+            var line = column.children[i].children[0]
+            if (!line || line.children.length !== 2 || line.children[0].text === undefined)
+                continue
+            var label = line.children[0], control = line.children[1]
+            var l = sceneRect(label), c = sceneRect(control), r = sceneRect(line)
+            fuzzyCompare(l.y + l.h / 2, c.y + c.h / 2, 1, label.text + " is not beside its control")
+            verify(l.h <= label.contentHeight + 1, label.text + " is " + l.h + " high for " + label.contentHeight + " of text")
+            verify(r.h <= column.children[i].height + 0.5, label.text + " spills out of its row")
+            verify(l.x + l.w <= c.x + 0.5, label.text + " runs under its control")
+            ++rows
+        }
+        verify(rows >= 8, rows + " rows checked")
     }
 
     // A choice that is stored or sent keeps its English word; only what shows is translated.

@@ -1,11 +1,14 @@
 // tuneloft_screenshot WIDTH HEIGHT OUT.png [WAIT_MS [SCREEN]] — the remote's window as a picture,
 // optionally after showing a screen by its index (as the menu would).
 // Uses XDG_DATA_HOME like the remote, so a seeded data directory shows a connected state.
+// TUNELOFT_PSEUDO_LANGUAGE=1 shows every text in a made-up longer language (PseudoLanguage.h).
 #include "app/Application.h"
 #include "app/EmbeddedWeb.h"
 #include "core/AppInfo.h"
 #include "core/Registry.h"
 #include "shell/ShellController.h"
+
+#include "PseudoLanguage.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -28,6 +31,10 @@ int main(int argc, char *argv[])
     const QString out = QString::fromLocal8Bit(argv[3]);
     const int wait = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 3000;
     const int screen = argc > 5 ? QString::fromLocal8Bit(argv[5]).toInt() : -1;
+
+    PseudoLanguage pseudo;
+    if (qEnvironmentVariableIntValue("TUNELOFT_PSEUDO_LANGUAGE") == 1)
+        QCoreApplication::installTranslator(&pseudo);
 
     QTimer::singleShot(200, [=] {
         for (QWindow *w : QGuiApplication::topLevelWindows())

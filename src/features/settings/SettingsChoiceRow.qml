@@ -16,7 +16,9 @@ SettingsRow {
 
     ComboBox {
         objectName: row.name + "Box"
-        implicitWidth: 120
+        // Wide enough for its longest choice in the user's language.
+        implicitContentWidthPolicy: ComboBox.WidestText
+        implicitWidth: Math.max(120, implicitContentWidth + leftPadding + rightPadding)
         model: row.shownChoices
         currentIndex: row.choices.indexOf(row.value)
         // A stored value outside the list still shows.

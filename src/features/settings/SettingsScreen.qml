@@ -149,7 +149,10 @@ Page {
                 label: qsTr("Mark as Text or Symbol")
                 TextField {
                     objectName: "watchedMarkerField"
-                    implicitWidth: screen.fieldWidth
+                    // The marker shows whole (the default in a longer language), up to twice the
+                    // usual width.
+                    implicitWidth: Math.min(2 * screen.fieldWidth,
+                                            Math.max(screen.fieldWidth, contentWidth + leftPadding + rightPadding))
                     horizontalAlignment: TextInput.AlignRight
                     Accessible.name: qsTr("Mark as Text or Symbol")
                     Accessible.description: WatchedItems.markerSaved ? "" : qsTr("Not saved")
