@@ -21,9 +21,9 @@ RaisedPane {
     function measureLabels() {
         let widest = 0
         for (let i = 0; i < labelWidths.count; ++i) {
-            const m = labelWidths.objectAt(i)
+            const m = labelWidths.itemAt(i)
             if (m)
-                widest = Math.max(widest, m.advanceWidth)
+                widest = Math.max(widest, m.implicitWidth)
         }
         longestLabel = widest
     }
@@ -37,18 +37,21 @@ RaisedPane {
 
     // Every row's label measured, shown or not yet built by the list, as the highlighted row
     // draws it (the widest weight).
-    Instantiator {
-        id: labelWidths
-        model: rows
-        delegate: TextMetrics {
-            required property string label
-            text: label
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-            onAdvanceWidthChanged: menu.measureLabels()
+    Item {
+        visible: false
+        Repeater {
+            id: labelWidths
+            model: rows
+            delegate: Text {
+                required property string label
+                text: label
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                onImplicitWidthChanged: menu.measureLabels()
+            }
+            onItemAdded: menu.measureLabels()
+            onItemRemoved: menu.measureLabels()
         }
-        onObjectAdded: menu.measureLabels()
-        onObjectRemoved: menu.measureLabels()
     }
 
     ListView {

@@ -1,7 +1,8 @@
 // tuneloft_screenshot WIDTH HEIGHT OUT.png [WAIT_MS [SCREEN]] — the remote's window as a picture,
 // optionally after showing a screen by its index (as the menu would).
 // Uses XDG_DATA_HOME like the remote, so a seeded data directory shows a connected state.
-// TUNELOFT_PSEUDO_LANGUAGE=1 shows every text in a made-up longer language (PseudoLanguage.h).
+// TUNELOFT_PSEUDO_LANGUAGE=1 shows every text in a made-up longer language (PseudoLanguage.h);
+// TUNELOFT_MENU_EXPANDED=1 opens the tablet menu.
 #include "app/Application.h"
 #include "app/EmbeddedWeb.h"
 #include "core/AppInfo.h"
@@ -40,6 +41,12 @@ int main(int argc, char *argv[])
         for (QWindow *w : QGuiApplication::topLevelWindows())
             w->resize(width, height);
     });
+    if (qEnvironmentVariableIntValue("TUNELOFT_MENU_EXPANDED") == 1) {
+        QTimer::singleShot(wait / 2, [] {
+            if (auto *shell = tuneloft::Registry::instance().find<tuneloft::ShellController>())
+                shell->setMenuCollapsed(false);
+        });
+    }
     if (screen >= 0) {
         // A developer tool, not the app: it reaches the shell the way QML does.
         QTimer::singleShot(wait / 2, [=] {

@@ -21,17 +21,25 @@ AbstractButton {
          : expanded ? Math.max(0, parent.width - (Theme.menuExpandedWidth - Theme.menuRowWidth)) : parent.width
     // Room beside the label: padding, icon and spacing before it, the highlight dot after.
     readonly property int labelRoom: 7 + 20 + 12 + 22
-    readonly property bool labelCut: rowLabel.truncated
+    readonly property bool labelCut: expanded && labelMetrics.advanceWidth > width - labelRoom
     height: Theme.menuRowHeight
     activeFocusOnTab: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: label
     // A label cut short shows whole in a tip (the accessible name has it whole).
-    ToolTip.visible: row.expanded && rowLabel.truncated && (row.hovered || row.visualFocus)
+    ToolTip.visible: row.labelCut && (row.hovered || row.visualFocus)
     ToolTip.text: row.label
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
+
+    // The label's width in its widest weight (the highlighted row's).
+    TextMetrics {
+        id: labelMetrics
+        text: row.label
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
 
     background: Rectangle {
         color: row.highlighted ? Theme.withAlpha(row.themeColor, Theme.highlightOpacity)
@@ -82,7 +90,6 @@ AbstractButton {
             }
         }
         Label {
-            id: rowLabel
             visible: row.expanded
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, row.width - row.labelRoom)
