@@ -84,16 +84,21 @@
     </message>
 </context>
 <context>
-    <name>ArtistGrid</name>
-    <message>
-        <source>Artists</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ArtistMethodBox</name>
     <message>
         <source>Search method: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -159,15 +164,7 @@
 <context>
     <name>BandCard</name>
     <message>
-        <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 dB</source>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -184,10 +181,6 @@
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>More for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -201,10 +194,6 @@
     </message>
     <message>
         <source>More for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>favourite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -482,6 +471,14 @@
         <source>Band %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EqualizerScreen</name>
@@ -705,13 +702,6 @@ Please Wait</source>
     </message>
 </context>
 <context>
-    <name>IconButton</name>
-    <message>
-        <source>Not available</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>InstanceChannel</name>
     <message>
         <source>The running remote did not answer.</source>
@@ -792,28 +782,6 @@ Please Wait</source>
     <name>LibraryEntryList</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LibraryItemGrid</name>
-    <message>
-        <source>Favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LibraryItemList</name>
-    <message>
-        <source>Favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Items</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -954,10 +922,6 @@ Please Wait</source>
     </message>
     <message>
         <source>Could not connect to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Servers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1202,10 +1166,6 @@ Please Wait</source>
         <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Collection items</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PlaylistCollectionScreen</name>
@@ -1221,26 +1181,15 @@ Please Wait</source>
         <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Collections</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistList</name>
-    <message>
-        <source>Playlist</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PlaylistRow</name>
     <message>
-        <source>Play or pause %1</source>
+        <source>Play or pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play %1 now</source>
+        <source>Play now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1256,14 +1205,6 @@ Please Wait</source>
     </message>
     <message>
         <source>Remove From Playlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move down</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1316,13 +1257,6 @@ Please Wait</source>
     <name>PresetMessageList</name>
     <message>
         <source>Send “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgressRing</name>
-    <message>
-        <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1713,11 +1647,25 @@ Please Wait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not available</source>
+        <source>start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stay connected while minimised</source>
+        <source>contain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <comment>sorting: A to Z</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZA</source>
+        <comment>sorting: Z to A</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2117,10 +2065,6 @@ Please check your network connection.</source>
         <source>No video loaded</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Online videos need the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>VideoSurface</name>
@@ -2187,15 +2131,15 @@ Please check your network connection.</source>
 <context>
     <name>VolumeRing</name>
     <message>
+        <source>Volume %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2214,31 +2158,11 @@ Please check your network connection.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TV Mode ကို စတင်နေပါသည်...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TV Mode ကို စတင်ရန် မအောင်မြင်ပါ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ
-
-Setting ထဲက Port Number, Password
-
-မှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Back to the server list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading the TV Mode page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The TV Mode page needs the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2474,6 +2398,13 @@ Setting ထဲက Port Number, Password
     </message>
 </context>
 <context>
+    <name>tuneloft::EqualizerController</name>
+    <message>
+        <source>%1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tuneloft::FileUpload</name>
     <message>
         <source>the player does not take uploads (connection refused)</source>
@@ -2651,14 +2582,6 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>This list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F6 / Shift+F6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move between the menu, the screen, the playlist and the control bar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2945,6 +2868,13 @@ Setting ထဲက Port Number, Password
     </message>
     <message>
         <source>Invalid server response</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tuneloft::WatchedItems</name>
+    <message>
+        <source>Watched</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -37,10 +37,14 @@ bool installTranslations(const QLocale &locale)
     if (!own || own->language().startsWith(QLatin1String("en")))
         return false;
     install(std::move(own));
-    // Standard dialog buttons and the like; only beside a catalogue of our own, so that an
-    // English window never shows them in another language.
-    if (auto qt = load(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        install(std::move(qt));
+    // Qt's own texts: standard buttons (qtbase), the Quick dialogs' file and colour pickers
+    // (qtdeclarative). Only beside a catalogue of our own, so that an English window never
+    // shows them in another language; a system without them keeps them English.
+    const QString qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *name : {"qtbase", "qtdeclarative", "qtmultimedia"}) {
+        if (auto qt = load(locale, QString::fromLatin1(name), qtDirectory))
+            install(std::move(qt));
+    }
     return true;
 }
 

@@ -10,13 +10,48 @@ RaisedPane {
     id: menu
     objectName: "tabletMenu"
     padding: 0
-    width: ShellController.menuCollapsed ? Theme.menuCollapsedWidth : Theme.menuExpandedWidth
+    width: ShellController.menuCollapsed ? Theme.menuCollapsedWidth : expandedWidth
+
+    // As wide as its longest label needs (a longer language), within the theme's bounds.
+    readonly property int expandedWidth: Math.min(Theme.menuExpandedMaxWidth,
+        Math.max(Theme.menuExpandedWidth, Math.ceil(longestLabel) + 7 + 20 + 12 + 22
+                                          + Theme.menuExpandedWidth - Theme.menuRowWidth))
+    property real longestLabel: 0
+
+    function measureLabels() {
+        let widest = 0
+        for (let i = 0; i < labelWidths.count; ++i) {
+            const m = labelWidths.itemAt(i)
+            if (m)
+                widest = Math.max(widest, m.implicitWidth)
+        }
+        longestLabel = widest
+    }
 
     readonly property color themeColor: Theme.accent
 
     NavigationModel {
         id: rows
         placement: NavigationModel.Menu
+    }
+
+    // Every row's label measured, shown or not yet built by the list, as the highlighted row
+    // draws it (the widest weight).
+    Item {
+        visible: false
+        Repeater {
+            id: labelWidths
+            model: rows
+            delegate: Text {
+                required property string label
+                text: label
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                onImplicitWidthChanged: menu.measureLabels()
+            }
+            onItemAdded: menu.measureLabels()
+            onItemRemoved: menu.measureLabels()
+        }
     }
 
     ListView {

@@ -56,6 +56,11 @@ void WatchedItems::toggle(const QString &path)
     });
 }
 
+QString WatchedItems::shownMarker() const
+{
+    return m_marker == defaultMarker() ? tr("Watched") : m_marker;
+}
+
 void WatchedItems::setMarker(const QString &text)
 {
     if (text != m_marker) {
@@ -88,7 +93,7 @@ void WatchedItems::restore()
         emit pathsChanged();
     }
     m_store->read("watchedstring", [this](const Json *stored) {
-        const QString marker = stored ? json::text(*stored, "watchedstring") : QStringLiteral("Watched");
+        const QString marker = stored ? json::text(*stored, "watchedstring") : defaultMarker();
         if (marker == m_marker)
             return;
         m_marker = marker;

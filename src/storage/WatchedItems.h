@@ -23,6 +23,8 @@ class WatchedItems : public QObject
     // Paths with '/' separators, in the order they were marked.
     Q_PROPERTY(QStringList paths READ paths NOTIFY pathsChanged)
     Q_PROPERTY(QString marker READ marker NOTIFY markerChanged)
+    // The marker as shown: the untouched default in the user's language, a typed one as typed.
+    Q_PROPERTY(QString shownMarker READ shownMarker NOTIFY markerChanged)
     // False after the marker's last write failed: the marker shown is not the stored one.
     Q_PROPERTY(bool markerSaved READ markerSaved NOTIFY markerSavedChanged)
 
@@ -31,6 +33,7 @@ public:
 
     QStringList paths() const { return m_paths; }
     QString marker() const { return m_marker; }
+    QString shownMarker() const;
     bool markerSaved() const { return m_markerSaved; }
 
     // Either separator matches.
@@ -50,9 +53,12 @@ signals:
     void markerSavedChanged();
 
 private:
+    // Stored as the English word, so a change of language does not read as a typed marker.
+    static QString defaultMarker() { return QStringLiteral("Watched"); }
+
     StoreService *m_store;
     QStringList m_paths;
-    QString m_marker = QStringLiteral("Watched");
+    QString m_marker = defaultMarker();
     bool m_markerSaved = true;
     // What the store holds, and the latest write of each value.
     QStringList m_storedPaths;

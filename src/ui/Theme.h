@@ -73,6 +73,7 @@ class Theme : public QObject
     Q_PROPERTY(int menuCollapsedWidth READ menuCollapsedWidth CONSTANT)
     Q_PROPERTY(int menuExpandedWidth READ menuExpandedWidth CONSTANT)
     Q_PROPERTY(int menuRowWidth READ menuRowWidth CONSTANT)
+    Q_PROPERTY(int menuExpandedMaxWidth READ menuExpandedMaxWidth CONSTANT)
     Q_PROPERTY(int menuRowHeight READ menuRowHeight CONSTANT)
     Q_PROPERTY(int spacingSmall READ spacingSmall CONSTANT)
     Q_PROPERTY(int spacing READ spacing CONSTANT)
@@ -177,6 +178,8 @@ public:
     static int menuCollapsedWidth() { return 54; }
     static int menuExpandedWidth() { return 160; }
     static int menuRowWidth() { return 150; }
+    // The expanded menu grows with its longest label up to here; a longer one is elided.
+    static int menuExpandedMaxWidth() { return 240; }
     static int menuRowHeight() { return 42; }
     static int spacingSmall() { return 4; }
     static int spacing() { return 8; }

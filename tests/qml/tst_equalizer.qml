@@ -99,7 +99,7 @@ TestCase {
         var band = all10.slice(); band[3] = 14
         return [
             { tag: "band 10 to 14", slider: "eqBand_3", to: 14, readout: "eqBand_3", text: null,
-              frame: '{"seteq":[' + bands(band) + ',12.0,12.0]}', band: 3, bandText: "14dB" },
+              frame: '{"seteq":[' + bands(band) + ',12.0,12.0]}', band: 3, bandText: "14 dB" },
             { tag: "key to +3", slider: "eqKeySlider", to: 3, readout: "eqKeySliderReadout", text: "+3",
               frame: '{"seteq":[' + bands(all10) + ',12.0,15.0]}' },
             { tag: "tempo far left", slider: "eqTempoSlider", to: -12, readout: "eqTempoSliderReadout", text: "-12",
@@ -148,14 +148,14 @@ TestCase {
 
         report(filled(18, 2), 12, 12)
         compare(control(item, "eqBand_0").value, 2)
-        compare(control(item, "eqBandReadout_0").text, "2dB")
+        compare(control(item, "eqBandReadout_0").text, "2 dB")
         compare(control(item, "eqKeySliderReadout").text, "0")
     }
 
     // A report of another size shows what it has: the cards follow it, and bands past the
     // known captions are numbered.
     function test_other_band_counts_data() {
-        return [ { tag: "fewer", count: 17, last: "16KHz" }, { tag: "more", count: 19, last: "Band 19" } ]
+        return [ { tag: "fewer", count: 17, last: "16 kHz" }, { tag: "more", count: 19, last: "Band 19" } ]
     }
     function test_other_band_counts(data) {
         report(filled(data.count, 5), 12, 12)

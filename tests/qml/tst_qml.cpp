@@ -3,6 +3,7 @@
 // and a loopback peer that plays the player server.
 
 #include "TestFrames.h"
+#include "TestLanguage.h"
 #include "TestPeer.h"
 
 #include "app/EmbeddedWeb.h"
@@ -43,6 +44,9 @@ public slots:
         });
         qmlRegisterSingletonType<TestFrames>("TestSupport", 1, 0, "TestFrames",
                                              [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestFrames; });
+        qmlRegisterSingletonType<TestLanguage>(
+            "TestSupport", 1, 0, "TestLanguage",
+            [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestLanguage(engine); });
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

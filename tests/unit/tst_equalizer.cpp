@@ -37,10 +37,10 @@ private slots:
         QCOMPARE(bands->rowCount(), 18);
         const QHash<int, QByteArray> roles = bands->roleNames();
         const int label = roles.key("label"), value = roles.key("value"), number = roles.key("number");
-        QCOMPARE(bands->index(0).data(label).toString(), QStringLiteral("65Hz"));
-        QCOMPARE(bands->index(17).data(label).toString(), QStringLiteral("20KHz"));
+        QCOMPARE(bands->index(0).data(label).toString(), QStringLiteral("65 Hz"));
+        QCOMPARE(bands->index(17).data(label).toString(), QStringLiteral("20 kHz"));
         QCOMPARE(bands->index(17).data(number).toInt(), 18);
-        QCOMPARE(eq()->decibelText(bands->index(5).data(value).toDouble()), QStringLiteral("1dB"));
+        QCOMPARE(eq()->decibelText(bands->index(5).data(value).toDouble()), QStringLiteral("1 dB"));
         QCOMPARE(eq()->pitchKeyText(eq()->tempo()), QStringLiteral("0"));
         QCOMPARE(eq()->pitchKeyText(eq()->key()), QStringLiteral("0"));
     }
@@ -51,23 +51,23 @@ private slots:
         QTest::addColumn<QString>("pitch");
         QTest::addColumn<QString>("decibels");
         QTest::newRow("neutral") << 12.0 << "0"
-                                 << "12dB";
+                                 << "12 dB";
         QTest::newRow("up three") << 15.0 << "+3"
-                                  << "15dB";
+                                  << "15 dB";
         QTest::newRow("down seven") << 5.0 << "-7"
-                                    << "5dB";
+                                    << "5 dB";
         QTest::newRow("far left") << 0.0 << "-12"
-                                  << "0dB";
+                                  << "0 dB";
         QTest::newRow("far right") << 24.0 << "+12"
-                                   << "24dB";
+                                   << "24 dB";
         QTest::newRow("half rounds away from zero") << 12.5 << "+1"
-                                                    << "13dB";
+                                                    << "13 dB";
         QTest::newRow("below half") << 11.4 << "-1"
-                                    << "11dB";
+                                    << "11 dB";
         QTest::newRow("negative half") << -0.5 << "-13"
-                                       << "-1dB";
+                                       << "-1 dB";
         QTest::newRow("not a number") << qQNaN() << "-12"
-                                      << "0dB";
+                                      << "0 dB";
     }
     void readouts()
     {
@@ -76,12 +76,40 @@ private slots:
         QTEST(eq()->decibelText(stored), "decibels");
     }
 
+    // Captions and readouts write numbers as the locale does, with SI's units.
+    void unitsFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("readout");
+        const QLocale german(QLocale::German, QLocale::Germany), english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de kilohertz") << german << 9 << "1,4 kHz" << 11.0 << "11 dB";
+        QTest::newRow("de hertz") << german << 0 << "65 Hz" << -0.5 << "-1 dB";
+        QTest::newRow("en kilohertz") << english << 9 << "1.4 kHz" << 11.0 << "11 dB";
+        QTest::newRow("en round kilohertz") << english << 15 << "11 kHz" << 7.4 << "7 dB";
+    }
+    void unitsFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, band);
+        QFETCH(double, value);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const EqualizerModel model;
+        const QString caption = model.bandLabel(band), readout = eq()->decibelText(value);
+        QLocale::setDefault(before);
+        QTEST(caption, "caption");
+        QTEST(readout, "readout");
+    }
+
     // A report of another size shows what it has; bands past the captions get numbered ones.
     void reportsOfOtherSizes_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("lastLabel");
-        QTest::newRow("fewer") << 17 << "16KHz";
+        QTest::newRow("fewer") << 17 << "16 kHz";
         QTest::newRow("more") << 20 << "Band 20";
         QTest::newRow("none") << 0 << "";
     }

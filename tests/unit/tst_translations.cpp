@@ -11,10 +11,13 @@
 #include "shell/NavigationModel.h"
 #include "shell/ShellController.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include "../common/QmlSourceLines.h"
 #include "../common/StartedRemote.h"
@@ -242,6 +245,62 @@ private slots:
         QVERIFY(!installTranslations(QLocale(QLocale::Esperanto)));
         qApp->removeEventFilter(&counter);
         QCOMPARE(changes, 0);
+    }
+
+    // Each language's translation keeps its source's placeholders, and nothing is left
+    // untranslated.
+    void cataloguesKeepPlaceholders()
+    {
+        const QDir dir(QStringLiteral(TUNELOFT_SOURCE_DIR "/i18n"));
+        const QStringList languages = dir.entryList({QStringLiteral("tuneloft_*.ts")})
+                                          .filter(QRegularExpression(QStringLiteral("^(?!tuneloft_en)")));
+        QVERIFY(languages.contains(QStringLiteral("tuneloft_de.ts")));
+        static const QRegularExpression placeholder(QStringLiteral(R"(%L?(?:\d+|n))"));
+        const auto placeholders = [](const QString &text) {
+            QStringList found;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            found.sort();
+            return found;
+        };
+        for (const QString &name : languages) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            QString source;
+            int entries = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == QLatin1String("source")) {
+                    source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    const bool unfinished = xml.attributes().value(QLatin1String("type"))
+                                            == QLatin1String("unfinished");
+                    const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    QVERIFY2(!unfinished, qPrintable(name + QLatin1String(": unfinished: ") + source));
+                    QVERIFY2(placeholders(translation) == placeholders(source),
+                             qPrintable(name + QLatin1String(": ") + source + QLatin1String(" -> ") + translation));
+                    ++entries;
+                }
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QVERIFY(entries > 400);
+        }
+    }
+
+    // A German system gets the remote's German texts and Qt's own (standard buttons), and
+    // numbers written the German way.
+    void germanLoadsWithQtsOwn()
+    {
+        QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+        QCOMPARE(QCoreApplication::translate("tuneloft::WatchedItems", "Watched"), QStringLiteral("Gesehen"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QCOMPARE(QCoreApplication::translate("tuneloft::WatchedItems", "Watched"), QStringLiteral("Watched"));
     }
 };
 

@@ -2,11 +2,15 @@
 // picture, optionally after showing a screen by its index (as the menu would) and giving the
 // keyboard focus to the item of that object name (as Tab would, so its focus mark shows).
 // Uses XDG_DATA_HOME like the remote, so a seeded data directory shows a connected state.
+// TUNELOFT_PSEUDO_LANGUAGE=1 shows every text in a made-up longer language (PseudoLanguage.h);
+// TUNELOFT_MENU_EXPANDED=1 opens the tablet menu.
 #include "app/Application.h"
 #include "app/EmbeddedWeb.h"
 #include "core/AppInfo.h"
 #include "core/Registry.h"
 #include "shell/ShellController.h"
+
+#include "PseudoLanguage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,10 +37,20 @@ int main(int argc, char *argv[])
     const int screen = argc > 5 ? QString::fromLocal8Bit(argv[5]).toInt() : -1;
     const QString focus = argc > 6 ? QString::fromLocal8Bit(argv[6]) : QString();
 
+    PseudoLanguage pseudo;
+    if (qEnvironmentVariableIntValue("TUNELOFT_PSEUDO_LANGUAGE") == 1)
+        QCoreApplication::installTranslator(&pseudo);
+
     QTimer::singleShot(200, [=] {
         for (QWindow *w : QGuiApplication::topLevelWindows())
             w->resize(width, height);
     });
+    if (qEnvironmentVariableIntValue("TUNELOFT_MENU_EXPANDED") == 1) {
+        QTimer::singleShot(wait / 2, [] {
+            if (auto *shell = tuneloft::Registry::instance().find<tuneloft::ShellController>())
+                shell->setMenuCollapsed(false);
+        });
+    }
     if (screen >= 0) {
         // A developer tool, not the app: it reaches the shell the way QML does.
         QTimer::singleShot(wait / 2, [=] {

@@ -130,7 +130,7 @@ Item {
                 PlainText {
                     id: badgeText
                     anchors.centerIn: parent
-                    text: WatchedItems.marker
+                    text: WatchedItems.shownMarker
                     color: Theme.textColor
                     font.pixelSize: 9
                 }

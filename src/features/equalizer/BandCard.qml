@@ -11,13 +11,6 @@ Rectangle {
     required property real value
     required property int number
 
-    // The caption as a screen reader says it: "1.4KHz" is "1.4 kHz".
-    readonly property string spokenBand: {
-        const parts = /^([0-9.]+)(K?)Hz$/.exec(label)
-        if (!parts)
-            return label
-        return parts[2] === "K" ? qsTr("%1 kHz").arg(parts[1]) : qsTr("%1 Hz").arg(parts[1])
-    }
     // Narrow enough for several bands on a phone, wide enough for the longest caption.
     readonly property int cardWidth: 72
 
@@ -54,8 +47,8 @@ Rectangle {
                 graduations: 5
                 value: card.value
                 valueText: EqualizerController.decibelText(slider.value)
-                // Read as "65 Hz, 11 dB": the caption's units spoken apart from the number.
-                Accessible.name: qsTr("%1, %2 dB").arg(card.spokenBand).arg(Math.round(slider.value))
+                // Read as "65 Hz, 11 dB".
+                Accessible.name: qsTr("%1, %2").arg(card.label).arg(EqualizerController.decibelText(slider.value))
                 onMovedTo: (v) => EqualizerController.setBandValue(card.index, v)
                 // A band reached by Tab past the row's edge scrolls into view.
                 onActiveFocusChanged: {

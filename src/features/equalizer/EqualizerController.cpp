@@ -3,6 +3,8 @@
 #include "connection/SendCommand.h"
 #include "features/equalizer/EqualizerCommands.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,7 +99,7 @@ QString EqualizerController::pitchKeyText(double stored) const
 
 QString EqualizerController::decibelText(double value) const
 {
-    return QString::number(rounded(value)) + QStringLiteral("dB");
+    return tr("%1 dB").arg(QLocale().toString(rounded(value)));
 }
 
 } // namespace tuneloft

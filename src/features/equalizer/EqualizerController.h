@@ -48,7 +48,7 @@ public:
     // The shown text of a stored tempo or key, rounded half away from zero first: "+3" for 15,
     // "0" for 12, "-7" for 5.
     Q_INVOKABLE QString pitchKeyText(double stored) const;
-    // A band's readout: 7.4 reads "7dB".
+    // A band's readout: 7.4 reads "7 dB", the number as the locale writes it.
     Q_INVOKABLE QString decibelText(double value) const;
 
 signals:

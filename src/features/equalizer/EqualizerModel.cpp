@@ -1,16 +1,23 @@
 #include "features/equalizer/EqualizerModel.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace tuneloft {
 
 QStringList EqualizerModel::defaultBandLabels()
 {
-    return {QStringLiteral("65Hz"),  QStringLiteral("92Hz"),   QStringLiteral("131Hz"),  QStringLiteral("185Hz"),
-            QStringLiteral("262Hz"), QStringLiteral("370Hz"),  QStringLiteral("523Hz"),  QStringLiteral("740Hz"),
-            QStringLiteral("1KHz"),  QStringLiteral("1.4KHz"), QStringLiteral("2KHz"),   QStringLiteral("2.9KHz"),
-            QStringLiteral("4KHz"),  QStringLiteral("5.9KHz"), QStringLiteral("8.3KHz"), QStringLiteral("11KHz"),
-            QStringLiteral("16KHz"), QStringLiteral("20KHz")};
+    static constexpr double kHertz[kBandCount] = {65,   92,   131,  185,  262,  370,  523,   740,   1000,
+                                                  1400, 2000, 2900, 4000, 5900, 8300, 11000, 16000, 20000};
+    // Written as the locale writes numbers ("1,4 kHz" in German), with SI's units.
+    const QLocale locale;
+    QStringList labels;
+    labels.reserve(kBandCount);
+    for (const double hz : kHertz) {
+        labels << (hz < 1000 ? QCoreApplication::translate("EqualizerModel", "%1 Hz").arg(locale.toString(hz))
+                             : QCoreApplication::translate("EqualizerModel", "%1 kHz").arg(locale.toString(hz / 1000)));
+    }
+    return labels;
 }
 
 QString EqualizerModel::bandLabel(qsizetype i) const

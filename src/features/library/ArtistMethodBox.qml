@@ -14,12 +14,15 @@ IconButton {
     readonly property var model: ["start", "contain", "end"]
     readonly property int currentIndex: Math.max(0, model.indexOf(AppSettings.settings.searchmethod))
     readonly property string currentText: model[currentIndex]
+    // The methods as the user reads them; the stored and sent word stays the English one.
+    readonly property var shownModel: [qsTr("start"), qsTr("contain"), qsTr("end")]
+    readonly property string shownText: shownModel[currentIndex]
 
     iconName: "manage_search"
     iconSize: 20
-    label: currentText
+    label: shownText
     padding: 2
-    accessibleName: qsTr("Search method: %1").arg(currentText)
+    accessibleName: qsTr("Search method: %1").arg(shownText)
     onClicked: menu.popup(box, 0, box.height)
     onActivated: index => box.chosen(box.model[index])
 
@@ -28,7 +31,7 @@ IconButton {
         objectName: "searchMethodMenu"
         MenuItem {
             objectName: "searchMethod_start"
-            text: box.model[0]
+            text: box.shownModel[0]
             checkable: true
             checked: box.currentIndex === 0
             onTriggered: {
@@ -39,7 +42,7 @@ IconButton {
         }
         MenuItem {
             objectName: "searchMethod_contain"
-            text: box.model[1]
+            text: box.shownModel[1]
             checkable: true
             checked: box.currentIndex === 1
             onTriggered: {
@@ -50,7 +53,7 @@ IconButton {
         }
         MenuItem {
             objectName: "searchMethod_end"
-            text: box.model[2]
+            text: box.shownModel[2]
             checkable: true
             checked: box.currentIndex === 2
             onTriggered: {

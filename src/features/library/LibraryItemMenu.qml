@@ -110,7 +110,7 @@ Menu {
         ticked: menu.watched
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
         glyphColor: menu.checkColor
-        text: qsTr("Mark as %1").arg(WatchedItems.marker)
+        text: qsTr("Mark as %1").arg(WatchedItems.shownMarker)
         onTriggered: WatchedItems.toggle(menu.itemPath)
     }
     LibraryMenuEntry {

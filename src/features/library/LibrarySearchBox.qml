@@ -26,7 +26,7 @@ TextField {
     }
 
     color: Theme.textColor
-    placeholderText: qsTr("Search [%1]").arg(AppSettings.settings.searchmethod)
+    placeholderText: qsTr("Search [%1]").arg(method.shownText)
     placeholderTextColor: Theme.hintTextColor
     font.pixelSize: Theme.captionFontSize + 2
     leftPadding: clearButton.width + 4

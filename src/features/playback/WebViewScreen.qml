@@ -18,6 +18,11 @@ Page {
     // Set from the view's creation until its first load ends.
     property bool pageLoading: false
     property string errorText
+    // The player's own fixed texts for this page, the same in every language: kept out of the
+    // catalogue on purpose, so a translation never replaces them.
+    readonly property string startingText: "TV Mode ကို စတင်နေပါသည်..."
+    readonly property string noViewText: "TV Mode ကို စတင်ရန် မအောင်မြင်ပါ"
+    readonly property string failedText: "ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ\n\nSetting ထဲက Port Number, Password\n\nမှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ"
     readonly property var view: viewLoader.item
     readonly property bool mobile: Responsive.isMobile(screen.width)
     property int loadLimitMs: 15000
@@ -125,7 +130,7 @@ Page {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("TV Mode ကို စတင်နေပါသည်...")
+            text: screen.startingText
         }
     }
 
@@ -145,7 +150,7 @@ Page {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("TV Mode ကို စတင်ရန် မအောင်မြင်ပါ")
+            text: screen.noViewText
         }
     }
 
@@ -177,7 +182,7 @@ Page {
                 font.bold: true
                 text: screen.webEngineMissing
                       ? qsTr("The TV Mode page needs the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.")
-                      : qsTr("ဝမ်းနည်းပါတယ်၊ TV Mode ကို ဖွင့်၍မရပါ\n\nSetting ထဲက Port Number, Password\n\nမှန်/မမှန် စစ်ဆေးပြီး ပြန်စမ်းကြည့်ပါ")
+                      : screen.failedText
             }
             PlainLabel {
                 objectName: "tvModeErrorDetail"

@@ -99,7 +99,7 @@ Item {
                     PlainLabel {
                         id: badgeText
                         anchors.centerIn: parent
-                        text: WatchedItems.marker
+                        text: WatchedItems.shownMarker
                         textFormat: Text.PlainText
                         color: Theme.textColor
                         font.pixelSize: 9

@@ -49,7 +49,7 @@ Menu {
         tickable: true
         ticked: menu.watched
         glyph: menu.watched ? "check_box" : "check_box_outline_blank"
-        text: qsTr("Set %1").arg(WatchedItems.marker)
+        text: qsTr("Set %1").arg(WatchedItems.shownMarker)
         onTriggered: PlaylistController.toggleWatched(menu.row)
     }
     MenuEntry {

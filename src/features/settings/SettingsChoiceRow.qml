@@ -7,6 +7,8 @@ SettingsRow {
     id: row
     property string name
     property var choices: []
+    // What each choice reads as; the stored value is the choice itself.
+    property var shownChoices: choices
     property string value
     signal chosen(string value)
 
@@ -14,11 +16,13 @@ SettingsRow {
 
     ComboBox {
         objectName: row.name + "Box"
-        implicitWidth: 120
-        model: row.choices
+        // Wide enough for its longest choice in the user's language.
+        implicitContentWidthPolicy: ComboBox.WidestText
+        implicitWidth: Math.max(120, implicitContentWidth + leftPadding + rightPadding)
+        model: row.shownChoices
         currentIndex: row.choices.indexOf(row.value)
         // A stored value outside the list still shows.
-        displayText: row.value
+        displayText: currentIndex >= 0 ? row.shownChoices[currentIndex] : row.value
         Accessible.name: row.label
         onActivated: (index) => row.chosen(row.choices[index])
     }

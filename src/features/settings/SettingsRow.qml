@@ -11,19 +11,25 @@ ColumnLayout {
     default property alias control: slot.data
 
     spacing: 2
-    RowLayout {
+    // The label takes the room the control leaves and wraps there (a longer language): its
+    // height then follows the width it has, which a wrapping text in a row layout would not.
+    Item {
         Layout.fillWidth: true
-        Layout.minimumHeight: 48
-        spacing: Theme.spacing
+        implicitHeight: Math.max(48, label.implicitHeight, slot.implicitHeight)
         PlainLabel {
-            Layout.fillWidth: true
+            id: label
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, parent.width - slot.width - Theme.spacing)
             text: row.label
             color: Theme.textColor
             font.pixelSize: 15
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
         RowLayout {
             id: slot
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.spacingSmall
         }
     }

@@ -140,6 +140,7 @@ Page {
                 label: qsTr("Search Method")
                 name: "searchMethod"
                 choices: ["start", "contain", "end"]
+                shownChoices: [qsTr("start"), qsTr("contain"), qsTr("end")]
                 value: screen.settings.searchmethod
                 onChosen: (value) => SettingsFormController.setSearchMethod(value)
             }
@@ -156,6 +157,7 @@ Page {
                 label: qsTr("Sorting")
                 name: "sorting"
                 choices: ["AZ", "ZA"]
+                shownChoices: [qsTr("AZ", "sorting: A to Z"), qsTr("ZA", "sorting: Z to A")]
                 value: screen.settings.sorting
                 onChosen: (value) => SettingsFormController.setSorting(value)
             }
@@ -165,12 +167,15 @@ Page {
                 label: qsTr("Mark as Text or Symbol")
                 TextField {
                     objectName: "watchedMarkerField"
-                    implicitWidth: screen.fieldWidth
+                    // The marker shows whole (the default in a longer language), up to twice the
+                    // usual width.
+                    implicitWidth: Math.min(2 * screen.fieldWidth,
+                                            Math.max(screen.fieldWidth, contentWidth + leftPadding + rightPadding))
                     horizontalAlignment: TextInput.AlignRight
                     Accessible.name: qsTr("Mark as Text or Symbol")
                     Accessible.description: WatchedItems.markerSaved ? "" : qsTr("Not saved")
                     color: WatchedItems.markerSaved ? Theme.textColor : Theme.dangerColor
-                    text: WatchedItems.marker
+                    text: WatchedItems.shownMarker
                     onTextEdited: WatchedItems.setMarker(text)
                 }
             }

@@ -15,15 +15,31 @@ AbstractButton {
     property color themeColor
 
     objectName: "menuRow_" + label
-    // The tappable (and accessible) box is what the menu shows: 54 collapsed, 150 expanded.
-    width: Math.min(Theme.menuRowWidth, parent ? parent.width : Theme.menuRowWidth)
+    // The tappable (and accessible) box is what the menu shows: 54 collapsed, the menu's width
+    // less the scroll bar's room expanded.
+    width: !parent ? Theme.menuRowWidth
+         : expanded ? Math.max(0, parent.width - (Theme.menuExpandedWidth - Theme.menuRowWidth)) : parent.width
+    // Room beside the label: padding, icon and spacing before it, the highlight dot after.
+    readonly property int labelRoom: 7 + 20 + 12 + 22
+    readonly property bool labelCut: expanded && labelMetrics.advanceWidth > width - labelRoom
     height: Theme.menuRowHeight
     activeFocusOnTab: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: label
+    // A label cut short shows whole in a tip (the accessible name has it whole).
+    ToolTip.visible: row.labelCut && (row.hovered || row.visualFocus)
+    ToolTip.text: row.label
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
+
+    // The label's width in its widest weight (the highlighted row's).
+    TextMetrics {
+        id: labelMetrics
+        text: row.label
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
 
     background: Rectangle {
         color: row.highlighted ? Theme.withAlpha(row.themeColor, Theme.highlightOpacity)
@@ -76,6 +92,8 @@ AbstractButton {
         Label {
             visible: row.expanded
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, row.width - row.labelRoom)
+            elide: Text.ElideRight
             text: row.label
             font.pixelSize: 12
             font.weight: row.highlighted ? Font.DemiBold : Font.Normal

@@ -11,7 +11,7 @@ Rectangle {
     PlainLabel {
         id: badgeText
         anchors.centerIn: parent
-        text: WatchedItems.marker
+        text: WatchedItems.shownMarker
         color: Theme.textColor
         font.pixelSize: 9
     }
