@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>ArtistGrid</name>
+    <message>
+        <source>Artists</source>
+        <translation>Interpreten</translation>
+    </message>
+</context>
+<context>
     <name>ArtistMethodBox</name>
     <message>
         <source>Search method: %1</source>
@@ -182,6 +189,10 @@
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>More for %1</source>
+        <translation>Mehr zu %1</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -196,6 +207,10 @@
     <message>
         <source>More for %1</source>
         <translation>Mehr zu %1</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>Favorit</translation>
     </message>
 </context>
 <context>
@@ -590,6 +605,10 @@ Bitte warten</translation>
         <source>File Upload</source>
         <translation>Datei hochladen</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>FolderListing</name>
@@ -704,6 +723,13 @@ Bitte warten</translation>
     </message>
 </context>
 <context>
+    <name>IconButton</name>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>InstanceChannel</name>
     <message>
         <source>The running remote did not answer.</source>
@@ -785,6 +811,28 @@ Bitte warten</translation>
     <message>
         <source>Loading…</source>
         <translation>Wird geladen …</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItemGrid</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItemList</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Einträge</translation>
     </message>
 </context>
 <context>
@@ -925,6 +973,10 @@ Bitte warten</translation>
     <message>
         <source>Could not connect to %1</source>
         <translation>Verbindung mit %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Server</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1220,10 @@ Bitte warten</translation>
         <source>Loading…</source>
         <translation>Wird geladen …</translation>
     </message>
+    <message>
+        <source>Collection items</source>
+        <translation>Einträge der Sammlung</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistCollectionScreen</name>
@@ -1183,16 +1239,27 @@ Bitte warten</translation>
         <source>Loading…</source>
         <translation>Wird geladen …</translation>
     </message>
+    <message>
+        <source>Collections</source>
+        <translation>Sammlungen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistList</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRow</name>
     <message>
-        <source>Play or pause</source>
-        <translation>Abspielen oder pausieren</translation>
+        <source>Play or pause %1</source>
+        <translation>%1 abspielen oder anhalten</translation>
     </message>
     <message>
-        <source>Play now</source>
-        <translation>Jetzt abspielen</translation>
+        <source>Play %1 now</source>
+        <translation>%1 jetzt abspielen</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1275,14 @@ Bitte warten</translation>
     <message>
         <source>Remove From Playlist</source>
         <translation>Aus der Wiedergabeliste entfernen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1335,13 @@ Bitte warten</translation>
     <message>
         <source>Send “%1”</source>
         <translation>„%1“ senden</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRing</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1670,6 +1752,14 @@ Bitte warten</translation>
         <comment>sorting: Z to A</comment>
         <translation>Z–A</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Stay connected while minimised</source>
+        <translation>Beim Minimieren verbunden bleiben</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSecretField</name>
@@ -2068,6 +2158,10 @@ Bitte die Netzwerkverbindung prüfen.</translation>
         <source>No video loaded</source>
         <translation>Kein Video geladen</translation>
     </message>
+    <message>
+        <source>Online videos need the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
+        <translation>Online-Videos benötigen die Web-Engine, die nicht installiert ist. Bitte das Paket qml6-module-qtwebengine installieren und die Fernbedienung neu starten.</translation>
+    </message>
 </context>
 <context>
     <name>VideoSurface</name>
@@ -2134,16 +2228,16 @@ Bitte die Netzwerkverbindung prüfen.</translation>
 <context>
     <name>VolumeRing</name>
     <message>
-        <source>Volume %1</source>
-        <translation>Lautstärke %1</translation>
-    </message>
-    <message>
         <source>Mute</source>
         <translation>Stummschalten</translation>
     </message>
     <message>
         <source>Unmute</source>
         <translation>Ton einschalten</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2261,10 @@ Bitte die Netzwerkverbindung prüfen.</translation>
     <message>
         <source>Loading the TV Mode page</source>
         <translation>TV-Mode-Seite wird geladen</translation>
+    </message>
+    <message>
+        <source>The TV Mode page needs the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
+        <translation>Die TV-Mode-Seite benötigt die Web-Engine, die nicht installiert ist. Bitte das Paket qml6-module-qtwebengine installieren und die Fernbedienung neu starten.</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +2684,14 @@ Bitte die Netzwerkverbindung prüfen.</translation>
     <message>
         <source>This list</source>
         <translation>Diese Liste</translation>
+    </message>
+    <message>
+        <source>F6 / Shift+F6</source>
+        <translation>F6 / Umschalt+F6</translation>
+    </message>
+    <message>
+        <source>Move between the menu, the screen, the playlist and the control bar</source>
+        <translation>Zwischen Menü, Ansicht, Wiedergabeliste und Bedienleiste wechseln</translation>
     </message>
 </context>
 <context>

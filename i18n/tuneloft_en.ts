@@ -84,6 +84,13 @@
     </message>
 </context>
 <context>
+    <name>ArtistGrid</name>
+    <message>
+        <source>Artists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArtistMethodBox</name>
     <message>
         <source>Search method: %1</source>
@@ -181,6 +188,10 @@
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -194,6 +205,10 @@
     </message>
     <message>
         <source>More for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -588,6 +603,10 @@ Please Wait</source>
         <source>File Upload</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderListing</name>
@@ -702,6 +721,13 @@ Please Wait</source>
     </message>
 </context>
 <context>
+    <name>IconButton</name>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstanceChannel</name>
     <message>
         <source>The running remote did not answer.</source>
@@ -782,6 +808,28 @@ Please Wait</source>
     <name>LibraryEntryList</name>
     <message>
         <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItemGrid</name>
+    <message>
+        <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItemList</name>
+    <message>
+        <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -922,6 +970,10 @@ Please Wait</source>
     </message>
     <message>
         <source>Could not connect to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1166,6 +1218,10 @@ Please Wait</source>
         <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Collection items</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistCollectionScreen</name>
@@ -1181,15 +1237,26 @@ Please Wait</source>
         <source>Loading…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistList</name>
+    <message>
+        <source>Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRow</name>
     <message>
-        <source>Play or pause</source>
+        <source>Play or pause %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play now</source>
+        <source>Play %1 now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1205,6 +1272,14 @@ Please Wait</source>
     </message>
     <message>
         <source>Remove From Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1257,6 +1332,13 @@ Please Wait</source>
     <name>PresetMessageList</name>
     <message>
         <source>Send “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRing</name>
+    <message>
+        <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1668,6 +1750,14 @@ Please Wait</source>
         <comment>sorting: Z to A</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay connected while minimised</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsSecretField</name>
@@ -2065,6 +2155,10 @@ Please check your network connection.</source>
         <source>No video loaded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Online videos need the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoSurface</name>
@@ -2131,15 +2225,15 @@ Please check your network connection.</source>
 <context>
     <name>VolumeRing</name>
     <message>
-        <source>Volume %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2163,6 +2257,10 @@ Please check your network connection.</source>
     </message>
     <message>
         <source>Loading the TV Mode page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TV Mode page needs the web engine, which is not installed. Install the package qml6-module-qtwebengine and start the remote again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2582,6 +2680,14 @@ Please check your network connection.</source>
     </message>
     <message>
         <source>This list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6 / Shift+F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move between the menu, the screen, the playlist and the control bar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
