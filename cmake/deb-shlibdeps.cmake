@@ -2,6 +2,7 @@
 # dpkg-shlibdeps over every ELF file but the ones in CPACK_TUNELOFT_SHLIBDEPS_SKIP. Those are
 # modules loaded on demand whose libraries the package only recommends; CPack's own
 # dpkg-shlibdeps run cannot leave a file out, so it is off and this one adds its result.
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 set(root "${CPACK_TEMPORARY_DIRECTORY}")
 if(NOT IS_DIRECTORY "${root}")
     message(FATAL_ERROR "deb-shlibdeps: no staged files in '${root}'")
