@@ -76,7 +76,9 @@ foreach(paragraph ${TUNELOFT_PARAGRAPHS})
 endforeach()
 string(STRIP "${TUNELOFT_LONG_DESCRIPTION}" TUNELOFT_LONG_DESCRIPTION)
 
-# The .deb: its library dependencies come from the binaries (dpkg-shlibdeps).
+# The .deb: its library dependencies come from the binaries (dpkg-shlibdeps), all but the
+# TV Mode view's filter module: its web engine libraries come with the recommended web engine,
+# and without them the view says what to install.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tuneloft-remote)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -87,8 +89,10 @@ set(CPACK_PACKAGE_DESCRIPTION "${TUNELOFT_LONG_DESCRIPTION}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tuneloft.org/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/src)
+set(CPACK_TUNELOFT_SHLIBDEPS_SKIP ${CMAKE_SHARED_MODULE_PREFIX}tuneloft_webguard${CMAKE_SHARED_MODULE_SUFFIX})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-shlibdeps.cmake)
 # What the binaries cannot name: the QML modules and the Qt plug-ins they load at run time
 # (the file dialog's fallback needs the folder list model), the GStreamer plug-ins the media
 # player decodes HTTP audio and video with, and the fonts the screens use by name.
