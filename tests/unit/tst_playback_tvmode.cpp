@@ -92,8 +92,8 @@ private slots:
         QTest::newRow("another port") << "http://127.0.0.1:5001/video_page" << false;
         QTest::newRow("the default port") << "http://127.0.0.1/video_page" << false;
         QTest::newRow("another scheme") << "https://127.0.0.1:5000/video_page" << false;
-        QTest::newRow("another host") << "http://192.0.2.7:5000/x.png" << false;
-        QTest::newRow("the host as a user name") << "http://127.0.0.1:5000@192.0.2.7/" << false;
+        QTest::newRow("another host") << "http://player.invalid:5000/x.png" << false;
+        QTest::newRow("the host as a user name") << "http://127.0.0.1:5000@player.invalid/" << false;
         QTest::newRow("a page of its own making") << "data:text/html,<p>hi</p>" << false;
         QTest::newRow("a blank page") << "about:blank" << false;
         QTest::newRow("nothing") << "" << false;
