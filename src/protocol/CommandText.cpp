@@ -1,52 +1,21 @@
 #include "protocol/CommandText.h"
 
+#include "protocol/CommandJson.h"
+
 #include <algorithm>
 
 namespace tuneloft::protocol {
 
-namespace {
-
-bool needsEscape(QChar c)
-{
-    return c.unicode() < 0x20 || c == QLatin1Char('\\');
-}
-
-} // namespace
-
 void CommandText::appendEscaped(QStringView value)
 {
+    const auto needsEscape = [](QChar c) { return c.unicode() < 0x20 || c == QLatin1Char('\\'); };
     if (std::none_of(value.begin(), value.end(), needsEscape)) {
         m_out += value;
         return;
     }
-    for (const QChar c : value) {
-        if (!needsEscape(c)) {
-            m_out += c;
-            continue;
-        }
-        switch (c.unicode()) {
-        case u'\\':
-            m_out += QLatin1String("\\\\");
-            break;
-        case u'\b':
-            m_out += QLatin1String("\\b");
-            break;
-        case u'\f':
-            m_out += QLatin1String("\\f");
-            break;
-        case u'\n':
-            m_out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            m_out += QLatin1String("\\r");
-            break;
-        case u'\t':
-            m_out += QLatin1String("\\t");
-            break;
-        default:
-            m_out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-        }
-    }
+    // The JSON writer's string, without its quotes: a quote in the value refuses the text anyway.
+    const QString quoted = encode(jsonText(value.toString()));
+    m_out += QStringView(quoted).mid(1, quoted.size() - 2);
 }
 
 QString keyed(const CommandKey &key, const QString &value)

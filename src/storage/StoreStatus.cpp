@@ -20,26 +20,54 @@ StoreStatus::StoreStatus(StoreService *store, QObject *parent)
     connect(m_store, &StoreService::valueIgnored, this, &StoreStatus::valueIgnored);
 }
 
+namespace {
+
+// What each stored key is called in a notice: when it could not be read, and when it could not
+// be saved. Whole sentences, so that a translation can put each its own way.
+struct KeyTexts
+{
+    const char *key;
+    const char *unread;
+    const char *unsaved;
+};
+
+constexpr KeyTexts kKeyTexts[] = {
+    {"serverlist",
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "Your saved server list could not be read and is left out."),
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "The server list could not be saved")},
+    {"defaultserver",
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus",
+                       "Your saved server to connect to at start could not be read and is left out."),
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "The server to connect to at start could not be saved")},
+    {"watchedlist",
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "Your saved watched list could not be read and is left out."),
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "The watched list could not be saved")},
+    {"watchedstring",
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "Your saved watched marker could not be read and is left out."),
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "The watched marker could not be saved")},
+    {"Favchannels",
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "Your saved favourite channels could not be read and are left out."),
+     QT_TRANSLATE_NOOP("tuneloft::StoreStatus", "The favourite channels could not be saved")},
+};
+
+const KeyTexts *textsOf(const QString &key)
+{
+    for (const KeyTexts &t : kKeyTexts)
+        if (key == QLatin1String(t.key))
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
 QString StoreStatus::ignoredText(const QString &key)
 {
     if (key == QLatin1String("appsettings") || key == QLatin1String("settingsgeneration"))
         return tr("Some of your saved settings could not be read; the remote uses their default values. Your "
                   "other settings are kept, and the saved file is left as it is until you save the settings.");
-    const QString kept = tr("The saved file is left as it is until it is saved again.");
-    QString what;
-    if (key == QLatin1String("serverlist"))
-        what = tr("Your saved server list could not be read and is left out.");
-    else if (key == QLatin1String("defaultserver"))
-        what = tr("Your saved server to connect to at start could not be read and is left out.");
-    else if (key == QLatin1String("watchedlist"))
-        what = tr("Your saved watched list could not be read and is left out.");
-    else if (key == QLatin1String("watchedstring"))
-        what = tr("Your saved watched marker could not be read and is left out.");
-    else if (key == QLatin1String("Favchannels"))
-        what = tr("Your saved favourite channels could not be read and are left out.");
-    else
-        what = tr("Some of your saved data could not be read and is left out.");
-    return what + QLatin1Char(' ') + kept;
+    const KeyTexts *t = textsOf(key);
+    const QString what = t ? tr(t->unread) : tr("Some of your saved data could not be read and is left out.");
+    return what + QLatin1Char(' ') + tr("The saved file is left as it is until it is saved again.");
 }
 
 void StoreStatus::valueIgnored(const QString &key)
@@ -70,19 +98,8 @@ void StoreStatus::showNotice()
 
 QString StoreStatus::failureText(const QString &key, const QString &reason)
 {
-    QString what;
-    if (key == QLatin1String("serverlist"))
-        what = tr("The server list could not be saved");
-    else if (key == QLatin1String("defaultserver"))
-        what = tr("The server to connect to at start could not be saved");
-    else if (key == QLatin1String("watchedlist"))
-        what = tr("The watched list could not be saved");
-    else if (key == QLatin1String("watchedstring"))
-        what = tr("The watched marker could not be saved");
-    else if (key == QLatin1String("Favchannels"))
-        what = tr("The favourite channels could not be saved");
-    else
-        what = tr("The settings could not be saved");
+    const KeyTexts *t = textsOf(key);
+    const QString what = t ? tr(t->unsaved) : tr("The settings could not be saved");
     return tr("%1: %2.").arg(what, reason);
 }
 
